@@ -1,0 +1,197 @@
+#include "Drawing.h"
+
+#include "Checked.h"
+
+#include <array>
+
+using checked::add;
+using checked::at;
+using checked::mul;
+using checked::sub;
+
+namespace {
+
+constexpr std::int32_t BoxesPerRow = 12;
+constexpr std::int32_t LinePenWidth = 2;
+constexpr std::int32_t BoxPenWidth = 1;
+constexpr std::int32_t DecanateSignSpread = 10;
+
+constexpr TRaySet raySetOf(std::uint8_t rayIndex) { return static_cast<TRaySet>(1U << rayIndex); }
+
+bool isNonSacred(std::size_t planet) { return ((NonSacredPlanets >> planet) & 1U) != 0; }
+
+} // namespace
+
+std::int32_t ChartLayout::boxLeft(std::int32_t index) const
+{
+    return add(add(left, mul(index, add(boxWidth, gap))), gap);
+}
+
+std::int32_t ChartLayout::boxRight(std::int32_t index) const
+{
+    return add(boxLeft(index), boxWidth);
+}
+
+std::int32_t ChartLayout::anchorX(std::int32_t index) const
+{
+    return add(boxLeft(index), checked::div(boxWidth, 2));
+}
+
+ChartLayout LayoutChart(const TRect &rect)
+{
+    const std::int32_t width = sub(rect.Right, rect.Left);
+    const std::int32_t height = sub(rect.Bottom, rect.Top);
+
+    ChartLayout layout;
+    layout.left = rect.Left;
+    layout.boxWidth =
+        checked::roundHalfEven(static_cast<long double>(width) / (BoxesPerRow + 2));
+    layout.gap = checked::roundHalfEven(static_cast<long double>(mul(2, layout.boxWidth)) /
+                                        (BoxesPerRow + 1));
+    layout.boxHeight = checked::div(height, 10);
+    layout.signTop = add(rect.Top, checked::div(height, 10));
+    layout.signBottom = add(layout.signTop, layout.boxHeight);
+    // Multiply before dividing: 8 * 248 / 10 is 198, not 8 * 24.
+    layout.planetTop = add(rect.Top, checked::div(mul(8, height), 10));
+    layout.planetBottom = add(layout.planetTop, layout.boxHeight);
+    return layout;
+}
+
+void DrawRulershipChart(TCanvas &canvas, const TRect &rect, std::span<const bool> signSelected,
+                        std::span<const bool> planetSelected,
+                        std::span<const bool> rulershipSelected,
+                        std::span<const bool> decanateSystemSelected)
+{
+    const ChartLayout layout = LayoutChart(rect);
+    std::array<bool, SignCount> signTookPart{};
+    std::array<bool, PlanetCount> planetTookPart{};
+
+    canvas.Brush.setStyle(TBrushStyle::bsSolid);
+    canvas.Pen.setWidth(LinePenWidth);
+
+    for (std::int32_t s = 0; s < BoxesPerRow; ++s) {
+        if (!at(signSelected, s)) {
+            continue;
+        }
+        // Counts every ticked system, drawn or not, so each keeps its offset.
+        std::int32_t n = 0;
+        for (std::int32_t r = 0; r < static_cast<std::int32_t>(RulershipSystemCount); ++r) {
+            if (!at(rulershipSelected, r)) {
+                continue;
+            }
+            n = add(n, 1);
+            const std::int32_t offset = mul(mul(sub(n, 1), 2), canvas.Pen.width());
+            const std::uint8_t p = SignRulers.at(s).at(r);
+            if (!at(planetSelected, p)) {
+                continue;
+            }
+            canvas.Pen.setColor(RulershipColors.at(r));
+            canvas.MoveTo(add(layout.anchorX(s), offset), layout.signBottom);
+            canvas.LineTo(add(layout.anchorX(p), offset), layout.planetTop);
+            signTookPart.at(s) = true;
+            planetTookPart.at(p) = true;
+        }
+    }
+
+    for (std::int32_t d = 0; d < static_cast<std::int32_t>(DecanateSystemCount); ++d) {
+        if (!at(decanateSystemSelected, d)) {
+            continue;
+        }
+        canvas.Brush.setStyle(TBrushStyle::bsSolid);
+        canvas.Pen.setWidth(LinePenWidth);
+        for (std::int32_t s = 0; s < BoxesPerRow; ++s) {
+            if (!at(signSelected, s)) {
+                continue;
+            }
+            for (std::int32_t k = 0; k < static_cast<std::int32_t>(DecanateCount); ++k) {
+                const std::uint8_t p = DecanateRulers.at(d).at(s).at(k);
+                const std::int32_t startX =
+                    add(layout.anchorX(s), mul(sub(k, 1), DecanateSignSpread));
+                if (!at(planetSelected, p)) {
+                    continue;
+                }
+                const std::int32_t endX =
+                    add(layout.anchorX(p), mul(mul(sub(k, 2), 2), canvas.Pen.width()));
+                canvas.Pen.setColor(DecanateColors.at(k));
+                canvas.MoveTo(startX, layout.signBottom);
+                canvas.LineTo(endX, layout.planetTop);
+                signTookPart.at(s) = true;
+                planetTookPart.at(p) = true;
+            }
+        }
+    }
+
+    canvas.Pen.setWidth(BoxPenWidth);
+    canvas.Font.setStyle({});
+    for (std::int32_t s = 0; s < BoxesPerRow; ++s) {
+        const TRect box{layout.boxLeft(s), layout.signTop, layout.boxRight(s), layout.signBottom};
+        const TRaySet rays = signTookPart.at(s) ? SignRays.at(s) : TRaySet{0};
+        DrawLabelledBox(canvas, box, SignNames.at(s), rays);
+    }
+
+    canvas.Brush.setStyle(TBrushStyle::bsSolid);
+    canvas.Pen.setWidth(BoxPenWidth);
+    canvas.Font.setStyle({});
+    for (std::int32_t p = 0; p < BoxesPerRow; ++p) {
+        const TRect box{layout.boxLeft(p), layout.planetTop, layout.boxRight(p),
+                        layout.planetBottom};
+        canvas.Font.setStyle(isNonSacred(p) ? TFontStyles(TFontStyle::fsItalic) : TFontStyles());
+        const TRaySet rays = planetTookPart.at(p) ? raySetOf(PlanetRay.at(p)) : TRaySet{0};
+        DrawLabelledBox(canvas, box, PlanetNames.at(p), rays);
+    }
+
+    canvas.Brush.setStyle(TBrushStyle::bsClear);
+}
+
+void DrawLabelledBox(TCanvas &canvas, TRect boxRect, std::string_view label, TRaySet rays)
+{
+    const std::int32_t boxWidth = sub(boxRect.Right, boxRect.Left);
+    const std::int32_t boxHeight = sub(boxRect.Bottom, boxRect.Top);
+
+    canvas.Pen.setStyle(TPenStyle::psSolid);
+    canvas.Pen.setColor(clWindowText);
+    canvas.Rectangle(boxRect.Left, boxRect.Top, boxRect.Right, boxRect.Bottom);
+
+    const TBrushStyle brushStyle = canvas.Brush.style();
+    canvas.Brush.setStyle(TBrushStyle::bsSolid);
+
+    // Each stripe after the first starts one column early and the clear pen leaves the last
+    // column of every rectangle unfilled, so the stripes tile the box without gaps.
+    const std::uint8_t m = CountRays(rays);
+    std::int32_t k = 0;
+    canvas.Pen.setStyle(TPenStyle::psClear);
+    for (std::uint8_t i = 0; i < RayCount; ++i) {
+        if (((rays >> i) & 1U) == 0) {
+            continue;
+        }
+        k = add(k, 1);
+        canvas.Brush.setColor(RayColors.at(i));
+        const long double from = static_cast<long double>(k - 1) / m;
+        const long double to = static_cast<long double>(k) / m;
+        std::int32_t x1 = add(boxRect.Left, checked::roundHalfEven(from * boxWidth));
+        if (k > 1) {
+            x1 = sub(x1, 1);
+        }
+        const std::int32_t x2 = add(boxRect.Left, checked::roundHalfEven(to * boxWidth));
+        canvas.Rectangle(x1, boxRect.Top, x2, boxRect.Bottom);
+    }
+
+    canvas.Brush.setStyle(TBrushStyle::bsClear);
+    canvas.Pen.setStyle(TPenStyle::psSolid);
+
+    const std::int32_t textWidth = canvas.TextWidth(label);
+    const std::int32_t textHeight = canvas.TextHeight(label);
+    const std::int32_t x0 = add(boxRect.Left, checked::div(sub(boxWidth, textWidth), 2));
+    const std::int32_t y0 = add(boxRect.Top, checked::div(sub(boxHeight, textHeight), 2));
+
+    canvas.Font.setColor(clWindowText);
+    for (std::int32_t dx = -1; dx <= 1; ++dx) {
+        for (std::int32_t dy = -1; dy <= 1; ++dy) {
+            canvas.TextRect(boxRect, add(x0, dx), add(y0, dy), label);
+        }
+    }
+    canvas.Font.setColor(clWindow);
+    canvas.TextRect(boxRect, x0, y0, label);
+
+    canvas.Brush.setStyle(brushStyle);
+}

@@ -1,0 +1,199 @@
+#include "Canvas.h"
+
+#include "GlyphCache.h"
+#include "SystemColors.h"
+
+#include <QImage>
+
+#include <algorithm>
+
+namespace {
+
+// ISO C++ has no 128-bit integer; GCC and Clang do, and a line's slope needs it when its end
+// points lie far outside the image.
+__extension__ using Int128 = __int128;
+
+// num / den rounded to nearest, halves upward; den > 0.
+std::int64_t roundedDiv(Int128 num, Int128 den)
+{
+    const Int128 twice = 2 * num + den;
+    const Int128 div = 2 * den;
+    Int128 q = twice / div;
+    if (twice % div != 0 && twice < 0) {
+        --q;
+    }
+    return static_cast<std::int64_t>(q);
+}
+
+} // namespace
+
+TCanvas::TCanvas(QImage &image, int scale)
+    : m_image(image)
+    , m_scale(std::max(scale, 1))
+    , m_glyphs(std::make_unique<GlyphCache>(m_scale))
+{
+}
+
+TCanvas::~TCanvas() = default;
+
+TRect TCanvas::ClipRect() const
+{
+    return {0, 0, m_image.width() / m_scale, m_image.height() / m_scale};
+}
+
+TCanvas::DeviceRect TCanvas::toDevice(std::int64_t left, std::int64_t top, std::int64_t right,
+                                      std::int64_t bottom) const
+{
+    return {left * m_scale, top * m_scale, right * m_scale, bottom * m_scale};
+}
+
+TCanvas::DeviceRect TCanvas::clipped(DeviceRect rect) const
+{
+    return {std::max<std::int64_t>(rect.left, 0), std::max<std::int64_t>(rect.top, 0),
+            std::min<std::int64_t>(rect.right, m_image.width()),
+            std::min<std::int64_t>(rect.bottom, m_image.height())};
+}
+
+void TCanvas::fill(DeviceRect rect, TColor color)
+{
+    const DeviceRect r = clipped(rect);
+    if (r.left >= r.right || r.top >= r.bottom) {
+        return;
+    }
+    const QRgb pixel = toQRgb(color);
+    uchar *bits = m_image.bits();
+    const qsizetype stride = m_image.bytesPerLine();
+    for (std::int64_t y = r.top; y < r.bottom; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
+        std::fill(line + r.left, line + r.right, pixel);
+    }
+}
+
+void TCanvas::MoveTo(std::int32_t x, std::int32_t y)
+{
+    m_penX = x;
+    m_penY = y;
+}
+
+void TCanvas::LineTo(std::int32_t x, std::int32_t y)
+{
+    if (Pen.style() == TPenStyle::psSolid) {
+        thickLine(std::int64_t{m_penX} * m_scale, std::int64_t{m_penY} * m_scale,
+                  std::int64_t{x} * m_scale, std::int64_t{y} * m_scale,
+                  std::int64_t{Pen.width()} * m_scale, Pen.color());
+    }
+    MoveTo(x, y);
+}
+
+// Steps along the longer axis one pixel at a time and paints a band `width` pixels across
+// the shorter one. Only the steps that can touch the image are visited, so a line of any
+// length costs no more than the image is wide.
+void TCanvas::thickLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
+                        std::int64_t width, TColor color)
+{
+    const std::int64_t lo = -(width / 2);
+    const std::int64_t hi = lo + width; // exclusive
+    const std::int64_t dx = x1 - x0;
+    const std::int64_t dy = y1 - y0;
+    const bool steep = (dy < 0 ? -dy : dy) > (dx < 0 ? -dx : dx);
+
+    const std::int64_t major0 = steep ? y0 : x0;
+    const std::int64_t minor0 = steep ? x0 : y0;
+    const std::int64_t dMajor = steep ? dy : dx;
+    const std::int64_t dMinor = steep ? dx : dy;
+    const std::int64_t length = dMajor < 0 ? -dMajor : dMajor;
+    const std::int64_t step = dMajor < 0 ? -1 : 1;
+    const std::int64_t extent = steep ? m_image.height() : m_image.width();
+
+    // Steps t whose major coordinate major0 + step * t lies within [lo, extent - lo).
+    std::int64_t first = 0;
+    std::int64_t last = length;
+    if (step > 0) {
+        first = std::max(first, lo - major0);
+        last = std::min(last, extent - lo - major0);
+    } else {
+        first = std::max(first, major0 - (extent - lo));
+        last = std::min(last, major0 - lo);
+    }
+
+    for (std::int64_t t = first; t <= last; ++t) {
+        const std::int64_t major = major0 + step * t;
+        const std::int64_t minor =
+            length == 0 ? minor0 : minor0 + roundedDiv(Int128{dMinor} * t, length);
+        if (steep) {
+            fill({minor + lo, major, minor + hi, major + 1}, color);
+        } else {
+            fill({major, minor + lo, major + 1, minor + hi}, color);
+        }
+    }
+    if (length == 0) {
+        fill({x0 + lo, y0 + lo, x0 + hi, y0 + hi}, color);
+    }
+}
+
+void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
+{
+    if (x2 <= x1 || y2 <= y1) {
+        return;
+    }
+    const bool solidBrush = Brush.style() == TBrushStyle::bsSolid;
+    if (Pen.style() == TPenStyle::psClear) {
+        if (solidBrush) {
+            fill(toDevice(x1, y1, std::int64_t{x2} - 1, std::int64_t{y2} - 1), Brush.color());
+        }
+        return;
+    }
+    const std::int64_t w = Pen.width();
+    if (solidBrush) {
+        fill(toDevice(x1 + w, y1 + w, x2 - w, y2 - w), Brush.color());
+    }
+    const TColor pen = Pen.color();
+    fill(toDevice(x1, y1, x2, std::min<std::int64_t>(y1 + w, y2)), pen);
+    fill(toDevice(x1, std::max<std::int64_t>(y2 - w, y1), x2, y2), pen);
+    fill(toDevice(x1, y1, std::min<std::int64_t>(x1 + w, x2), y2), pen);
+    fill(toDevice(std::max<std::int64_t>(x2 - w, x1), y1, x2, y2), pen);
+}
+
+void TCanvas::FillRect(const TRect &rect)
+{
+    if (Brush.style() == TBrushStyle::bsSolid) {
+        fill(toDevice(rect.Left, rect.Top, rect.Right, rect.Bottom), Brush.color());
+    }
+}
+
+void TCanvas::TextRect(const TRect &rect, std::int32_t x, std::int32_t y, std::string_view text)
+{
+    const DeviceRect box = toDevice(rect.Left, rect.Top, rect.Right, rect.Bottom);
+    if (Brush.style() == TBrushStyle::bsSolid) {
+        fill(box, Brush.color());
+    }
+    const DeviceRect clip = clipped(box);
+    if (clip.left >= clip.right || clip.top >= clip.bottom) {
+        return;
+    }
+    const GlyphRun &run = m_glyphs->find(text, Font.style());
+    const QRgb pixel = toQRgb(Font.color());
+    const std::int64_t originX = std::int64_t{x} * m_scale;
+    const std::int64_t originY = std::int64_t{y} * m_scale;
+    uchar *bits = m_image.bits();
+    const qsizetype stride = m_image.bytesPerLine();
+    for (const GlyphRun::Span &span : run.spans) {
+        const std::int64_t row = originY + span.row;
+        if (row < clip.top || row >= clip.bottom) {
+            continue;
+        }
+        const std::int64_t left = std::max(originX + span.left, clip.left);
+        const std::int64_t right = std::min(originX + span.right, clip.right);
+        if (left < right) {
+            auto *line = reinterpret_cast<QRgb *>(bits + row * stride);
+            std::fill(line + left, line + right, pixel);
+        }
+    }
+}
+
+int TCanvas::TextWidth(std::string_view text) { return m_glyphs->find(text, Font.style()).width; }
+
+int TCanvas::TextHeight(std::string_view text)
+{
+    return m_glyphs->find(text, Font.style()).height;
+}

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "Color.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+class QImage;
+
+// A rectangle in canvas pixels; Right and Bottom are exclusive.
+struct TRect {
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Right = 0;
+    std::int32_t Bottom = 0;
+
+    friend bool operator==(const TRect &, const TRect &) = default;
+};
+
+enum class TBrushStyle { bsSolid, bsClear };
+enum class TPenStyle { psSolid, psClear };
+enum class TFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2 };
+
+// A set of font styles; the empty set is the upright regular face.
+class TFontStyles {
+public:
+    constexpr TFontStyles() = default;
+    constexpr TFontStyles(TFontStyle style) : m_bits(static_cast<std::uint8_t>(style)) {}
+
+    constexpr bool contains(TFontStyle style) const
+    {
+        return (m_bits & static_cast<std::uint8_t>(style)) != 0;
+    }
+    constexpr bool empty() const { return m_bits == 0; }
+    constexpr TFontStyles operator|(TFontStyles other) const
+    {
+        return fromBits(static_cast<std::uint8_t>(m_bits | other.m_bits));
+    }
+    friend constexpr bool operator==(TFontStyles, TFontStyles) = default;
+
+private:
+    static constexpr TFontStyles fromBits(std::uint8_t bits)
+    {
+        TFontStyles styles;
+        styles.m_bits = bits;
+        return styles;
+    }
+    std::uint8_t m_bits = 0;
+};
+
+class TBrush {
+public:
+    TBrushStyle style() const { return m_style; }
+    // A brush made clear turns white, and stays white when it is made solid again.
+    void setStyle(TBrushStyle style)
+    {
+        m_style = style;
+        if (style == TBrushStyle::bsClear) {
+            m_color = clWhite;
+        }
+    }
+    TColor color() const { return m_color; }
+    void setColor(TColor color) { m_color = color; }
+
+private:
+    TBrushStyle m_style = TBrushStyle::bsSolid;
+    TColor m_color = clWhite;
+};
+
+class TPen {
+public:
+    TPenStyle style() const { return m_style; }
+    void setStyle(TPenStyle style) { m_style = style; }
+    TColor color() const { return m_color; }
+    void setColor(TColor color) { m_color = color; }
+    int width() const { return m_width; }
+    void setWidth(int width) { m_width = width < 1 ? 1 : width; }
+
+private:
+    TPenStyle m_style = TPenStyle::psSolid;
+    TColor m_color = clBlack;
+    int m_width = 1;
+};
+
+class TFont {
+public:
+    TFontStyles style() const { return m_style; }
+    void setStyle(TFontStyles style) { m_style = style; }
+    TColor color() const { return m_color; }
+    void setColor(TColor color) { m_color = color; }
+
+private:
+    TFontStyles m_style;
+    TColor m_color = clWindowText;
+};
+
+class GlyphCache;
+
+// Draws on an RGB32 image with exact pixel rules and no antialiasing. Each canvas pixel
+// covers scale x scale pixels of the image. Text is in the program's label face at an
+// 11-pixel character height; every label is rasterised once and reused, so steady-state
+// drawing allocates nothing.
+class TCanvas {
+public:
+    explicit TCanvas(QImage &image, int scale = 1);
+    ~TCanvas();
+    TCanvas(const TCanvas &) = delete;
+    TCanvas &operator=(const TCanvas &) = delete;
+
+    TBrush Brush;
+    TPen Pen;
+    TFont Font;
+
+    // The whole image, in canvas pixels.
+    TRect ClipRect() const;
+
+    void MoveTo(std::int32_t x, std::int32_t y);
+    // A straight line in the pen's colour and width, both end points painted.
+    void LineTo(std::int32_t x, std::int32_t y);
+    // With a solid pen: the outline on the first and last column and row, the inside filled
+    // when the brush is solid. With a clear pen: columns x1..x2-2 and rows y1..y2-2 filled.
+    void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    // The rectangle filled with the brush, when the brush is solid.
+    void FillRect(const TRect &rect);
+    // The text with its cell's top-left corner at (x, y), clipped to rect. A solid brush
+    // fills rect first; with a clear brush only the glyph pixels are painted.
+    void TextRect(const TRect &rect, std::int32_t x, std::int32_t y, std::string_view text);
+    int TextWidth(std::string_view text);
+    int TextHeight(std::string_view text);
+
+private:
+    struct DeviceRect {
+        std::int64_t left, top, right, bottom;
+    };
+    DeviceRect toDevice(std::int64_t left, std::int64_t top, std::int64_t right,
+                        std::int64_t bottom) const;
+    DeviceRect clipped(DeviceRect rect) const;
+    void fill(DeviceRect rect, TColor color);
+    void thickLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
+                   std::int64_t width, TColor color);
+
+    QImage &m_image;
+    int m_scale;
+    std::int32_t m_penX = 0;
+    std::int32_t m_penY = 0;
+    std::unique_ptr<GlyphCache> m_glyphs;
+};

@@ -1,0 +1,154 @@
+#include "CheckListBox.h"
+
+#include "SystemColors.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+namespace {
+
+class FixedHeightDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), TCheckListBox::ItemHeight};
+    }
+};
+
+} // namespace
+
+TCheckListBox::TCheckListBox(QWidget *parent) : QListWidget(parent)
+{
+    setItemDelegate(new FixedHeightDelegate(this));
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    setAutoFillBackground(true);
+    applyColors();
+}
+
+void TCheckListBox::append(const QString &text)
+{
+    auto *item = new QListWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+    addItem(item);
+}
+
+bool TCheckListBox::isChecked(int index) const
+{
+    const QListWidgetItem *target = item(index);
+    return target && target->checkState() == Qt::Checked;
+}
+
+void TCheckListBox::setChecked(int index, bool checked)
+{
+    QListWidgetItem *target = item(index);
+    const Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
+    if (target && target->checkState() != state) {
+        target->setCheckState(state);
+    }
+}
+
+void TCheckListBox::setFontColor(TColor color)
+{
+    m_fontColor = color;
+    applyColors();
+}
+
+void TCheckListBox::applyColors()
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::Text, toQColor(m_fontColor));
+    colors.setColor(QPalette::Base, toQColor(clBtnFace));
+    setPalette(colors);
+}
+
+void TCheckListBox::changeEvent(QEvent *event)
+{
+    // System colours follow a change of the application palette.
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        applyColors();
+    }
+    QListWidget::changeEvent(event);
+}
+
+int TCheckListBox::tickBoxRowAt(const QPoint &position) const
+{
+    const QModelIndex index = indexAt(position);
+    if (!index.isValid()) {
+        return -1;
+    }
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect tickBox =
+        style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this);
+    return tickBox.contains(position) ? index.row() : -1;
+}
+
+void TCheckListBox::userToggle(int row)
+{
+    setChecked(row, !isChecked(row));
+    emit clickCheck();
+}
+
+// A press on a tick box makes its item current, flips the tick and reports both; a press on
+// the text only makes the item current. Qt's own toggling on release is never reached.
+void TCheckListBox::userPress(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const QPoint position = event->position().toPoint();
+    const QModelIndex index = indexAt(position);
+    if (!index.isValid()) {
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    setCurrentRow(index.row());
+    if (tickBoxRowAt(position) == index.row()) {
+        userToggle(index.row());
+    }
+    emit click();
+}
+
+void TCheckListBox::mousePressEvent(QMouseEvent *event) { userPress(event); }
+
+void TCheckListBox::mouseDoubleClickEvent(QMouseEvent *event) { userPress(event); }
+
+void TCheckListBox::mouseReleaseEvent(QMouseEvent *event) { event->accept(); }
+
+void TCheckListBox::mouseMoveEvent(QMouseEvent *event)
+{
+    // Dragging with a button held would move the current item behind the handlers' backs.
+    if (event->buttons() == Qt::NoButton) {
+        QListWidget::mouseMoveEvent(event);
+    }
+}
+
+void TCheckListBox::keyPressEvent(QKeyEvent *event)
+{
+    const bool toggleKey = event->key() == Qt::Key_Space || event->key() == Qt::Key_Select;
+    if (toggleKey && event->modifiers() == Qt::NoModifier) {
+        if (currentRow() >= 0) {
+            userToggle(currentRow());
+        }
+        event->accept();
+        return;
+    }
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != before) {
+        emit click();
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Canvas.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+
+// Shows an off-screen bitmap of its own size. The bitmap and its canvas are created the
+// first time the canvas is asked for; whatever is drawn on it appears at the next paint.
+class TImage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TImage(QWidget *parent = nullptr);
+    ~TImage() override;
+
+    // Schedules a repaint, since the caller is about to draw.
+    TCanvas &Canvas();
+    const QImage &bitmap() const { return m_bitmap; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_bitmap;
+    std::unique_ptr<TCanvas> m_canvas;
+};

@@ -1,0 +1,23 @@
+#include "Display.h"
+#include "Forms.h"
+#include "Fonts.h"
+#include "Unit1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    if (!checkDisplay()) {
+        return 1;
+    }
+    installDisplayGuard();
+    QApplication application(argc, argv);
+    removeDisplayGuard();
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    installUiFont();
+
+    TForm1 form1;
+    centerOnScreen(form1);
+    form1.show();
+    return QApplication::exec();
+}
