@@ -81,19 +81,13 @@ void TCheckListBox::changeEvent(QEvent *event)
     QListWidget::changeEvent(event);
 }
 
-int TCheckListBox::tickBoxRowAt(const QPoint &position) const
+QRect TCheckListBox::tickBoxRect(int index) const
 {
-    const QModelIndex index = indexAt(position);
-    if (!index.isValid()) {
-        return -1;
-    }
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    option.rect = visualRect(index);
+    option.rect = visualRect(model()->index(index, 0));
     option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    const QRect tickBox =
-        style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this);
-    return tickBox.contains(position) ? index.row() : -1;
+    return style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this);
 }
 
 void TCheckListBox::userToggle(int row)
@@ -116,7 +110,7 @@ void TCheckListBox::userPress(QMouseEvent *event)
     }
     setFocus(Qt::MouseFocusReason);
     setCurrentRow(index.row());
-    if (tickBoxRowAt(position) == index.row()) {
+    if (tickBoxRect(index.row()).contains(position)) {
         userToggle(index.row());
     }
     emit click();

@@ -25,6 +25,8 @@ public:
     void setChecked(int index, bool checked);
     TColor fontColor() const { return m_fontColor; }
     void setFontColor(TColor color);
+    // Where the tick box of an item is drawn, in viewport coordinates.
+    QRect tickBoxRect(int index) const;
 
 signals:
     void clickCheck();
@@ -39,7 +41,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    int tickBoxRowAt(const QPoint &position) const;
     void userPress(QMouseEvent *event);
     void userToggle(int row);
     void applyColors();

@@ -1,0 +1,84 @@
+#include "TestSupport.h"
+
+#include "Canvas.h"
+#include "Drawing.h"
+#include "SystemColors.h"
+#include "Unit1.h"
+
+#include <QTest>
+
+namespace test {
+
+void clickTick(TCheckListBox &list, int row)
+{
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list.tickBoxRect(row).center());
+}
+
+void clickText(TCheckListBox &list, int row)
+{
+    const QRect item = list.visualItemRect(list.item(row));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(item.right() - 4, item.center().y()));
+}
+
+void pressSpace(TCheckListBox &list, int row)
+{
+    list.setCurrentRow(row);
+    QTest::keyClick(&list, Qt::Key_Space);
+}
+
+std::vector<bool> ticks(const TCheckListBox &list)
+{
+    std::vector<bool> result;
+    for (int i = 0; i < list.count(); ++i) {
+        result.push_back(list.isChecked(i));
+    }
+    return result;
+}
+
+QString tickedRows(const TCheckListBox &list)
+{
+    QStringList rows;
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.isChecked(i)) {
+            rows << QString::number(i);
+        }
+    }
+    return rows.join(QLatin1Char(','));
+}
+
+QImage renderChart(const Selection &selection, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    TCanvas canvas(image);
+    canvas.Brush.setColor(clWindow);
+    canvas.FillRect(canvas.ClipRect());
+    canvas.Brush.setStyle(TBrushStyle::bsClear);
+    DrawRulershipChart(canvas, canvas.ClipRect(), selection.signs, selection.planets,
+                       selection.rulerships, selection.decanateSystems);
+    return image;
+}
+
+namespace {
+template <std::size_t N> void copy(const TCheckListBox &list, std::array<bool, N> &out)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        out[i] = list.isChecked(static_cast<int>(i));
+    }
+}
+} // namespace
+
+Selection selectionOf(const TForm1 &form)
+{
+    Selection selection;
+    copy(*form.lstSigns, selection.signs);
+    copy(*form.lstPlanets, selection.planets);
+    copy(*form.lstRulers, selection.rulerships);
+    copy(*form.lstDecans, selection.decanateSystems);
+    return selection;
+}
+
+QRgb rgb(TColor color) { return toQRgb(color) | 0xFF000000U; }
+
+} // namespace test

@@ -1,0 +1,43 @@
+// What the tests share: driving the lists as a user does, and rendering a chart afresh.
+#pragma once
+
+#include "CheckListBox.h"
+#include "Color.h"
+
+#include <QImage>
+#include <QRgb>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class TForm1;
+
+namespace test {
+
+// Left click in the middle of an item's tick box.
+void clickTick(TCheckListBox &list, int row);
+// Left click on an item's text, away from its tick box.
+void clickText(TCheckListBox &list, int row);
+// Makes `row` current, as the arrow keys would, then presses Space.
+void pressSpace(TCheckListBox &list, int row);
+
+std::vector<bool> ticks(const TCheckListBox &list);
+// The ticked rows, as a compact string for failure messages: "0,3,4".
+QString tickedRows(const TCheckListBox &list);
+
+struct Selection {
+    std::array<bool, 12> signs{};
+    std::array<bool, 12> planets{};
+    std::array<bool, 5> rulerships{};
+    std::array<bool, 3> decanateSystems{};
+};
+
+// The chart as a freshly created canvas draws it, on a cleared image of the given size.
+QImage renderChart(const Selection &selection, int width = 607, int height = 248);
+// The selection that the main window's lists hold now.
+Selection selectionOf(const TForm1 &form);
+
+QRgb rgb(TColor color);
+
+} // namespace test
