@@ -1,0 +1,311 @@
+// The canvas's pixel rules: which pixels each operation paints, and nothing else.
+#include "AstroTables.h"
+#include "Canvas.h"
+#include "Fonts.h"
+#include "TestSupport.h"
+
+#include <QImage>
+#include <QTest>
+
+#include <limits>
+
+using test::rgb;
+
+namespace {
+
+constexpr TColor Background = 0x406080;
+constexpr TColor Ink = 0x0000FF;
+constexpr TColor Fill = 0x00FF00;
+
+struct Surface {
+    explicit Surface(int width = 64, int height = 48)
+        : image(width, height, QImage::Format_RGB32)
+        , canvas(image) {
+        image.fill(rgb(Background));
+    }
+
+    // Every pixel, classified by the colour it holds.
+    QString map() const {
+        QString text;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                text += pixel == rgb(Background) ? QLatin1Char('.')
+                        : pixel == rgb(Ink)      ? QLatin1Char('#')
+                        : pixel == rgb(Fill)     ? QLatin1Char('o')
+                                                 : QLatin1Char('?');
+            }
+            text += QLatin1Char('\n');
+        }
+        return text;
+    }
+
+    int count(TColor color) const {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                n += image.pixel(x, y) == rgb(color);
+            }
+        }
+        return n;
+    }
+
+    QImage image;
+    TCanvas canvas;
+};
+
+} // namespace
+
+class CanvasTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installUiFont(); }
+
+    void rectangle_data();
+    void rectangle();
+    void clearBrushTurnsWhite();
+    void fillRectHonoursBrushStyle();
+    void lineIsTwoPixelsWide_data();
+    void lineIsTwoPixelsWide();
+    void textWithClearBrushPaintsGlyphsOnly();
+    void textIsClippedToItsRectangle();
+    void textWithSolidBrushFillsItsRectangle();
+    void labelsFitTheirBoxes();
+    void farCoordinatesStayInsideTheImage_data();
+    void farCoordinatesStayInsideTheImage();
+};
+
+void CanvasTest::rectangle_data() {
+    QTest::addColumn<bool>("solidPen");
+    QTest::addColumn<bool>("solidBrush");
+    QTest::addColumn<QString>("expected");
+    // Rectangle(1, 1, 6, 5) on an 8 x 6 image.
+    QTest::newRow("solid pen, solid brush") << true << true
+                                            << QStringLiteral("........\n"
+                                                              ".#####..\n"
+                                                              ".#ooo#..\n"
+                                                              ".#ooo#..\n"
+                                                              ".#####..\n"
+                                                              "........\n");
+    QTest::newRow("solid pen, clear brush") << true << false
+                                            << QStringLiteral("........\n"
+                                                              ".#####..\n"
+                                                              ".#...#..\n"
+                                                              ".#...#..\n"
+                                                              ".#####..\n"
+                                                              "........\n");
+    QTest::newRow("clear pen fills a column and a row less") << false << true
+                                                             << QStringLiteral("........\n"
+                                                                               ".oooo...\n"
+                                                                               ".oooo...\n"
+                                                                               ".oooo...\n"
+                                                                               "........\n"
+                                                                               "........\n");
+    QTest::newRow("clear pen, clear brush") << false << false
+                                            << QStringLiteral("........\n"
+                                                              "........\n"
+                                                              "........\n"
+                                                              "........\n"
+                                                              "........\n"
+                                                              "........\n");
+}
+
+void CanvasTest::rectangle() {
+    QFETCH(bool, solidPen);
+    QFETCH(bool, solidBrush);
+    Surface surface(8, 6);
+    TCanvas &canvas = surface.canvas;
+    canvas.Pen.setStyle(solidPen ? TPenStyle::psSolid : TPenStyle::psClear);
+    canvas.Pen.setColor(Ink);
+    canvas.Brush.setStyle(solidBrush ? TBrushStyle::bsSolid : TBrushStyle::bsClear);
+    canvas.Brush.setColor(Fill);
+    canvas.Rectangle(1, 1, 6, 5);
+    QTEST(surface.map(), "expected");
+}
+
+void CanvasTest::clearBrushTurnsWhite() {
+    Surface surface(8, 6);
+    TCanvas &canvas = surface.canvas;
+    canvas.Brush.setColor(Fill);
+    canvas.Brush.setStyle(TBrushStyle::bsClear);
+    QCOMPARE(canvas.Brush.color(), clWhite);
+    canvas.Brush.setStyle(TBrushStyle::bsSolid);
+    canvas.Pen.setStyle(TPenStyle::psClear);
+    canvas.Rectangle(0, 0, 3, 3);
+    QCOMPARE(surface.image.pixel(1, 1), rgb(clWhite));
+}
+
+void CanvasTest::fillRectHonoursBrushStyle() {
+    Surface surface(8, 6);
+    surface.canvas.Brush.setColor(Fill);
+    surface.canvas.FillRect(TRect{2, 1, 5, 3});
+    QCOMPARE(surface.map(), QStringLiteral("........\n"
+                                           "..ooo...\n"
+                                           "..ooo...\n"
+                                           "........\n"
+                                           "........\n"
+                                           "........\n"));
+    surface.canvas.Brush.setStyle(TBrushStyle::bsClear);
+    surface.canvas.FillRect(surface.canvas.ClipRect());
+    QCOMPARE(surface.count(clWhite), 0);
+}
+
+void CanvasTest::lineIsTwoPixelsWide_data() {
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::newRow("down") << QPoint(10, 5) << QPoint(10, 30);
+    QTest::newRow("across") << QPoint(5, 20) << QPoint(50, 20);
+    QTest::newRow("steep slope") << QPoint(30, 2) << QPoint(12, 40);
+    QTest::newRow("shallow slope") << QPoint(2, 10) << QPoint(60, 30);
+}
+
+// Along its longer axis a line paints one two-pixel band per step, from end to end, and
+// no pixel strays further than a pixel from the ideal line.
+void CanvasTest::lineIsTwoPixelsWide() {
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    Surface surface;
+    surface.canvas.Pen.setWidth(2);
+    surface.canvas.Pen.setColor(Ink);
+    surface.canvas.MoveTo(from.x(), from.y());
+    surface.canvas.LineTo(to.x(), to.y());
+
+    const bool steep = std::abs(to.y() - from.y()) > std::abs(to.x() - from.x());
+    const int steps = steep ? std::abs(to.y() - from.y()) : std::abs(to.x() - from.x());
+    QCOMPARE(surface.count(Ink), 2 * (steps + 1));
+    QCOMPARE(surface.count(Ink) + surface.count(Background), 64 * 48);
+    const QPointF direction = QPointF(to - from) / std::hypot(to.x() - from.x(), to.y() - from.y());
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            if (surface.image.pixel(x, y) != rgb(Ink)) {
+                continue;
+            }
+            const QPointF offset = QPointF(x, y) - QPointF(from);
+            const double distance =
+                std::abs(offset.x() * direction.y() - offset.y() * direction.x());
+            QVERIFY2(distance <= 1.5, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        }
+    }
+}
+
+void CanvasTest::textWithClearBrushPaintsGlyphsOnly() {
+    Surface surface;
+    surface.canvas.Brush.setStyle(TBrushStyle::bsClear);
+    surface.canvas.Font.setColor(Ink);
+    surface.canvas.TextRect(surface.canvas.ClipRect(), 4, 4, "Aquarius");
+    // Only glyph pixels, in exactly the font colour: no antialiased greys.
+    QVERIFY(surface.count(Ink) > 40);
+    QCOMPARE(surface.count(Ink) + surface.count(Background), 64 * 48);
+    // The glyphs lie within the text cell, which starts at (4, 4).
+    const int width = surface.canvas.TextWidth("Aquarius");
+    const int height = surface.canvas.TextHeight("Aquarius");
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            if (surface.image.pixel(x, y) == rgb(Ink)) {
+                QVERIFY(x >= 4 && x < 4 + width && y >= 4 && y < 4 + height);
+            }
+        }
+    }
+}
+
+void CanvasTest::textIsClippedToItsRectangle() {
+    Surface whole;
+    whole.canvas.Brush.setStyle(TBrushStyle::bsClear);
+    whole.canvas.Font.setColor(Ink);
+    whole.canvas.TextRect(whole.canvas.ClipRect(), 4, 4, "Mercury");
+
+    const TRect clip{10, 7, 25, 12};
+    Surface clipped;
+    clipped.canvas.Brush.setStyle(TBrushStyle::bsClear);
+    clipped.canvas.Font.setColor(Ink);
+    clipped.canvas.TextRect(clip, 4, 4, "Mercury");
+
+    int inside = 0;
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const bool inClip =
+                x >= clip.Left && x < clip.Right && y >= clip.Top && y < clip.Bottom;
+            const QRgb expected = inClip ? whole.image.pixel(x, y) : rgb(Background);
+            QCOMPARE(clipped.image.pixel(x, y), expected);
+            inside += inClip && expected == rgb(Ink);
+        }
+    }
+    QVERIFY(inside > 0);
+}
+
+void CanvasTest::textWithSolidBrushFillsItsRectangle() {
+    Surface surface;
+    surface.canvas.Brush.setColor(Fill);
+    surface.canvas.Font.setColor(Ink);
+    surface.canvas.TextRect(TRect{2, 2, 40, 20}, 3, 3, "Leo");
+    QCOMPARE(surface.count(Fill) + surface.count(Ink), 38 * 18);
+    QVERIFY(surface.count(Ink) > 10);
+}
+
+// A label with its one-pixel ring must fit inside a 43-pixel box's outline.
+void CanvasTest::labelsFitTheirBoxes() {
+    Surface surface;
+    for (const TFontStyles style : {TFontStyles(), TFontStyles(TFontStyle::fsItalic)}) {
+        surface.canvas.Font.setStyle(style);
+        for (const auto &names : {SignNames, PlanetNames}) {
+            for (const std::string_view name : names) {
+                QVERIFY2(surface.canvas.TextWidth(name) + 2 <= 41, name.data());
+                QVERIFY(surface.canvas.TextHeight(name) + 2 <= 22);
+            }
+        }
+    }
+}
+
+void CanvasTest::farCoordinatesStayInsideTheImage_data() {
+    constexpr int Min = std::numeric_limits<std::int32_t>::min();
+    constexpr int Max = std::numeric_limits<std::int32_t>::max();
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QPoint>("onLine");
+    QTest::addColumn<QPoint>("offLine");
+    QTest::newRow("corner to corner of the range")
+        << QPoint(Min, Min) << QPoint(Max, Max) << QPoint(20, 20) << QPoint(20, 30);
+    QTest::newRow("far left to far right")
+        << QPoint(Min, 20) << QPoint(Max, 20) << QPoint(63, 20) << QPoint(0, 22);
+    QTest::newRow("from far away into the image")
+        << QPoint(Min, Min) << QPoint(30, 30) << QPoint(10, 10) << QPoint(40, 40);
+    QTest::newRow("wholly outside")
+        << QPoint(Max - 10, Max - 10) << QPoint(Max, Max) << QPoint(Max, Max) << QPoint(0, 0);
+}
+
+// Lines, rectangles and text at the ends of the 32-bit range are clipped, not wrapped, and
+// cost no more than the image is large.
+void CanvasTest::farCoordinatesStayInsideTheImage() {
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QPoint, onLine);
+    QFETCH(QPoint, offLine);
+    Surface surface;
+    TCanvas &canvas = surface.canvas;
+    canvas.Pen.setColor(Ink);
+    canvas.Pen.setWidth(2);
+    canvas.MoveTo(from.x(), from.y());
+    canvas.LineTo(to.x(), to.y());
+    const QRect image = surface.image.rect();
+    if (image.contains(onLine)) {
+        QCOMPARE(surface.image.pixel(onLine), rgb(Ink));
+    } else {
+        QCOMPARE(surface.count(Ink), 0);
+    }
+    QCOMPARE(surface.image.pixel(offLine), rgb(Background));
+
+    const TRect far{from.x(), from.y(), to.x(), to.y()};
+    canvas.Brush.setColor(Fill);
+    canvas.Pen.setWidth(1);
+    canvas.Rectangle(far.Left, far.Top, far.Right, far.Bottom);
+    canvas.FillRect(far);
+    canvas.TextRect(far, to.x(), to.y(), "Pluto");
+    const bool covers = far.Left < 0 && far.Top < 0 && far.Right > 64 && far.Bottom > 48;
+    if (covers) {
+        QCOMPARE(surface.count(Fill), 64 * 48);
+    }
+}
+
+QTEST_MAIN(CanvasTest)
+#include "tst_canvas.moc"
