@@ -1,0 +1,47 @@
+// Runs every benchmark of the program and prints one table. Google Benchmark's own flags
+// work, for example --benchmark_filter=Redraw or --benchmark_out=results.json.
+#include "Benchmarks.h"
+#include "Fonts.h"
+#include "TableReporter.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <iostream>
+
+int main(int argc, char *argv[]) {
+    // No display is needed; the numbers are taken on the platform the tests use too.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 2;
+    }
+
+    std::vector<TableRow> rows;
+    const std::filesystem::path programs =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    registerStartUpBenchmark(rows, programs);
+
+    QApplication application(argc, argv);
+    installUiFont();
+    TForm1 form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        std::cerr << "quorvane_bench: the main window was never shown\n";
+        return 1;
+    }
+    registerRedrawBenchmarks(rows);
+    registerLatencyBenchmarks(rows);
+
+    TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const bool allMet = reporter.print(rows, std::cout);
+    std::cout << (allMet ? "\nEvery goal is met.\n" : "\nSome goals are missed.\n");
+    return 0;
+}

@@ -1,0 +1,31 @@
+// The program's benchmarks, registered with Google Benchmark, and the rows of the one table
+// that the bench command prints from their results.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// What a row shows and which goal it is held to.
+enum class RowKind { Floor, Redraw, Latency, StartUp };
+
+struct TableRow {
+    std::string benchmark; // the name it is registered under
+    RowKind kind;
+    std::string label; // what the table calls it
+};
+
+// Counters that the benchmarks report and the table reads.
+inline constexpr const char *AllocationsCounter = "allocations";
+inline constexpr const char *MedianCounter = "median_us";
+inline constexpr const char *ProgramMsCounter = "program_ms";
+inline constexpr const char *MinimalMsCounter = "minimal_ms";
+inline constexpr const char *ProgramRssCounter = "program_rss_mb";
+inline constexpr const char *MinimalRssCounter = "minimal_rss_mb";
+
+// Each registers its benchmarks and appends their rows. The redraw and latency benchmarks
+// drive Form1, which must exist and be shown; the start-up benchmark starts the programs
+// found in `programs`.
+void registerRedrawBenchmarks(std::vector<TableRow> &rows);
+void registerLatencyBenchmarks(std::vector<TableRow> &rows);
+void registerStartUpBenchmark(std::vector<TableRow> &rows, const std::filesystem::path &programs);

@@ -1,0 +1,104 @@
+// Whole-process start-up: the program's own start-up path up to the first painted frame of
+// its main window, against a minimal Qt Widgets program that shows one window of the same
+// size and quits at its first paint. Both run on the offscreen platform, one after the
+// other, many times; the table takes the medians.
+#include "Benchmarks.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+constexpr int Runs = 21;
+
+struct ProcessCost {
+    double wallMs = 0;
+    double peakRssMb = 0;
+};
+
+// Starts the program with its output thrown away and waits for it; nothing when it could
+// not be started or did not exit with status 0.
+std::optional<ProcessCost> runOnce(const std::filesystem::path &program) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::string path = program.string();
+    char *argv[] = {path.data(), nullptr};
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        return std::nullopt;
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) {
+        return std::nullopt;
+    }
+    const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    // ru_maxrss is in kilobytes.
+    return ProcessCost{wall.count(), static_cast<double>(usage.ru_maxrss) / 1024.0};
+}
+
+double median(std::vector<double> samples) {
+    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+    std::nth_element(samples.begin(), middle, samples.end());
+    return *middle;
+}
+
+void startUp(benchmark::State &state, const std::filesystem::path &programs) {
+    const std::filesystem::path program = programs / "startup_quorvane";
+    const std::filesystem::path minimal = programs / "startup_minimal";
+    // One untimed run each, so that neither pays alone for loading files from disk.
+    if (!runOnce(program) || !runOnce(minimal)) {
+        state.SkipWithError("a start-up program failed to run");
+        return;
+    }
+    std::vector<double> programMs, minimalMs, programRss, minimalRss;
+    for (auto _ : state) {
+        const std::optional<ProcessCost> ours = runOnce(program);
+        const std::optional<ProcessCost> floor = runOnce(minimal);
+        if (!ours || !floor) {
+            state.SkipWithError("a start-up program failed to run");
+            return;
+        }
+        state.SetIterationTime(ours->wallMs / 1000.0);
+        programMs.push_back(ours->wallMs);
+        programRss.push_back(ours->peakRssMb);
+        minimalMs.push_back(floor->wallMs);
+        minimalRss.push_back(floor->peakRssMb);
+    }
+    state.counters[ProgramMsCounter] = median(programMs);
+    state.counters[MinimalMsCounter] = median(minimalMs);
+    state.counters[ProgramRssCounter] = median(programRss);
+    state.counters[MinimalRssCounter] = median(minimalRss);
+}
+
+} // namespace
+
+void registerStartUpBenchmark(std::vector<TableRow> &rows, const std::filesystem::path &programs) {
+    const std::string name = "StartUp";
+    benchmark::RegisterBenchmark(name.c_str(), startUp, programs)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(Runs);
+    rows.push_back({name, RowKind::StartUp, "start-up to the first painted frame"});
+}

@@ -1,0 +1,21 @@
+// The start-up floor: a Qt Widgets program that shows one fixed 617 x 453 window and quits
+// from its first paint event.
+#include <QApplication>
+#include <QWidget>
+
+namespace {
+
+class QuitAtFirstPaint : public QWidget {
+protected:
+    void paintEvent(QPaintEvent * /*event*/) override { QCoreApplication::quit(); }
+};
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QApplication application(argc, argv);
+    QuitAtFirstPaint window;
+    window.setFixedSize(617, 453);
+    window.show();
+    return QApplication::exec();
+}

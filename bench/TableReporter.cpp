@@ -1,0 +1,123 @@
+#include "TableReporter.h"
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+constexpr double RedrawGoal = 3.0;       // times the floor
+constexpr double LatencyGoalUs = 1000.0; // toggle to paint
+constexpr double StartUpTimeGoal = 1.15; // times the minimal window
+constexpr double StartUpMemoryGoal = 1.10;
+
+std::string format(const char *pattern, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+double microseconds(const benchmark::BenchmarkReporter::Run &run) {
+    const double perSecond = benchmark::GetTimeUnitMultiplier(run.time_unit);
+    return run.GetAdjustedRealTime() / perSecond * 1e6;
+}
+
+double counter(const benchmark::BenchmarkReporter::Run &run, const char *name) {
+    const auto found = run.counters.find(name);
+    return found == run.counters.end() ? 0.0 : found->second.value;
+}
+
+struct Line {
+    std::string what, measured, against, ratio, allocations, goal;
+    bool met;
+};
+
+void printLine(std::ostream &out, const Line &line) {
+    out << "| " << line.what << " | " << line.measured << " | " << line.against << " | "
+        << line.ratio << " | " << line.allocations << " | " << line.goal << " | "
+        << (line.met ? "yes" : "**no**") << " |\n";
+}
+
+} // namespace
+
+bool TableReporter::ReportContext(const Context & /*context*/) {
+    return true;
+}
+
+void TableReporter::ReportRuns(const std::vector<Run> &runs) {
+    for (const Run &run : runs) {
+        const std::string name = run.run_name.function_name;
+        if (run.error_occurred) {
+            m_errors[name] = run.error_message;
+        } else if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
+            m_results.insert_or_assign(name, run);
+        }
+    }
+    std::fputc('.', stderr);
+}
+
+bool TableReporter::print(const std::vector<TableRow> &rows, std::ostream &out) const {
+    out << "\n| what | measured | against | ratio | heap allocations | goal | met |\n"
+        << "|---|---|---|---|---|---|---|\n";
+    bool allMet = true;
+    std::optional<double> floorUs;
+    for (const TableRow &row : rows) {
+        if (const auto error = m_errors.find(row.benchmark); error != m_errors.end()) {
+            printLine(out, {row.label, "failed: " + error->second, "", "", "", "", false});
+            allMet = false;
+            continue;
+        }
+        const auto found = m_results.find(row.benchmark);
+        if (found == m_results.end()) {
+            continue; // filtered out
+        }
+        const Run &run = found->second;
+        const double allocations = counter(run, AllocationsCounter);
+        switch (row.kind) {
+        case RowKind::Floor:
+            floorUs = microseconds(run);
+            printLine(out, {row.label, format("%.1f us", *floorUs), "", "1.00",
+                            format("%.2f", allocations), "0 allocations", allocations == 0});
+            allMet = allMet && allocations == 0;
+            break;
+        case RowKind::Redraw: {
+            const double us = microseconds(run);
+            const std::optional<double> ratio =
+                floorUs ? std::optional<double>(us / *floorUs) : std::nullopt;
+            const bool met = allocations == 0 && ratio && *ratio <= RedrawGoal;
+            printLine(out, {row.label, format("%.1f us", us),
+                            floorUs ? format("%.1f us floor", *floorUs) : "no floor",
+                            ratio ? format("%.2f", *ratio) : "", format("%.2f", allocations),
+                            format("<= %.0f x floor, 0 allocations", RedrawGoal), met});
+            allMet = allMet && met;
+            break;
+        }
+        case RowKind::Latency: {
+            const double us = counter(run, MedianCounter);
+            const bool met = us < LatencyGoalUs;
+            printLine(out, {row.label, format("%.0f us", us), "", "", "",
+                            format("< %.0f us", LatencyGoalUs), met});
+            allMet = allMet && met;
+            break;
+        }
+        case RowKind::StartUp: {
+            const double ms = counter(run, ProgramMsCounter);
+            const double minimalMs = counter(run, MinimalMsCounter);
+            const double rss = counter(run, ProgramRssCounter);
+            const double minimalRss = counter(run, MinimalRssCounter);
+            const bool timeMet = ms <= StartUpTimeGoal * minimalMs;
+            const bool memoryMet = rss <= StartUpMemoryGoal * minimalRss;
+            printLine(out,
+                      {row.label + ", wall time (median)", format("%.1f ms", ms),
+                       format("%.1f ms minimal window", minimalMs), format("%.2f", ms / minimalMs),
+                       "", format("<= %.2f x minimal", StartUpTimeGoal), timeMet});
+            printLine(out, {row.label + ", peak RSS (median)", format("%.1f MB", rss),
+                            format("%.1f MB minimal window", minimalRss),
+                            format("%.2f", rss / minimalRss), "",
+                            format("<= %.2f x minimal", StartUpMemoryGoal), memoryMet});
+            allMet = allMet && timeMet && memoryMet;
+            break;
+        }
+        }
+    }
+    return allMet;
+}
