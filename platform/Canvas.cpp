@@ -13,18 +13,6 @@ namespace {
 // points lie far outside the image.
 __extension__ using Int128 = __int128;
 
-// num / den rounded to nearest, halves upward; den > 0.
-std::int64_t roundedDiv(Int128 num, Int128 den)
-{
-    const Int128 twice = 2 * num + den;
-    const Int128 div = 2 * den;
-    Int128 q = twice / div;
-    if (twice % div != 0 && twice < 0) {
-        --q;
-    }
-    return static_cast<std::int64_t>(q);
-}
-
 } // namespace
 
 TCanvas::TCanvas(QImage &image, int scale)
@@ -86,7 +74,7 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y)
 }
 
 // Steps along the longer axis one pixel at a time and paints a band `width` pixels across
-// the shorter one. Only the steps that can touch the image are visited, so a line of any
+// the shorter one. Only the steps that land on the image are visited, so a line of any
 // length costs no more than the image is wide.
 void TCanvas::thickLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
                         std::int64_t width, TColor color)
@@ -102,32 +90,68 @@ void TCanvas::thickLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::
     const std::int64_t dMajor = steep ? dy : dx;
     const std::int64_t dMinor = steep ? dx : dy;
     const std::int64_t length = dMajor < 0 ? -dMajor : dMajor;
+    if (length == 0) {
+        fill({x0 + lo, y0 + lo, x0 + hi, y0 + hi}, color);
+        return;
+    }
     const std::int64_t step = dMajor < 0 ? -1 : 1;
-    const std::int64_t extent = steep ? m_image.height() : m_image.width();
+    const std::int64_t majorExtent = steep ? m_image.height() : m_image.width();
+    const std::int64_t minorExtent = steep ? m_image.width() : m_image.height();
 
-    // Steps t whose major coordinate major0 + step * t lies within [lo, extent - lo).
+    // Steps t whose major coordinate major0 + step * t lies on the image.
     std::int64_t first = 0;
     std::int64_t last = length;
     if (step > 0) {
-        first = std::max(first, lo - major0);
-        last = std::min(last, extent - lo - major0);
+        first = std::max(first, -major0);
+        last = std::min(last, majorExtent - 1 - major0);
     } else {
-        first = std::max(first, major0 - (extent - lo));
-        last = std::min(last, major0 - lo);
+        first = std::max(first, major0 - (majorExtent - 1));
+        last = std::min(last, major0);
+    }
+    if (first > last) {
+        return;
     }
 
+    // The minor offset at step t is dMinor * t / length rounded to nearest, halves upward:
+    // floor((2 * dMinor * t + length) / (2 * length)). It is kept as quotient and remainder
+    // and moved on by one step at a time; |dMinor| <= length, so one correction suffices.
+    const std::int64_t divisor = 2 * length;
+    const std::int64_t increment = 2 * dMinor;
+    const Int128 start = Int128{increment} * first + length;
+    Int128 quotient = start / divisor;
+    Int128 remainder = start % divisor;
+    if (remainder < 0) {
+        --quotient;
+        remainder += divisor;
+    }
+    std::int64_t minor = minor0 + static_cast<std::int64_t>(quotient);
+    auto rest = static_cast<std::int64_t>(remainder);
+
+    const QRgb pixel = toQRgb(color);
+    uchar *bits = m_image.bits();
+    const qsizetype stride = m_image.bytesPerLine();
     for (std::int64_t t = first; t <= last; ++t) {
         const std::int64_t major = major0 + step * t;
-        const std::int64_t minor =
-            length == 0 ? minor0 : minor0 + roundedDiv(Int128{dMinor} * t, length);
+        const std::int64_t from = std::max<std::int64_t>(minor + lo, 0);
+        const std::int64_t to = std::min(minor + hi, minorExtent);
         if (steep) {
-            fill({minor + lo, major, minor + hi, major + 1}, color);
+            auto *line = reinterpret_cast<QRgb *>(bits + major * stride);
+            for (std::int64_t x = from; x < to; ++x) {
+                line[x] = pixel;
+            }
         } else {
-            fill({major, minor + lo, major + 1, minor + hi}, color);
+            for (std::int64_t y = from; y < to; ++y) {
+                reinterpret_cast<QRgb *>(bits + y * stride)[major] = pixel;
+            }
         }
-    }
-    if (length == 0) {
-        fill({x0 + lo, y0 + lo, x0 + hi, y0 + hi}, color);
+        rest += increment;
+        if (rest >= divisor) {
+            rest -= divisor;
+            ++minor;
+        } else if (rest < 0) {
+            rest += divisor;
+            --minor;
+        }
     }
 }
 
