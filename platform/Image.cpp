@@ -20,6 +20,7 @@ TCanvas &TImage::Canvas()
         m_canvas = std::make_unique<TCanvas>(m_bitmap);
     }
     update();
+    emit canvasRequested();
     return *m_canvas;
 }
 

@@ -20,6 +20,11 @@ public:
     TCanvas &Canvas();
     const QImage &bitmap() const { return m_bitmap; }
 
+signals:
+    // Raised each time the canvas is handed out, before the caller draws, so that whoever
+    // watches the picture can tell how often it is redrawn.
+    void canvasRequested();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
