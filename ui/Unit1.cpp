@@ -4,6 +4,8 @@
 #include "Drawing.h"
 #include "Forms.h"
 #include "Strings.h"
+#include "Unit2.h"
+#include "Unit3.h"
 
 #include <array>
 #include <cstdint>
@@ -96,6 +98,8 @@ void TForm1::connectEvents()
     connect(btnPlanetClear, &QPushButton::clicked, this, &TForm1::btnPlanetClearClick);
     connect(btnRulersAll, &QPushButton::clicked, this, &TForm1::btnRulersAllClick);
     connect(btnRulersNone, &QPushButton::clicked, this, &TForm1::btnRulersNoneClick);
+    connect(btnAbout, &QPushButton::clicked, this, &TForm1::btnAboutClick);
+    connect(btnKey, &QPushButton::clicked, this, &TForm1::btnKeyClick);
     connect(btnExit, &QPushButton::clicked, this, &TForm1::btnExitClick);
 }
 
@@ -230,6 +234,16 @@ void TForm1::lstDecansClickCheck()
         untickFirstThreeBut(*lstDecans, n);
     }
     RedrawChart();
+}
+
+void TForm1::btnAboutClick() { AboutBox->exec(); }
+
+// Showing the one legend again only brings it to the front.
+void TForm1::btnKeyClick()
+{
+    KeyBox->show();
+    KeyBox->raise();
+    KeyBox->activateWindow();
 }
 
 void TForm1::btnExitClick() { close(); }

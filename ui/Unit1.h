@@ -27,6 +27,8 @@ public:
     void btnRulersAllClick();
     void btnRulersNoneClick();
 
+    void btnAboutClick();
+    void btnKeyClick();
     void btnExitClick();
 
     // A click in a list leaves no item highlighted.

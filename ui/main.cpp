@@ -2,6 +2,8 @@
 #include "Forms.h"
 #include "Fonts.h"
 #include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
 
 #include <QApplication>
 
@@ -17,6 +19,8 @@ int main(int argc, char *argv[])
     installUiFont();
 
     TForm1 form1;
+    TAboutBox aboutBox;
+    TKeyBox keyBox;
     centerOnScreen(form1);
     form1.show();
     return QApplication::exec();

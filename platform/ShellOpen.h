@@ -1,0 +1,15 @@
+// Opening a link with the user's default web browser or mail program.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// An action that opens a link and says whether the desktop took it.
+using TShellOpen = std::function<bool(const QString &target)>;
+
+// Opens a web address (http, https) or a mailto address through the desktop. A text without a
+// scheme is taken as a web address and opened over https: the desktop would take it for a
+// file path. Anything else, and a text that is no valid address, is refused and never reaches
+// the desktop; refusing returns false.
+bool shellOpen(const QString &target);

@@ -1,0 +1,357 @@
+#include "AstroTables.h"
+#include "Fonts.h"
+#include "Shape.h"
+#include "Strings.h"
+#include "SystemColors.h"
+#include "TestSupport.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+QtMessageHandler qtestHandler = nullptr;
+
+// The offscreen platform cannot raise windows and says so each time Key is pressed.
+void dropRaiseWarning(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (message != QLatin1String("This plugin does not support raise()")) {
+        qtestHandler(type, context, message);
+    }
+}
+
+// A left click in the middle of the control, delivered to its window as the platform would.
+void clickOn(QWidget &control) {
+    QWidget *window = control.window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      control.mapTo(window, control.rect().center()));
+}
+
+// A key pressed while the window has the keyboard; it goes to whatever has the focus there.
+void pressKey(QWidget &window, Qt::Key key) {
+    QTest::keyClick(window.windowHandle(), key);
+}
+
+int visibleKeyWindows() {
+    int count = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        count += qobject_cast<TKeyBox *>(widget) && widget->isVisible() ? 1 : 0;
+    }
+    return count;
+}
+
+struct Sample {
+    const char *shape;
+    const char *label;
+    TColor color;
+    QString caption;
+};
+
+QString rulerships(std::size_t system) {
+    return toQString(RulershipSystemNames[system]) + QStringLiteral(" Rulerships");
+}
+
+// What activation must write: each shape's brush and the caption of the label beside it
+// (empty where the caption is the form's own).
+std::vector<Sample> legend() {
+    std::vector<Sample> rows{
+        {"Shape0", "Label0", RulershipColors[0], rulerships(0)},
+        {"Shape1", "Label1", RulershipColors[1], rulerships(1)},
+        {"Shape2", "Label2", RulershipColors[2], rulerships(2)},
+        {"Shape3", "Label3", RulershipColors[3], rulerships(3)},
+        {"Shape4", "Label4", RulershipColors[4], rulerships(4)},
+        {"Shape14", "Label14", DecanateColors[0], toQString(DecanateNames[0])},
+        {"Shape15", "Label15", DecanateColors[1], toQString(DecanateNames[1])},
+        {"Shape16", "Label16", DecanateColors[2], toQString(DecanateNames[2])},
+    };
+    const char *rayShapes[] = {"Shape5", "Shape6",  "Shape7", "Shape8",
+                               "Shape9", "Shape10", "Shape11"};
+    for (std::size_t ray = 0; ray < RayCount; ++ray) {
+        rows.push_back({rayShapes[ray], nullptr, RayColors[ray], {}});
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestKeyWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void formSettings();
+    void layout_data();
+    void layout();
+    void activationWritesCaptionsAndColoursFromTables();
+    void everyActivationWritesThemAgain();
+    void keyAgainBringsTheSameWindowToTheFront();
+    void closing_data();
+    void closing();
+    void centredFirstThenKeepsThePlaceTheUserLeftItAt();
+    void tickingInTheMainWindowLeavesTheLegendAlone();
+
+private:
+    [[nodiscard]] bool openWithKeyButton();
+    void overwriteLegend();
+    TShape *shape(const char *name) const { return m_key->findChild<TShape *>(name); }
+    QLabel *label(const char *name) const { return m_key->findChild<QLabel *>(name); }
+
+    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<TAboutBox> m_about;
+    std::unique_ptr<TKeyBox> m_key;
+};
+
+void TestKeyWindow::initTestCase() {
+    qtestHandler = qInstallMessageHandler(dropRaiseWarning);
+    installUiFont();
+}
+
+// The program's start-up: main window, About box, Key window, then the main window shown.
+void TestKeyWindow::init() {
+    m_form = std::make_unique<TForm1>();
+    m_about = std::make_unique<TAboutBox>();
+    m_key = std::make_unique<TKeyBox>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void TestKeyWindow::cleanup() {
+    m_key.reset();
+    m_about.reset();
+    m_form.reset();
+}
+
+bool TestKeyWindow::openWithKeyButton() {
+    clickOn(*m_form->btnKey);
+    return QTest::qWaitForWindowActive(m_key.get());
+}
+
+// Stale content that no table holds, so that only a fresh write can replace it.
+void TestKeyWindow::overwriteLegend() {
+    for (const Sample &row : legend()) {
+        shape(row.shape)->setBrushColor(0x123456);
+        if (row.label) {
+            label(row.label)->setText(QStringLiteral("stale"));
+        }
+    }
+}
+
+void TestKeyWindow::formSettings() {
+    QCOMPARE(KeyBox, m_key.get());
+    QVERIFY(!m_key->isVisible());
+    QCOMPARE(m_key->windowTitle(), QStringLiteral("Key"));
+    QCOMPARE(m_key->size(), QSize(359, 303));
+    QCOMPARE(m_key->minimumSize(), m_key->maximumSize());
+    const Qt::WindowFlags flags = m_key->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(m_key->palette().color(QPalette::Window), toQColor(clBtnFace));
+    QCOMPARE(m_key->Panel1->palette().color(QPalette::Window), toQColor(clWindow));
+    QCOMPARE(m_key->Panel2->palette().color(QPalette::Window), toQColor(clWindow));
+    QCOMPARE(m_key->Button1->text(), QStringLiteral("OK"));
+    QVERIFY(m_key->Button1->isDefault());
+
+    struct Caption {
+        QLabel *label;
+        const char *caption;
+        bool italic;
+    };
+    for (const Caption &row : {Caption{m_key->Label12, "Sacred Planet", false},
+                               Caption{m_key->Label13, "Non-sacred Planet", true}}) {
+        QCOMPARE(row.label->text(), QString::fromLatin1(row.caption));
+        QCOMPARE(row.label->font().pixelSize(), 13);
+        QVERIFY(row.label->font().bold());
+        QCOMPARE(row.label->font().italic(), row.italic);
+        QCOMPARE(row.label->palette().color(QPalette::WindowText), toQColor(clGray));
+        QCOMPARE(row.label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
+}
+
+void TestKeyWindow::layout_data() {
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("Button1") << "TKeyBox" << QRect(146, 269, 75, 25) << "OK";
+    QTest::newRow("Panel1") << "TKeyBox" << QRect(12, 6, 335, 135) << "";
+    QTest::newRow("Panel2") << "TKeyBox" << QRect(12, 148, 335, 111) << "";
+
+    const int lineRows[] = {0, 1, 2, 3, 4, 14, 15, 16};
+    const int lineTops[] = {12, 26, 40, 54, 68, 90, 104, 118};
+    for (int i = 0; i < 8; ++i) {
+        const QByteArray n = QByteArray::number(lineRows[i]);
+        QTest::newRow("Shape" + n) << "Panel1" << QRect(16, lineTops[i], 87, 4) << "";
+        QTest::newRow("Label" + n) << "Panel1" << QRect(120, lineTops[i] - 6, 193, 17) << "";
+    }
+    for (int ray = 0; ray < 7; ++ray) {
+        const QByteArray n = QByteArray::number(ray + 5);
+        QTest::newRow("Shape" + n) << "Panel2" << QRect(14, 8 + 14 * ray, 87, 8) << "";
+        QTest::newRow("Label" + n) << "Panel2" << QRect(118, 6 + 14 * ray, 50, 17)
+                                   << QStringLiteral("Ray %1").arg(ray + 1);
+    }
+    QTest::newRow("Label12") << "Panel2" << QRect(178, 28, 140, 21) << "Sacred Planet";
+    QTest::newRow("Label13") << "Panel2" << QRect(178, 54, 140, 21) << "Non-sacred Planet";
+}
+
+void TestKeyWindow::layout() {
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+
+    const QWidget *control =
+        m_key->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(control->geometry(), geometry);
+    if (!caption.isEmpty()) {
+        QCOMPARE(control->property("text").toString(), caption);
+    }
+}
+
+void TestKeyWindow::activationWritesCaptionsAndColoursFromTables() {
+    overwriteLegend();
+    QVERIFY(openWithKeyButton());
+
+    // Spelled out once, so that a wrong joining text cannot hide behind the tables.
+    QCOMPARE(m_key->Label0->text(), QStringLiteral("Ancient/Traditional Rulerships"));
+    QCOMPARE(m_key->Label16->text(), QStringLiteral("3rd Decanate"));
+
+    const QImage shown = m_key->grab().toImage();
+    for (const Sample &row : legend()) {
+        const TShape *bar = shape(row.shape);
+        QVERIFY2(bar, row.shape);
+        QCOMPARE(bar->brushColor(), row.color);
+        if (row.label) {
+            QCOMPARE(label(row.label)->text(), row.caption);
+        }
+        // The user sees the colour: inside an outline, or filling a bar without one.
+        const QPoint inside = bar->mapTo(m_key.get(), QPoint(1, 1));
+        QCOMPARE(shown.pixel(inside), test::rgb(row.color));
+        const QPoint corner = bar->mapTo(m_key.get(), QPoint(0, 0));
+        QCOMPARE(shown.pixel(corner), bar->outlined() ? test::rgb(clBlack) : test::rgb(row.color));
+    }
+}
+
+void TestKeyWindow::everyActivationWritesThemAgain() {
+    QVERIFY(openWithKeyButton());
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    overwriteLegend();
+
+    // The user switches back to the legend.
+    m_key->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_key.get()));
+    for (const Sample &row : legend()) {
+        QCOMPARE(shape(row.shape)->brushColor(), row.color);
+        if (row.label) {
+            QCOMPARE(label(row.label)->text(), row.caption);
+        }
+    }
+}
+
+void TestKeyWindow::keyAgainBringsTheSameWindowToTheFront() {
+    QVERIFY(openWithKeyButton());
+    const QRect place = m_key->geometry();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    const qsizetype windows = QApplication::topLevelWidgets().size();
+
+    clickOn(*m_form->btnKey);
+
+    QVERIFY(QTest::qWaitForWindowActive(m_key.get()));
+    QCOMPARE(QApplication::activeWindow(), m_key.get());
+    QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+    QCOMPARE(visibleKeyWindows(), 1);
+    QCOMPARE(m_key->geometry(), place);
+    // The main window is still there to work in.
+    QVERIFY(m_form->isVisible());
+}
+
+void TestKeyWindow::closing_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("hidden");
+
+    QTest::newRow("OK clicked") << "ok" << true;
+    QTest::newRow("Enter") << "enter" << true;
+    QTest::newRow("Return") << "return" << true;
+    QTest::newRow("close box") << "close" << true;
+    QTest::newRow("Esc") << "escape" << false;
+}
+
+void TestKeyWindow::closing() {
+    QFETCH(QString, action);
+    QFETCH(bool, hidden);
+    QVERIFY(openWithKeyButton());
+
+    if (action == QLatin1String("ok")) {
+        clickOn(*m_key->Button1);
+    } else if (action == QLatin1String("enter")) {
+        pressKey(*m_key, Qt::Key_Enter);
+    } else if (action == QLatin1String("return")) {
+        pressKey(*m_key, Qt::Key_Return);
+    } else if (action == QLatin1String("close")) {
+        m_key->windowHandle()->close();
+    } else {
+        pressKey(*m_key, Qt::Key_Escape);
+    }
+    QCoreApplication::processEvents();
+
+    QCOMPARE(m_key->isVisible(), !hidden);
+    QVERIFY(m_form->isVisible());
+    // Hidden, not gone: Key shows it again.
+    QVERIFY(openWithKeyButton());
+    QCOMPARE(visibleKeyWindows(), 1);
+}
+
+void TestKeyWindow::centredFirstThenKeepsThePlaceTheUserLeftItAt() {
+    QVERIFY(openWithKeyButton());
+    const QPoint screenCentre = m_key->screen()->availableGeometry().center();
+    const QPoint offCentre = m_key->frameGeometry().center() - screenCentre;
+    QVERIFY2(
+        qAbs(offCentre.x()) <= 3 && qAbs(offCentre.y()) <= 3,
+        qPrintable(
+            QStringLiteral("%1 px, %2 px off the centre").arg(offCentre.x()).arg(offCentre.y())));
+
+    // The user drags it away: the move comes from the window system, not from the program.
+    const QPoint moved(30, 40);
+    m_key->windowHandle()->setPosition(moved);
+    QTRY_COMPARE(m_key->geometry().topLeft(), moved);
+    m_key->windowHandle()->close();
+    QVERIFY(!m_key->isVisible());
+
+    QVERIFY(openWithKeyButton());
+    QCOMPARE(m_key->geometry().topLeft(), moved);
+}
+
+void TestKeyWindow::tickingInTheMainWindowLeavesTheLegendAlone() {
+    QVERIFY(openWithKeyButton());
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(m_key->isVisible());
+    const QImage before = m_key->grab().toImage();
+    const test::Selection selection = test::selectionOf(*m_form);
+
+    test::clickTick(*m_form->lstSigns, 0);
+    test::clickTick(*m_form->lstPlanets, 3);
+    test::clickTick(*m_form->lstRulers, 0);
+    test::clickTick(*m_form->lstDecans, 1);
+    QVERIFY(test::selectionOf(*m_form).decanateSystems != selection.decanateSystems);
+    QVERIFY(test::selectionOf(*m_form).signs != selection.signs);
+
+    QVERIFY(m_key->isVisible());
+    QCOMPARE(m_key->grab().toImage(), before);
+}
+
+QTEST_MAIN(TestKeyWindow)
+#include "tst_keywindow.moc"

@@ -1,0 +1,106 @@
+#include "Unit2.h"
+
+#include "ControlColors.h"
+#include "Credits.h"
+#include "Fonts.h"
+#include "Forms.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+#include <array>
+
+TAboutBox *AboutBox = nullptr;
+
+namespace {
+
+constexpr int LabelHeight = 13;
+
+// Our logo: a twelve-spoked wheel with the name beside it over a band of seven colours.
+QPixmap paintLogo() {
+    QPixmap logo(148, 68);
+    logo.fill(QColor(0x1b, 0x24, 0x4f));
+    QPainter painter(&logo);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const QPointF centre(34, 34);
+    painter.setPen(QPen(QColor(0xe8, 0xc5, 0x5a), 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, 27, 27);
+    painter.drawEllipse(centre, 17, 17);
+    for (int spoke = 0; spoke < 12; ++spoke) {
+        painter.drawLine(QLineF::fromPolar(17, spoke * 30.0).translated(centre).p2(),
+                         QLineF::fromPolar(27, spoke * 30.0).translated(centre).p2());
+    }
+    painter.setBrush(QColor(0xe8, 0xc5, 0x5a));
+    painter.drawEllipse(centre, 4, 4);
+
+    QFont name = uiFont(20);
+    name.setBold(true);
+    painter.setFont(name);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(68, 8, 76, 30), Qt::AlignCenter, QStringLiteral("Quorvane"));
+
+    const std::array<QColor, 7> band{QColor(0xd6, 0x2b, 0x2b), QColor(0x2b, 0x5f, 0xd6),
+                                     QColor(0x2b, 0xa8, 0x4a), QColor(0xf2, 0xd2, 0x2e),
+                                     QColor(0xf2, 0x8c, 0x1e), QColor(0x3c, 0xc8, 0xd6),
+                                     QColor(0xc8, 0x3c, 0xc8)};
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (std::size_t i = 0; i < band.size(); ++i) {
+        painter.fillRect(QRect(72 + static_cast<int>(i) * 10, 44, 8, 14), band[i]);
+    }
+    return logo;
+}
+
+// As wide as the text, one line high.
+void sizeToText(QLabel &label) {
+    label.resize(label.fontMetrics().horizontalAdvance(label.text()), LabelHeight);
+}
+
+// Keeps the width and grows downward when the text wraps onto more lines.
+void growToWrappedText(QLabel &label) {
+    label.resize(label.width(), std::max(LabelHeight, label.heightForWidth(label.width())));
+}
+
+void makeLink(TLabel &label, const char *target) {
+    QFont font = uiFont();
+    font.setUnderline(true);
+    label.setFont(font);
+    setFontColor(label, clBlue);
+    label.setText(QString::fromUtf8(target));
+    growToWrappedText(label);
+}
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget *parent)
+    : TDialog(parent) {
+    AboutBox = this;
+    setupUi(this);
+    makeDialogFrame(*this);
+    setControlColor(*this, clBtnFace);
+    ProgramIcon->setPixmap(paintLogo());
+    Copyright->setText(QString::fromUtf8(CreditLine));
+    sizeToText(*ProductName);
+    sizeToText(*Version);
+    sizeToText(*Copyright);
+    makeLink(*Comments, MailAddress);
+    makeLink(*Label1, WebsiteAddress);
+    connect(Label1, &TLabel::click, this, &TAboutBox::Label1Click);
+    connect(Comments, &TLabel::click, this, &TAboutBox::CommentsClick);
+    // Modal result 1: exec() returns QDialog::Accepted.
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    // Placed once, here: Qt would centre a dialog that was never placed on every showing and
+    // lose the place the user moved it to.
+    centerOnScreen(*this);
+}
+
+// Whether the desktop could open the link is not shown: the box just stays open.
+void TAboutBox::Label1Click() {
+    m_shellOpen(Label1->text());
+}
+
+void TAboutBox::CommentsClick() {
+    m_shellOpen(Comments->text());
+}

@@ -1,0 +1,78 @@
+#include "Unit3.h"
+
+#include "AstroTables.h"
+#include "ControlColors.h"
+#include "Fonts.h"
+#include "Forms.h"
+#include "Strings.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+TKeyBox *KeyBox = nullptr;
+
+namespace {
+
+// The table sizes decide N, so a row missing on either side does not compile.
+template <std::size_t N>
+void writeCaptions(const std::array<QLabel *, N> &labels,
+                   const std::array<std::string_view, N> &names, const QString &suffix = {}) {
+    for (std::size_t i = 0; i < N; ++i) {
+        labels[i]->setText(toQString(names[i]) + suffix);
+    }
+}
+
+template <std::size_t N>
+void writeColors(const std::array<TShape *, N> &shapes, const std::array<TRgbColor, N> &colors) {
+    for (std::size_t i = 0; i < N; ++i) {
+        shapes[i]->setBrushColor(colors[i]);
+    }
+}
+
+QFont sampleFont(bool italic) {
+    QFont font = uiFont(13);
+    font.setBold(true);
+    font.setItalic(italic);
+    return font;
+}
+
+} // namespace
+
+TKeyBox::TKeyBox(QWidget *parent)
+    : TDialog(parent) {
+    KeyBox = this;
+    setupUi(this);
+    makeDialogFrame(*this);
+    setControlColor(*this, clBtnFace);
+    setControlColor(*Panel1, clWindow);
+    setControlColor(*Panel2, clWindow);
+    Label12->setFont(sampleFont(false));
+    Label13->setFont(sampleFont(true));
+    setFontColor(*Label12, clGray);
+    setFontColor(*Label13, clGray);
+    connect(Button1, &QPushButton::clicked, this, &TKeyBox::Button1Click);
+    // Placed once, here: Qt would centre a dialog that was never placed on every showing and
+    // lose the place the user moved it to.
+    centerOnScreen(*this);
+}
+
+void TKeyBox::FormActivate() {
+    writeCaptions(std::array{Label0, Label1, Label2, Label3, Label4}, RulershipSystemNames,
+                  QStringLiteral(" Rulerships"));
+    writeCaptions(std::array{Label14, Label15, Label16}, DecanateNames);
+    writeColors(std::array{Shape14, Shape15, Shape16}, DecanateColors);
+    writeColors(std::array{Shape0, Shape1, Shape2, Shape3, Shape4}, RulershipColors);
+    writeColors(std::array{Shape5, Shape6, Shape7, Shape8, Shape9, Shape10, Shape11}, RayColors);
+}
+
+void TKeyBox::Button1Click() {
+    close();
+}
+
+void TKeyBox::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        FormActivate();
+    }
+    TDialog::changeEvent(event);
+}
