@@ -12,12 +12,21 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <string>
+#include <vector>
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     // No display is needed; the numbers are taken on the platform the tests use too.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    // Repetitions run in random order, interleaved with other benchmarks; a flag on the
+    // command line still overrides this.
+    std::vector<char *> arguments(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave.data());
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) {
         return 2;
     }
 
@@ -26,7 +35,7 @@ int main(int argc, char *argv[]) {
         std::filesystem::read_symlink("/proc/self/exe").parent_path();
     registerStartUpBenchmark(rows, programs);
 
-    QApplication application(argc, argv);
+    QApplication application(count, arguments.data());
     installUiFont();
     TForm1 form;
     form.show();

@@ -1,6 +1,7 @@
 // From a real left press on an item's tick box (the list toggles on the press) to the
 // moment the chart image receives its next paint event, one toggle per iteration.
 #include "Benchmarks.h"
+#include "Median.h"
 #include "Selection.h"
 #include "Unit1.h"
 
@@ -27,7 +28,8 @@ constexpr qint64 PaintTimeoutMs = 2000;
 class PaintWatch : public QObject {
 public:
     explicit PaintWatch(QWidget &widget)
-        : m_widget(widget) {
+        : m_widget(widget)
+    {
         m_widget.installEventFilter(this);
     }
     ~PaintWatch() override { m_widget.removeEventFilter(this); }
@@ -38,7 +40,8 @@ public:
     bool painted() const { return m_painted; }
     Clock::time_point paintedAt() const { return m_paintedAt; }
 
-    bool eventFilter(QObject * /*watched*/, QEvent *event) override {
+    bool eventFilter(QObject * /*watched*/, QEvent *event) override
+    {
         if (event->type() == QEvent::Paint && !m_painted) {
             m_paintedAt = Clock::now();
             m_painted = true;
@@ -65,13 +68,8 @@ constexpr ToggleCase ToggleCases[] = {
     {"Decanate Rulerships", &Ui::TForm1::lstDecans, 0},
 };
 
-double median(std::vector<double> samples) {
-    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
-    std::nth_element(samples.begin(), middle, samples.end());
-    return *middle;
-}
-
-void toggleToPaint(benchmark::State &state, ToggleCase toggle) {
+void toggleToPaint(benchmark::State &state, ToggleCase toggle)
+{
     applySelection(startUpSelection());
     RedrawChart();
     QCoreApplication::processEvents();
@@ -109,7 +107,8 @@ void toggleToPaint(benchmark::State &state, ToggleCase toggle) {
 
 } // namespace
 
-void registerLatencyBenchmarks(std::vector<TableRow> &rows) {
+void registerLatencyBenchmarks(std::vector<TableRow> &rows)
+{
     for (const ToggleCase &toggle : ToggleCases) {
         const std::string name = std::string("ToggleToPaint/") + toggle.list;
         benchmark::RegisterBenchmark(name.c_str(), toggleToPaint, toggle)

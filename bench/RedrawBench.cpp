@@ -1,9 +1,11 @@
 // RedrawChart through the real main window at its design size, and the floor it is held
-// against: clearing the same bitmap and nothing else. Between two redraws the event loop
-// shows the new picture, as it does in use, outside the timed part; so every redraw starts
-// with nothing pending, and a redraw pays for scheduling its own repaint.
+// against: clearing the same bitmap and nothing else. After each call the event loop shows
+// the new picture, as it does in use, outside the timed part; so every redraw starts with
+// nothing pending and pays for scheduling its own repaint. Each call is timed on its own and
+// the table takes the median.
 #include "AllocationCounter.h"
 #include "Benchmarks.h"
+#include "Median.h"
 #include "Selection.h"
 #include "Unit1.h"
 
@@ -11,58 +13,72 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int Repetitions = 5;
-constexpr double MinSeconds = 0.2;
+using Clock = std::chrono::steady_clock;
 
-void reportAllocations(benchmark::State &state, std::uint64_t allocations) {
+// Repetitions of each benchmark are spread through the run, between those of the others, so
+// that a slow spell of the machine does not fall on one of them only.
+constexpr int Repetitions = 9;
+constexpr int Calls = 300;
+
+// Times each call of `work` and counts the heap allocations it makes; then, untimed, calls
+// `beforePaint` and lets the event loop paint.
+template <typename Work, typename BeforePaint>
+void measureEachCall(benchmark::State &state, Work work, BeforePaint beforePaint)
+{
+    std::vector<double> samples;
+    samples.reserve(Calls);
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = allocationCount();
+        const Clock::time_point start = Clock::now();
+        work();
+        const Clock::time_point end = Clock::now();
+        allocations += allocationCount() - before;
+        beforePaint();
+        QCoreApplication::processEvents();
+
+        const std::chrono::duration<double> elapsed = end - start;
+        state.SetIterationTime(elapsed.count());
+        samples.push_back(elapsed.count() * 1e6);
+    }
+    state.counters[MedianCounter] = median(samples);
     state.counters[AllocationsCounter] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
-void clearBitmap(benchmark::State &state) {
+void clearBitmap(benchmark::State &state)
+{
     TImage &image = *Form1->Image1;
     TCanvas &canvas = image.Canvas();
     QCoreApplication::processEvents();
-    std::uint64_t allocations = 0;
-    for (auto _ : state) {
-        const std::uint64_t before = allocationCount();
-        canvas.Brush.setStyle(TBrushStyle::bsSolid);
-        canvas.Brush.setColor(clWindow);
-        canvas.FillRect(canvas.ClipRect());
-        allocations += allocationCount() - before;
-
-        state.PauseTiming();
-        image.update();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-    reportAllocations(state, allocations);
+    measureEachCall(
+        state,
+        [&] {
+            canvas.Brush.setStyle(TBrushStyle::bsSolid);
+            canvas.Brush.setColor(clWindow);
+            canvas.FillRect(canvas.ClipRect());
+        },
+        // Shown like a redraw, so that both start from the same state of the caches.
+        [&] { image.update(); });
 }
 
-void redrawChart(benchmark::State &state, const Selection &selection) {
+void redrawChart(benchmark::State &state, const Selection &selection)
+{
     applySelection(selection);
     // The first redraw of a selection may allocate; the steady state is what is counted.
     RedrawChart();
     QCoreApplication::processEvents();
-    std::uint64_t allocations = 0;
-    for (auto _ : state) {
-        const std::uint64_t before = allocationCount();
-        RedrawChart();
-        allocations += allocationCount() - before;
-
-        state.PauseTiming();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-    reportAllocations(state, allocations);
+    measureEachCall(state, RedrawChart, [] {});
 }
 
-std::vector<Selection> redrawCases() {
+std::vector<Selection> redrawCases()
+{
     std::vector<Selection> cases;
     Selection startUp = startUpSelection();
     startUp.name += " (36 lines)";
@@ -85,16 +101,19 @@ std::vector<Selection> redrawCases() {
     return cases;
 }
 
-void configure(benchmark::internal::Benchmark &benchmark) {
+void configure(benchmark::internal::Benchmark &benchmark)
+{
     benchmark.Unit(benchmark::kMicrosecond)
-        ->MinTime(MinSeconds)
+        ->UseManualTime()
+        ->Iterations(Calls)
         ->Repetitions(Repetitions)
         ->ReportAggregatesOnly(true);
 }
 
 } // namespace
 
-void registerRedrawBenchmarks(std::vector<TableRow> &rows) {
+void registerRedrawBenchmarks(std::vector<TableRow> &rows)
+{
     const std::string floor = "ClearBitmap";
     configure(*benchmark::RegisterBenchmark(floor.c_str(), clearBitmap));
     rows.push_back({floor, RowKind::Floor, "clear the 607 x 248 bitmap (the floor)"});

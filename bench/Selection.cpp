@@ -4,7 +4,8 @@
 
 namespace {
 
-template <std::size_t N> void tick(TCheckListBox &list, const std::array<bool, N> &ticks) {
+template <std::size_t N> void tick(TCheckListBox &list, const std::array<bool, N> &ticks)
+{
     for (std::size_t i = 0; i < N; ++i) {
         list.setChecked(static_cast<int>(i), ticks[i]);
     }
@@ -12,7 +13,8 @@ template <std::size_t N> void tick(TCheckListBox &list, const std::array<bool, N
 
 } // namespace
 
-Selection startUpSelection() {
+Selection startUpSelection()
+{
     Selection selection{.name = "start-up selection"};
     selection.signs.fill(true);
     selection.planets.fill(true);
@@ -20,7 +22,8 @@ Selection startUpSelection() {
     return selection;
 }
 
-void applySelection(const Selection &selection) {
+void applySelection(const Selection &selection)
+{
     tick(*Form1->lstSigns, selection.signs);
     tick(*Form1->lstPlanets, selection.planets);
     tick(*Form1->lstRulers, selection.rulerships);

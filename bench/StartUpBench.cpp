@@ -3,6 +3,7 @@
 // size and quits at its first paint. Both run on the offscreen platform, one after the
 // other, many times; the table takes the medians.
 #include "Benchmarks.h"
+#include "Median.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +31,8 @@ struct ProcessCost {
 
 // Starts the program with its output thrown away and waits for it; nothing when it could
 // not be started or did not exit with status 0.
-std::optional<ProcessCost> runOnce(const std::filesystem::path &program) {
+std::optional<ProcessCost> runOnce(const std::filesystem::path &program)
+{
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -58,13 +60,8 @@ std::optional<ProcessCost> runOnce(const std::filesystem::path &program) {
     return ProcessCost{wall.count(), static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
-double median(std::vector<double> samples) {
-    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
-    std::nth_element(samples.begin(), middle, samples.end());
-    return *middle;
-}
-
-void startUp(benchmark::State &state, const std::filesystem::path &programs) {
+void startUp(benchmark::State &state, const std::filesystem::path &programs)
+{
     const std::filesystem::path program = programs / "startup_quorvane";
     const std::filesystem::path minimal = programs / "startup_minimal";
     // One untimed run each, so that neither pays alone for loading files from disk.
@@ -94,7 +91,8 @@ void startUp(benchmark::State &state, const std::filesystem::path &programs) {
 
 } // namespace
 
-void registerStartUpBenchmark(std::vector<TableRow> &rows, const std::filesystem::path &programs) {
+void registerStartUpBenchmark(std::vector<TableRow> &rows, const std::filesystem::path &programs)
+{
     const std::string name = "StartUp";
     benchmark::RegisterBenchmark(name.c_str(), startUp, programs)
         ->Unit(benchmark::kMillisecond)

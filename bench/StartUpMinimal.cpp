@@ -12,7 +12,8 @@ protected:
 
 } // namespace
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     QApplication application(argc, argv);
     QuitAtFirstPaint window;
     window.setFixedSize(617, 453);

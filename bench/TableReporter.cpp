@@ -10,18 +10,15 @@ constexpr double LatencyGoalUs = 1000.0; // toggle to paint
 constexpr double StartUpTimeGoal = 1.15; // times the minimal window
 constexpr double StartUpMemoryGoal = 1.10;
 
-std::string format(const char *pattern, double value) {
+std::string format(const char *pattern, double value)
+{
     char text[64];
     std::snprintf(text, sizeof text, pattern, value);
     return text;
 }
 
-double microseconds(const benchmark::BenchmarkReporter::Run &run) {
-    const double perSecond = benchmark::GetTimeUnitMultiplier(run.time_unit);
-    return run.GetAdjustedRealTime() / perSecond * 1e6;
-}
-
-double counter(const benchmark::BenchmarkReporter::Run &run, const char *name) {
+double counter(const benchmark::BenchmarkReporter::Run &run, const char *name)
+{
     const auto found = run.counters.find(name);
     return found == run.counters.end() ? 0.0 : found->second.value;
 }
@@ -31,7 +28,8 @@ struct Line {
     bool met;
 };
 
-void printLine(std::ostream &out, const Line &line) {
+void printLine(std::ostream &out, const Line &line)
+{
     out << "| " << line.what << " | " << line.measured << " | " << line.against << " | "
         << line.ratio << " | " << line.allocations << " | " << line.goal << " | "
         << (line.met ? "yes" : "**no**") << " |\n";
@@ -39,11 +37,13 @@ void printLine(std::ostream &out, const Line &line) {
 
 } // namespace
 
-bool TableReporter::ReportContext(const Context & /*context*/) {
+bool TableReporter::ReportContext(const Context & /*context*/)
+{
     return true;
 }
 
-void TableReporter::ReportRuns(const std::vector<Run> &runs) {
+void TableReporter::ReportRuns(const std::vector<Run> &runs)
+{
     for (const Run &run : runs) {
         const std::string name = run.run_name.function_name;
         if (run.error_occurred) {
@@ -55,7 +55,8 @@ void TableReporter::ReportRuns(const std::vector<Run> &runs) {
     std::fputc('.', stderr);
 }
 
-bool TableReporter::print(const std::vector<TableRow> &rows, std::ostream &out) const {
+bool TableReporter::print(const std::vector<TableRow> &rows, std::ostream &out) const
+{
     out << "\n| what | measured | against | ratio | heap allocations | goal | met |\n"
         << "|---|---|---|---|---|---|---|\n";
     bool allMet = true;
@@ -74,13 +75,13 @@ bool TableReporter::print(const std::vector<TableRow> &rows, std::ostream &out) 
         const double allocations = counter(run, AllocationsCounter);
         switch (row.kind) {
         case RowKind::Floor:
-            floorUs = microseconds(run);
+            floorUs = counter(run, MedianCounter);
             printLine(out, {row.label, format("%.1f us", *floorUs), "", "1.00",
                             format("%.2f", allocations), "0 allocations", allocations == 0});
             allMet = allMet && allocations == 0;
             break;
         case RowKind::Redraw: {
-            const double us = microseconds(run);
+            const double us = counter(run, MedianCounter);
             const std::optional<double> ratio =
                 floorUs ? std::optional<double>(us / *floorUs) : std::nullopt;
             const bool met = allocations == 0 && ratio && *ratio <= RedrawGoal;
