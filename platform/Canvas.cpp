@@ -6,12 +6,30 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
 // ISO C++ has no 128-bit integer; GCC and Clang do, and a line's slope needs it when its end
 // points lie far outside the image.
 __extension__ using Int128 = __int128;
+
+struct FloorDivision {
+    std::int64_t quotient;
+    std::int64_t remainder; // 0 <= remainder < divisor
+};
+
+// Rounds toward minus infinity; the quotient must fit 64 bits, and the divisor is positive.
+FloorDivision floorDivision(Int128 dividend, std::int64_t divisor)
+{
+    Int128 quotient = dividend / divisor;
+    Int128 remainder = dividend % divisor;
+    if (remainder < 0) {
+        --quotient;
+        remainder += divisor;
+    }
+    return {static_cast<std::int64_t>(quotient), static_cast<std::int64_t>(remainder)};
+}
 
 } // namespace
 
@@ -51,9 +69,14 @@ void TCanvas::fill(DeviceRect rect, TColor color)
     const QRgb pixel = toQRgb(color);
     uchar *bits = m_image.bits();
     const qsizetype stride = m_image.bytesPerLine();
-    for (std::int64_t y = r.top; y < r.bottom; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
-        std::fill(line + r.left, line + r.right, pixel);
+    // Only the first row is filled pixel by pixel; the others are copies of it, which the C
+    // library makes at full memory speed.
+    auto *first = reinterpret_cast<QRgb *>(bits + r.top * stride) + r.left;
+    const auto count = static_cast<std::size_t>(r.right - r.left);
+    std::fill_n(first, count, pixel);
+    for (std::int64_t y = r.top + 1; y < r.bottom; ++y) {
+        std::memcpy(reinterpret_cast<QRgb *>(bits + y * stride) + r.left, first,
+                    count * sizeof(QRgb));
     }
 }
 
@@ -117,32 +140,49 @@ void TCanvas::thickLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::
     // and moved on by one step at a time; |dMinor| <= length, so one correction suffices.
     const std::int64_t divisor = 2 * length;
     const std::int64_t increment = 2 * dMinor;
-    const Int128 start = Int128{increment} * first + length;
-    Int128 quotient = start / divisor;
-    Int128 remainder = start % divisor;
-    if (remainder < 0) {
-        --quotient;
-        remainder += divisor;
-    }
-    std::int64_t minor = minor0 + static_cast<std::int64_t>(quotient);
-    auto rest = static_cast<std::int64_t>(remainder);
+    const auto minorAt = [&](std::int64_t t) {
+        return floorDivision(Int128{increment} * t + length, divisor);
+    };
+    const FloorDivision start = minorAt(first);
+    std::int64_t minor = minor0 + start.quotient;
+    std::int64_t rest = start.remainder;
 
     const QRgb pixel = toQRgb(color);
-    uchar *bits = m_image.bits();
-    const qsizetype stride = m_image.bytesPerLine();
-    for (std::int64_t t = first; t <= last; ++t) {
-        const std::int64_t major = major0 + step * t;
+    auto *pixels = reinterpret_cast<QRgb *>(m_image.bits());
+    const std::int64_t rowPixels = m_image.bytesPerLine() / qsizetype{sizeof(QRgb)};
+    // How far one step along each axis moves in memory.
+    const std::int64_t majorPitch = steep ? rowPixels : 1;
+    const std::int64_t minorPitch = steep ? 1 : rowPixels;
+    const std::int64_t majorStep = step * majorPitch;
+    std::int64_t at = (major0 + step * first) * majorPitch; // where the band meets minor 0
+
+    // The minor coordinate only ever moves one way, so when the bands at both ends lie on the
+    // image all the others do too, and none needs clipping.
+    const auto bandInside = [&](std::int64_t m) { return m + lo >= 0 && m + hi <= minorExtent; };
+    if (bandInside(minor) && bandInside(minor0 + minorAt(last).quotient)) {
+        std::int64_t band = at + (minor + lo) * minorPitch;
+        for (std::int64_t t = first; t <= last; ++t, band += majorStep) {
+            QRgb *across = pixels + band;
+            for (std::int64_t k = 0; k < width; ++k, across += minorPitch) {
+                *across = pixel;
+            }
+            rest += increment;
+            if (rest >= divisor) {
+                rest -= divisor;
+                band += minorPitch;
+            } else if (rest < 0) {
+                rest += divisor;
+                band -= minorPitch;
+            }
+        }
+        return;
+    }
+
+    for (std::int64_t t = first; t <= last; ++t, at += majorStep) {
         const std::int64_t from = std::max<std::int64_t>(minor + lo, 0);
         const std::int64_t to = std::min(minor + hi, minorExtent);
-        if (steep) {
-            auto *line = reinterpret_cast<QRgb *>(bits + major * stride);
-            for (std::int64_t x = from; x < to; ++x) {
-                line[x] = pixel;
-            }
-        } else {
-            for (std::int64_t y = from; y < to; ++y) {
-                reinterpret_cast<QRgb *>(bits + y * stride)[major] = pixel;
-            }
+        for (std::int64_t k = from; k < to; ++k) {
+            pixels[at + k * minorPitch] = pixel;
         }
         rest += increment;
         if (rest >= divisor) {
@@ -195,12 +235,21 @@ void TCanvas::TextRect(const TRect &rect, std::int32_t x, std::int32_t y, std::s
     if (clip.left >= clip.right || clip.top >= clip.bottom) {
         return;
     }
-    const GlyphRun &run = m_glyphs->find(text, Font.style());
+    GlyphRun &run = m_glyphs->find(text, Font.style());
     const QRgb pixel = toQRgb(Font.color());
     const std::int64_t originX = std::int64_t{x} * m_scale;
     const std::int64_t originY = std::int64_t{y} * m_scale;
     uchar *bits = m_image.bits();
     const qsizetype stride = m_image.bytesPerLine();
+    if (originX + run.inkLeft >= clip.left && originX + run.inkRight <= clip.right &&
+        originY + run.inkTop >= clip.top && originY + run.inkBottom <= clip.bottom) {
+        auto *ink = reinterpret_cast<QRgb *>(bits + (originY + run.inkTop) * stride) + originX +
+                    run.inkLeft;
+        for (const std::int32_t offset : run.pixelOffsets(stride / qsizetype{sizeof(QRgb)})) {
+            ink[offset] = pixel;
+        }
+        return;
+    }
     for (const GlyphRun::Span &span : run.spans) {
         const std::int64_t row = originY + span.row;
         if (row < clip.top || row >= clip.bottom) {

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 QFont labelFont(int pixelSize, TFontStyles style)
@@ -19,7 +21,7 @@ QFont labelFont(int pixelSize, TFontStyles style)
 
 } // namespace
 
-const GlyphRun &GlyphCache::find(std::string_view text, TFontStyles style)
+GlyphRun &GlyphCache::find(std::string_view text, TFontStyles style)
 {
     // The same label is usually drawn several times in a row.
     if (m_last < m_runs.size() && m_runs[m_last].text == text && m_runs[m_last].style == style) {
@@ -76,5 +78,30 @@ GlyphRun GlyphCache::rasterise(std::string_view text, TFontStyles style) const
             run.spans.push_back({y - pad, start - pad, x - pad});
         }
     }
+    if (!run.spans.empty()) {
+        run.inkLeft = run.spans.front().left;
+        run.inkRight = run.spans.front().right;
+        run.inkTop = run.spans.front().row;
+        run.inkBottom = run.spans.back().row + 1;
+        for (const GlyphRun::Span &span : run.spans) {
+            run.inkLeft = std::min(run.inkLeft, span.left);
+            run.inkRight = std::max(run.inkRight, span.right);
+        }
+    }
     return run;
+}
+
+const std::vector<std::int32_t> &GlyphRun::pixelOffsets(std::int64_t rowPixels)
+{
+    if (rowPixels != m_offsetsRowPixels) {
+        m_offsets.clear();
+        for (const Span &span : spans) {
+            for (std::int32_t x = span.left; x < span.right; ++x) {
+                m_offsets.push_back(
+                    static_cast<std::int32_t>((span.row - inkTop) * rowPixels + (x - inkLeft)));
+            }
+        }
+        m_offsetsRowPixels = rowPixels;
+    }
+    return m_offsets;
 }

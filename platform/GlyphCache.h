@@ -21,13 +21,24 @@ struct GlyphRun {
     int width = 0;  // advance of the text in canvas pixels
     int height = 0; // height of the text cell in canvas pixels
     std::vector<Span> spans;
+    // The device rectangle that holds every span, relative to the cell's top-left corner.
+    std::int32_t inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
+
+    // Every glyph pixel as an offset from the ink rectangle's top-left pixel in an image whose
+    // rows are `rowPixels` apart: where the ink lies wholly inside the clip, drawing the text is
+    // one store per pixel, with no per-span branches.
+    const std::vector<std::int32_t> &pixelOffsets(std::int64_t rowPixels);
+
+private:
+    std::vector<std::int32_t> m_offsets;
+    std::int64_t m_offsetsRowPixels = -1;
 };
 
 class GlyphCache {
 public:
     explicit GlyphCache(int scale) : m_scale(scale) {}
 
-    const GlyphRun &find(std::string_view text, TFontStyles style);
+    GlyphRun &find(std::string_view text, TFontStyles style);
 
 private:
     GlyphRun rasterise(std::string_view text, TFontStyles style) const;
