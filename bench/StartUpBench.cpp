@@ -9,11 +9,12 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,13 +30,19 @@ struct ProcessCost {
     double peakRssMb = 0;
 };
 
-// Starts the program with its output thrown away and waits for it; nothing when it could
-// not be started or did not exit with status 0.
+// Starts the program, reads the peak memory it reports on stdout and waits for it; nothing
+// when it could not be started, did not report, or did not exit with status 0.
 std::optional<ProcessCost> runOnce(const std::filesystem::path &program)
 {
+    int output[2];
+    if (pipe(output) != 0) {
+        return std::nullopt;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    posix_spawn_file_actions_addclose(&actions, output[1]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::string path = program.string();
     char *argv[] = {path.data(), nullptr};
@@ -44,20 +51,24 @@ std::optional<ProcessCost> runOnce(const std::filesystem::path &program)
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        return std::nullopt;
+    close(output[1]);
+    std::string report;
+    char buffer[256];
+    for (ssize_t got; spawned == 0 && (got = read(output[0], buffer, sizeof buffer)) > 0;) {
+        report.append(buffer, static_cast<std::size_t>(got));
     }
+    close(output[0]);
     int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) {
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid) {
         return std::nullopt;
     }
     const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const std::size_t peak = report.find("VmHWM:");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || peak == std::string::npos) {
         return std::nullopt;
     }
-    // ru_maxrss is in kilobytes.
-    return ProcessCost{wall.count(), static_cast<double>(usage.ru_maxrss) / 1024.0};
+    const double peakKb = std::strtod(report.c_str() + peak + 6, nullptr);
+    return ProcessCost{wall.count(), peakKb / 1024.0};
 }
 
 void startUp(benchmark::State &state, const std::filesystem::path &programs)

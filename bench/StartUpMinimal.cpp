@@ -1,5 +1,7 @@
 // The start-up floor: a Qt Widgets program that shows one fixed 617 x 453 window and quits
-// from its first paint event.
+// from its first paint event, once that frame is finished and shown.
+#include "StartUpProbe.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -7,16 +9,23 @@ namespace {
 
 class QuitAtFirstPaint : public QWidget {
 protected:
-    void paintEvent(QPaintEvent * /*event*/) override { QCoreApplication::quit(); }
+    void paintEvent(QPaintEvent * /*event*/) override { quitAfterThisFrame(); }
 };
 
-} // namespace
-
-int main(int argc, char *argv[])
+int showWindow(int &argc, char **argv)
 {
     QApplication application(argc, argv);
     QuitAtFirstPaint window;
     window.setFixedSize(617, 453);
     window.show();
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const int status = showWindow(argc, argv);
+    printPeakRss();
+    return status;
 }
