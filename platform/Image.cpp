@@ -18,8 +18,9 @@ TCanvas &TImage::Canvas()
         m_bitmap = QImage(size(), QImage::Format_RGB32);
         m_bitmap.fill(toQColor(clWhite));
         m_canvas = std::make_unique<TCanvas>(m_bitmap);
+        m_whole = QRegion(m_bitmap.rect());
     }
-    update();
+    update(m_whole);
     emit canvasRequested();
     return *m_canvas;
 }

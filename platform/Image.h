@@ -3,6 +3,7 @@
 #include "Canvas.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <memory>
@@ -31,4 +32,7 @@ protected:
 private:
     QImage m_bitmap;
     std::unique_ptr<TCanvas> m_canvas;
+    // The whole widget, built once: update() with no argument builds a new region, on the
+    // heap, at every redraw.
+    QRegion m_whole;
 };
