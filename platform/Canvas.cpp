@@ -60,23 +60,27 @@ TCanvas::DeviceRect TCanvas::clipped(DeviceRect rect) const
             std::min<std::int64_t>(rect.bottom, m_image.height())};
 }
 
-void TCanvas::fill(DeviceRect rect, TColor color)
+void TCanvas::fill(DeviceRect rect, QRgb pixel)
 {
     const DeviceRect r = clipped(rect);
     if (r.left >= r.right || r.top >= r.bottom) {
         return;
     }
-    const QRgb pixel = toQRgb(color);
     uchar *bits = m_image.bits();
     const qsizetype stride = m_image.bytesPerLine();
-    // Only the first row is filled pixel by pixel; the others are copies of it, which the C
-    // library makes at full memory speed.
     auto *first = reinterpret_cast<QRgb *>(bits + r.top * stride) + r.left;
     const auto count = static_cast<std::size_t>(r.right - r.left);
     std::fill_n(first, count, pixel);
+    // Wider rows are copies of the first, which the C library makes at full memory speed; a
+    // narrow one costs less to fill than to copy.
+    constexpr std::size_t CopiedRow = 16;
     for (std::int64_t y = r.top + 1; y < r.bottom; ++y) {
-        std::memcpy(reinterpret_cast<QRgb *>(bits + y * stride) + r.left, first,
-                    count * sizeof(QRgb));
+        QRgb *line = reinterpret_cast<QRgb *>(bits + y * stride) + r.left;
+        if (count >= CopiedRow) {
+            std::memcpy(line, first, count * sizeof(QRgb));
+        } else {
+            std::fill_n(line, count, pixel);
+        }
     }
 }
 
@@ -114,7 +118,7 @@ void TCanvas::thickLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::
     const std::int64_t dMinor = steep ? dx : dy;
     const std::int64_t length = dMajor < 0 ? -dMajor : dMajor;
     if (length == 0) {
-        fill({x0 + lo, y0 + lo, x0 + hi, y0 + hi}, color);
+        fill({x0 + lo, y0 + lo, x0 + hi, y0 + hi}, toQRgb(color));
         return;
     }
     const std::int64_t step = dMajor < 0 ? -1 : 1;
@@ -203,15 +207,16 @@ void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
     const bool solidBrush = Brush.style() == TBrushStyle::bsSolid;
     if (Pen.style() == TPenStyle::psClear) {
         if (solidBrush) {
-            fill(toDevice(x1, y1, std::int64_t{x2} - 1, std::int64_t{y2} - 1), Brush.color());
+            fill(toDevice(x1, y1, std::int64_t{x2} - 1, std::int64_t{y2} - 1),
+                 toQRgb(Brush.color()));
         }
         return;
     }
     const std::int64_t w = Pen.width();
     if (solidBrush) {
-        fill(toDevice(x1 + w, y1 + w, x2 - w, y2 - w), Brush.color());
+        fill(toDevice(x1 + w, y1 + w, x2 - w, y2 - w), toQRgb(Brush.color()));
     }
-    const TColor pen = Pen.color();
+    const QRgb pen = toQRgb(Pen.color());
     fill(toDevice(x1, y1, x2, std::min<std::int64_t>(y1 + w, y2)), pen);
     fill(toDevice(x1, std::max<std::int64_t>(y2 - w, y1), x2, y2), pen);
     fill(toDevice(x1, y1, std::min<std::int64_t>(x1 + w, x2), y2), pen);
@@ -221,7 +226,7 @@ void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
 void TCanvas::FillRect(const TRect &rect)
 {
     if (Brush.style() == TBrushStyle::bsSolid) {
-        fill(toDevice(rect.Left, rect.Top, rect.Right, rect.Bottom), Brush.color());
+        fill(toDevice(rect.Left, rect.Top, rect.Right, rect.Bottom), toQRgb(Brush.color()));
     }
 }
 
@@ -229,7 +234,7 @@ void TCanvas::TextRect(const TRect &rect, std::int32_t x, std::int32_t y, std::s
 {
     const DeviceRect box = toDevice(rect.Left, rect.Top, rect.Right, rect.Bottom);
     if (Brush.style() == TBrushStyle::bsSolid) {
-        fill(box, Brush.color());
+        fill(box, toQRgb(Brush.color()));
     }
     const DeviceRect clip = clipped(box);
     if (clip.left >= clip.right || clip.top >= clip.bottom) {

@@ -136,7 +136,8 @@ private:
     DeviceRect toDevice(std::int64_t left, std::int64_t top, std::int64_t right,
                         std::int64_t bottom) const;
     DeviceRect clipped(DeviceRect rect) const;
-    void fill(DeviceRect rect, TColor color);
+    // `pixel` is already resolved to the image's 0xAARRGGBB.
+    void fill(DeviceRect rect, std::uint32_t pixel);
     void thickLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
                    std::int64_t width, TColor color);
 
