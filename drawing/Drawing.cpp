@@ -5,7 +5,6 @@
 #include <array>
 
 using checked::add;
-using checked::at;
 using checked::mul;
 using checked::sub;
 
@@ -16,9 +15,15 @@ constexpr std::int32_t LinePenWidth = 2;
 constexpr std::int32_t BoxPenWidth = 1;
 constexpr std::int32_t DecanateSignSpread = 10;
 
-constexpr TRaySet raySetOf(std::uint8_t rayIndex) { return static_cast<TRaySet>(1U << rayIndex); }
+constexpr TRaySet raySetOf(std::uint8_t rayIndex)
+{
+    return static_cast<TRaySet>(1U << rayIndex);
+}
 
-bool isNonSacred(std::size_t planet) { return ((NonSacredPlanets >> planet) & 1U) != 0; }
+bool isNonSacred(std::size_t planet)
+{
+    return ((NonSacredPlanets >> planet) & 1U) != 0;
+}
 
 } // namespace
 
@@ -44,8 +49,7 @@ ChartLayout LayoutChart(const TRect &rect)
 
     ChartLayout layout;
     layout.left = rect.Left;
-    layout.boxWidth =
-        checked::roundHalfEven(static_cast<long double>(width) / (BoxesPerRow + 2));
+    layout.boxWidth = checked::roundHalfEven(static_cast<long double>(width) / (BoxesPerRow + 2));
     layout.gap = checked::roundHalfEven(static_cast<long double>(mul(2, layout.boxWidth)) /
                                         (BoxesPerRow + 1));
     layout.boxHeight = checked::div(height, 10);
@@ -69,57 +73,29 @@ void DrawRulershipChart(TCanvas &canvas, const TRect &rect, std::span<const bool
     canvas.Brush.setStyle(TBrushStyle::bsSolid);
     canvas.Pen.setWidth(LinePenWidth);
 
-    for (std::int32_t s = 0; s < BoxesPerRow; ++s) {
-        if (!at(signSelected, s)) {
-            continue;
-        }
-        // Counts every ticked system, drawn or not, so each keeps its offset.
-        std::int32_t n = 0;
-        for (std::int32_t r = 0; r < static_cast<std::int32_t>(RulershipSystemCount); ++r) {
-            if (!at(rulershipSelected, r)) {
-                continue;
-            }
-            n = add(n, 1);
-            const std::int32_t offset = mul(mul(sub(n, 1), 2), canvas.Pen.width());
-            const std::uint8_t p = SignRulers.at(s).at(r);
-            if (!at(planetSelected, p)) {
-                continue;
-            }
-            canvas.Pen.setColor(RulershipColors.at(r));
-            canvas.MoveTo(add(layout.anchorX(s), offset), layout.signBottom);
-            canvas.LineTo(add(layout.anchorX(p), offset), layout.planetTop);
-            signTookPart.at(s) = true;
-            planetTookPart.at(p) = true;
-        }
-    }
-
-    for (std::int32_t d = 0; d < static_cast<std::int32_t>(DecanateSystemCount); ++d) {
-        if (!at(decanateSystemSelected, d)) {
-            continue;
-        }
-        canvas.Brush.setStyle(TBrushStyle::bsSolid);
-        canvas.Pen.setWidth(LinePenWidth);
-        for (std::int32_t s = 0; s < BoxesPerRow; ++s) {
-            if (!at(signSelected, s)) {
-                continue;
-            }
-            for (std::int32_t k = 0; k < static_cast<std::int32_t>(DecanateCount); ++k) {
-                const std::uint8_t p = DecanateRulers.at(d).at(s).at(k);
-                const std::int32_t startX =
-                    add(layout.anchorX(s), mul(sub(k, 1), DecanateSignSpread));
-                if (!at(planetSelected, p)) {
-                    continue;
-                }
-                const std::int32_t endX =
-                    add(layout.anchorX(p), mul(mul(sub(k, 2), 2), canvas.Pen.width()));
+    ForEachChartLine(
+        signSelected, planetSelected, rulershipSelected, decanateSystemSelected,
+        [&](const ChartLine &line) {
+            std::int32_t startX = 0;
+            std::int32_t endX = 0;
+            if (line.kind == ChartLine::Kind::Rulership) {
+                // Lines of one sign move right together, one pen pair per place.
+                const std::int32_t offset = mul(mul(line.place, 2), canvas.Pen.width());
+                startX = add(layout.anchorX(line.sign), offset);
+                endX = add(layout.anchorX(line.planet), offset);
+                canvas.Pen.setColor(RulershipColors.at(line.system));
+            } else {
+                // Fanned out by -10, 0, +10 at the sign, -8, -4, 0 at the planet.
+                const std::int32_t k = line.place;
+                startX = add(layout.anchorX(line.sign), mul(sub(k, 1), DecanateSignSpread));
+                endX = add(layout.anchorX(line.planet), mul(mul(sub(k, 2), 2), canvas.Pen.width()));
                 canvas.Pen.setColor(DecanateColors.at(k));
-                canvas.MoveTo(startX, layout.signBottom);
-                canvas.LineTo(endX, layout.planetTop);
-                signTookPart.at(s) = true;
-                planetTookPart.at(p) = true;
             }
-        }
-    }
+            canvas.MoveTo(startX, layout.signBottom);
+            canvas.LineTo(endX, layout.planetTop);
+            signTookPart.at(line.sign) = true;
+            planetTookPart.at(line.planet) = true;
+        });
 
     canvas.Pen.setWidth(BoxPenWidth);
     canvas.Font.setStyle({});

@@ -3,6 +3,7 @@
 
 #include "AstroTables.h"
 #include "Canvas.h"
+#include "Checked.h"
 
 #include <cstdint>
 #include <span>
@@ -25,6 +26,61 @@ struct ChartLayout {
 };
 
 ChartLayout LayoutChart(const TRect &rect);
+
+// One line of the chart, from a sign's box down to a planet's box.
+struct ChartLine {
+    enum class Kind : std::uint8_t { Rulership, Decanate };
+    Kind kind = Kind::Rulership;
+    std::int32_t system = 0; // rulership or decanate system, by kind
+    std::int32_t sign = 0;
+    std::uint8_t planet = 0;
+    // Rulership: how many of the sign's ticked systems come before this one, drawn or not, which
+    // sets the line's offset. Decanate: the decanate, 0..2.
+    std::int32_t place = 0;
+};
+
+// Calls visit(const ChartLine &) for every line the chart draws, in the order it paints them:
+// rulership lines by sign, then system; decanate lines by system, sign, then decanate. Both
+// the picture and its description in words come from here, so they cannot disagree.
+template <typename Visit>
+void ForEachChartLine(std::span<const bool> signSelected, std::span<const bool> planetSelected,
+                      std::span<const bool> rulershipSelected,
+                      std::span<const bool> decanateSystemSelected, Visit &&visit)
+{
+    using checked::at;
+    for (std::int32_t s = 0; s < static_cast<std::int32_t>(SignCount); ++s) {
+        if (!at(signSelected, s)) {
+            continue;
+        }
+        std::int32_t place = 0;
+        for (std::int32_t r = 0; r < static_cast<std::int32_t>(RulershipSystemCount); ++r) {
+            if (!at(rulershipSelected, r)) {
+                continue;
+            }
+            const std::uint8_t p = SignRulers.at(s).at(r);
+            if (at(planetSelected, p)) {
+                visit(ChartLine{ChartLine::Kind::Rulership, r, s, p, place});
+            }
+            place = checked::add(place, 1);
+        }
+    }
+    for (std::int32_t d = 0; d < static_cast<std::int32_t>(DecanateSystemCount); ++d) {
+        if (!at(decanateSystemSelected, d)) {
+            continue;
+        }
+        for (std::int32_t s = 0; s < static_cast<std::int32_t>(SignCount); ++s) {
+            if (!at(signSelected, s)) {
+                continue;
+            }
+            for (std::int32_t k = 0; k < static_cast<std::int32_t>(DecanateCount); ++k) {
+                const std::uint8_t p = DecanateRulers.at(d).at(s).at(k);
+                if (at(planetSelected, p)) {
+                    visit(ChartLine{ChartLine::Kind::Decanate, d, s, p, k});
+                }
+            }
+        }
+    }
+}
 
 // Paints lines for the ticked rulership and decanate systems, then the 24 boxes. The image
 // must already be cleared; the selections are indexed by sign, planet, rulership system and

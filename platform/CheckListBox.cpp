@@ -140,9 +140,7 @@ void TCheckListBox::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    const int before = currentRow();
+    // Moving with the keys raises no click, whose handlers would take the current item away
+    // again: a keyboard user walks to an item and ticks it with Space.
     QListWidget::keyPressEvent(event);
-    if (currentRow() != before) {
-        emit click();
-    }
 }

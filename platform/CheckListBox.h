@@ -7,8 +7,8 @@
 // A list of ticked items with the events a selection form needs:
 //  - clickCheck: the user flipped one tick, with the mouse on its tick box or with Space on the
 //    current item; while it runs, the toggled item is the current item.
-//  - click: the user clicked an item or moved the current item with a key; after a click that
-//    flips a tick it comes after clickCheck.
+//  - click: the user clicked an item; after a click that flips a tick it comes after clickCheck.
+//    Moving the current item with the keys raises nothing, so the keyboard can reach every item.
 // Ticks and current items set by code raise neither. Items are 13 pixels high.
 class TCheckListBox : public QListWidget {
     Q_OBJECT

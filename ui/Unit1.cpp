@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "AstroTables.h"
+#include "ChartDescription.h"
 #include "Drawing.h"
 #include "Forms.h"
 #include "Strings.h"
@@ -19,6 +20,17 @@ std::array<bool, SignCount> SignSelected{};
 std::array<bool, PlanetCount> PlanetSelected{};
 std::array<bool, RulershipSystemCount> RulershipSelected{};
 std::array<bool, DecanateSystemCount> DecanateSystemSelected{};
+
+// Whether an assistive technology listens; only then are the chart's words built, so that a
+// redraw for nobody allocates nothing.
+bool ScreenReaderListening = false;
+
+// Tells screen readers what the chart now shows.
+void describeChart()
+{
+    Form1->Image1->setAccessibleDescription(toQString(DescribeRulershipChart(
+        SignSelected, PlanetSelected, RulershipSelected, DecanateSystemSelected)));
+}
 
 template <std::size_t N>
 void appendAll(TCheckListBox &list, const std::array<std::string_view, N> &names)
@@ -75,7 +87,22 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setupUi(this);
     makeMainWindowFrame(*this);
     connectEvents();
+    ScreenReaderListening = QAccessible::isActive();
+    QAccessible::installActivationObserver(this);
     FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void TForm1::accessibilityActiveChanged(bool active)
+{
+    ScreenReaderListening = active;
+    if (active) {
+        describeChart();
+    }
 }
 
 void TForm1::connectEvents()
@@ -136,6 +163,9 @@ void RedrawChart()
 
     DrawRulershipChart(canvas, canvas.ClipRect(), SignSelected, PlanetSelected, RulershipSelected,
                        DecanateSystemSelected);
+    if (ScreenReaderListening) {
+        describeChart();
+    }
 }
 
 void TForm1::lstSignsClickCheck()

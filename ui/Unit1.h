@@ -3,13 +3,15 @@
 
 #include "ui_Unit1.h"
 
+#include <QAccessible>
 #include <QWidget>
 
-class TForm1 : public QWidget, public Ui::TForm1 {
+class TForm1 : public QWidget, public Ui::TForm1, private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     void FormCreate();
 
@@ -41,6 +43,8 @@ public:
 
 private:
     void connectEvents();
+    // A screen reader that starts after the chart was drawn still gets its description.
+    void accessibilityActiveChanged(bool active) override;
 };
 
 // The one main window, set before FormCreate runs so that the first redraw can reach it.

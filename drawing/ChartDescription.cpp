@@ -1,0 +1,138 @@
+#include "ChartDescription.h"
+
+#include "Drawing.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// "a", "a and b", "a, b and c".
+std::string joinList(const std::vector<std::string> &items)
+{
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == items.size() ? " and " : ", ";
+        }
+        text += items[i];
+    }
+    return text;
+}
+
+// "ray 4", "rays 1 and 7".
+std::string rayList(TRaySet rays)
+{
+    std::vector<std::string> numbers;
+    for (std::size_t i = 0; i < RayCount; ++i) {
+        if ((rays >> i) & 1U) {
+            numbers.push_back(std::to_string(i + 1));
+        }
+    }
+    return (numbers.size() == 1 ? "ray " : "rays ") + joinList(numbers);
+}
+
+std::string sentence(std::string_view subject, const std::vector<std::string> &items)
+{
+    return std::string(subject) + ": " + joinList(items) + ". ";
+}
+
+// Boxes, and the signs of a decanate system, are told apart by semicolons, since each one's
+// own list is already joined by "and".
+std::string semicolonSentence(std::string_view subject, const std::vector<std::string> &boxes)
+{
+    std::string text = std::string(subject) + ": ";
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        text += (i > 0 ? "; " : "") + boxes[i];
+    }
+    return text + ". ";
+}
+
+} // namespace
+
+std::string DescribeRulershipChart(std::span<const bool> signSelected,
+                                   std::span<const bool> planetSelected,
+                                   std::span<const bool> rulershipSelected,
+                                   std::span<const bool> decanateSystemSelected)
+{
+    std::vector<ChartLine> lines;
+    std::array<bool, SignCount> signTookPart{};
+    std::array<bool, PlanetCount> planetTookPart{};
+    ForEachChartLine(signSelected, planetSelected, rulershipSelected, decanateSystemSelected,
+                     [&](const ChartLine &line) {
+                         lines.push_back(line);
+                         signTookPart.at(line.sign) = true;
+                         planetTookPart.at(line.planet) = true;
+                     });
+
+    std::string text;
+    if (lines.empty()) {
+        text += "No lines are drawn and no box is striped. ";
+    }
+
+    // Told system by system, the way the Key groups the colours.
+    for (std::size_t r = 0; r < RulershipSystemCount; ++r) {
+        std::vector<std::string> joins;
+        for (const ChartLine &line : lines) {
+            if (line.kind == ChartLine::Kind::Rulership && line.system == static_cast<int>(r)) {
+                joins.push_back(std::string(SignNames.at(line.sign)) + " to " +
+                                std::string(PlanetNames.at(line.planet)));
+            }
+        }
+        if (!joins.empty()) {
+            text += sentence(std::string(RulershipSystemNames.at(r)) + " Rulerships", joins);
+        }
+    }
+
+    for (std::size_t d = 0; d < DecanateSystemCount; ++d) {
+        std::vector<std::string> signs;
+        for (std::size_t s = 0; s < SignCount; ++s) {
+            std::vector<std::string> decanates;
+            for (const ChartLine &line : lines) {
+                if (line.kind == ChartLine::Kind::Decanate && line.system == static_cast<int>(d) &&
+                    line.sign == static_cast<int>(s)) {
+                    decanates.push_back(std::string(DecanateNames.at(line.place)) + " to " +
+                                        std::string(PlanetNames.at(line.planet)));
+                }
+            }
+            if (!decanates.empty()) {
+                signs.push_back(std::string(SignNames.at(s)) + ", " + joinList(decanates));
+            }
+        }
+        if (!signs.empty()) {
+            text += semicolonSentence(std::string(DecanateSystemNames.at(d)) + " decanates", signs);
+        }
+    }
+
+    std::vector<std::string> stripedSigns;
+    for (std::size_t s = 0; s < SignCount; ++s) {
+        if (signTookPart.at(s)) {
+            stripedSigns.push_back(std::string(SignNames.at(s)) + " with " +
+                                   rayList(SignRays.at(s)));
+        }
+    }
+    if (!stripedSigns.empty()) {
+        text += semicolonSentence("Striped signs", stripedSigns);
+    }
+
+    std::vector<std::string> stripedPlanets;
+    std::vector<std::string> nonSacred;
+    for (std::size_t p = 0; p < PlanetCount; ++p) {
+        if (planetTookPart.at(p)) {
+            stripedPlanets.push_back(std::string(PlanetNames.at(p)) + " with " +
+                                     rayList(static_cast<TRaySet>(1U << PlanetRay.at(p))));
+        }
+        if ((NonSacredPlanets >> p) & 1U) {
+            nonSacred.push_back(std::string(PlanetNames.at(p)));
+        }
+    }
+    if (!stripedPlanets.empty()) {
+        text += semicolonSentence("Striped planets", stripedPlanets);
+    }
+    text += sentence("Non-sacred planets, named in italics", nonSacred);
+
+    // No trailing blank after the last sentence.
+    text.pop_back();
+    return text;
+}

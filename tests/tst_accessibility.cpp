@@ -1,0 +1,347 @@
+// What a screen reader and a keyboard user get from the windows: names, ticks and the chart in
+// words, read back through QAccessible as an assistive technology reads them.
+#include "AstroTables.h"
+#include "Drawing.h"
+#include "Fonts.h"
+#include "SystemColors.h"
+#include "TestSupport.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(object);
+    if (!interface) {
+        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    }
+    return interface;
+}
+
+QString readDescription(const TForm1 &form)
+{
+    return accessible(form.Image1)->text(QAccessible::Description);
+}
+
+// The part of the description between `from` and the first of the later headings.
+QString section(const QString &text, const QString &from)
+{
+    const qsizetype start = text.indexOf(from);
+    if (start < 0) {
+        return {};
+    }
+    qsizetype end = text.size();
+    for (const QString &next :
+         {QStringLiteral("Striped planets: "), QStringLiteral("Non-sacred planets")}) {
+        const qsizetype at = text.indexOf(next, start + from.size());
+        if (at >= 0) {
+            end = std::min(end, at);
+        }
+    }
+    return text.mid(start, end - start);
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void everyControlHasItsOwnName();
+    void listItemsExposeTheirTicks();
+    void chartDescription_data();
+    void chartDescription();
+    void startUpDescription();
+    void describedStripesAreTheDrawnOnes_data();
+    void describedStripesAreTheDrawnOnes();
+    void everyRedrawRenewsTheDescription();
+    void aScreenReaderStartingLaterIsToldTheChart();
+    void keyboardAloneTicksAnyItem();
+
+private:
+    // Runs steps such as "click btnSignClear", "tick lstSigns 0" or "space lstRulers 3".
+    void perform(const QStringList &steps);
+
+    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<TAboutBox> m_about;
+    std::unique_ptr<TKeyBox> m_key;
+};
+
+void AccessibilityTest::initTestCase()
+{
+    installUiFont();
+}
+
+void AccessibilityTest::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_about = std::make_unique<TAboutBox>();
+    m_key = std::make_unique<TKeyBox>();
+    // As when a screen reader starts; the offscreen platform has no bridge to start one.
+    QAccessible::setActive(true);
+    m_form->show();
+    QApplication::setActiveWindow(m_form.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void AccessibilityTest::cleanup()
+{
+    m_key.reset();
+    m_about.reset();
+    m_form.reset();
+}
+
+void AccessibilityTest::perform(const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        QWidget *control = m_form->findChild<QWidget *>(words.at(1));
+        QVERIFY2(control, qPrintable(step));
+        if (words.at(0) == QLatin1String("click")) {
+            QTest::mouseClick(control, Qt::LeftButton);
+        } else if (words.at(0) == QLatin1String("tick")) {
+            test::clickTick(*qobject_cast<TCheckListBox *>(control), words.at(2).toInt());
+        } else {
+            test::pressSpace(*qobject_cast<TCheckListBox *>(control), words.at(2).toInt());
+        }
+    }
+}
+
+// A screen reader announces each control by its name; three buttons all called "All" or a
+// nameless list would leave its user guessing.
+void AccessibilityTest::everyControlHasItsOwnName()
+{
+    for (QWidget *window :
+         std::initializer_list<QWidget *>{m_form.get(), m_about.get(), m_key.get()}) {
+        QStringList names;
+        QList<QWidget *> controls;
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            controls << button;
+        }
+        for (QListWidget *list : window->findChildren<QListWidget *>()) {
+            controls << list;
+        }
+        for (QWidget *control : controls) {
+            const QString name = accessible(control)->text(QAccessible::Name);
+            QVERIFY2(!name.trimmed().isEmpty(), qPrintable(control->objectName()));
+            QVERIFY2(!names.contains(name), qPrintable(name));
+            names << name;
+        }
+        for (QGroupBox *group : window->findChildren<QGroupBox *>()) {
+            QCOMPARE(accessible(group)->text(QAccessible::Name), group->title().trimmed());
+        }
+    }
+    QCOMPARE(accessible(m_form->btnSignAll)->text(QAccessible::Name), QStringLiteral("All signs"));
+    QCOMPARE(accessible(m_form->btnExit)->text(QAccessible::Name), QStringLiteral("Exit"));
+    QCOMPARE(accessible(m_form->Image1)->text(QAccessible::Name),
+             QStringLiteral("Rulership chart"));
+    QCOMPARE(accessible(m_key->Panel2)->text(QAccessible::Name), QStringLiteral("Ray colours"));
+}
+
+// Each item is a checkable list item whose checked state follows its tick, also after the
+// user flips it.
+void AccessibilityTest::listItemsExposeTheirTicks()
+{
+    for (TCheckListBox *list : m_form->findChildren<TCheckListBox *>()) {
+        QAccessibleInterface *listInterface = accessible(list);
+        QCOMPARE(listInterface->role(), QAccessible::List);
+        QCOMPARE(listInterface->childCount(), list->count());
+        const auto itemState = [&](int row) {
+            QAccessibleInterface *item = listInterface->child(row);
+            return item ? item->state() : QAccessible::State();
+        };
+        for (int row = 0; row < list->count(); ++row) {
+            QAccessibleInterface *item = listInterface->child(row);
+            QVERIFY(item);
+            QCOMPARE(item->role(), QAccessible::ListItem);
+            QCOMPARE(item->text(QAccessible::Name), list->item(row)->text());
+            QVERIFY(itemState(row).checkable);
+            QCOMPARE(bool(itemState(row).checked), list->isChecked(row));
+        }
+        const bool before = list->isChecked(0);
+        test::pressSpace(*list, 0);
+        QCOMPARE(list->isChecked(0), !before);
+        QCOMPARE(bool(itemState(0).checked), !before);
+    }
+}
+
+void AccessibilityTest::chartDescription_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("expected");
+    const QString nonSacred =
+        QStringLiteral("Non-sacred planets, named in italics: Moon, Sun, Earth, Mars and Pluto.");
+    const QStringList onlyAries{"click btnSignClear", "tick lstSigns 0"};
+
+    QTest::newRow("Aries, Esoteric")
+        << (onlyAries + QStringList{"click btnRulersNone", "tick lstRulers 3"})
+        << "Esoteric Rulerships: Aries to Mercury. Striped signs: Aries with rays 1 and 7. "
+           "Striped planets: Mercury with ray 4. " +
+               nonSacred;
+    QTest::newRow("Aries, systems 2 to 4, Mercury unticked")
+        << (onlyAries + QStringList{"tick lstPlanets 3"})
+        << "Exoteric (Modern) Rulerships: Aries to Mars. Hierarchical Rulerships: Aries to "
+           "Uranus. Striped signs: Aries with rays 1 and 7. Striped planets: Mars with ray 6; "
+           "Uranus with ray 7. " +
+               nonSacred;
+    QTest::newRow("Leo, one planet under three systems")
+        << QStringList{"click btnSignClear", "space lstSigns 4", "click btnRulersNone",
+                       "tick lstRulers 0",   "tick lstRulers 3", "tick lstRulers 4"}
+        << "Ancient/Traditional Rulerships: Leo to Sun. Esoteric Rulerships: Leo to Sun. "
+           "Hierarchical Rulerships: Leo to Sun. Striped signs: Leo with rays 1 and 5. "
+           "Striped planets: Sun with ray 2. " +
+               nonSacred;
+    QTest::newRow("Aries, Chaldean decanates")
+        << (onlyAries + QStringList{"tick lstDecans 0"})
+        << "Chaldean (Sepharial) decanates: Aries, 1st Decanate to Mars, 2nd Decanate to Sun "
+           "and 3rd Decanate to Venus. Striped signs: Aries with rays 1 and 7. Striped "
+           "planets: Sun with ray 2; Venus with ray 5; Mars with ray 6. " +
+               nonSacred;
+    QTest::newRow("Aries and Taurus, Indian decanates, Sun unticked")
+        << (onlyAries + QStringList{"tick lstSigns 1", "tick lstPlanets 1", "tick lstDecans 1"})
+        << "Indian (Leo) decanates: Aries, 1st Decanate to Mars and 3rd Decanate to Jupiter; "
+           "Taurus, 1st Decanate to Venus, 2nd Decanate to Mercury and 3rd Decanate to "
+           "Saturn. Striped signs: Aries with rays 1 and 7; Taurus with ray 4. Striped "
+           "planets: Mercury with ray 4; Venus with ray 5; Mars with ray 6; Jupiter with ray 2; "
+           "Saturn with ray 3. " +
+               nonSacred;
+    QTest::newRow("no planet") << QStringList{"click btnPlanetClear"}
+                               << "No lines are drawn and no box is striped. " + nonSacred;
+    QTest::newRow("no system") << QStringList{"click btnRulersNone"}
+                               << "No lines are drawn and no box is striped. " + nonSacred;
+}
+
+void AccessibilityTest::chartDescription()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, expected);
+    perform(steps);
+    QCOMPARE(readDescription(*m_form), expected);
+}
+
+// The start-up chart: 36 lines in three systems, in the Key's order, every box striped.
+void AccessibilityTest::startUpDescription()
+{
+    const QString text = readDescription(*m_form);
+    const qsizetype modern = text.indexOf(QLatin1String("Exoteric (Modern) Rulerships: Aries to "
+                                                        "Mars, Taurus to Venus, Gemini to "));
+    const qsizetype esoteric = text.indexOf(QLatin1String("Esoteric Rulerships: Aries to Mercury"));
+    const qsizetype hierarchical =
+        text.indexOf(QLatin1String("Hierarchical Rulerships: Aries to Uranus"));
+    QVERIFY2(modern == 0, qPrintable(text));
+    QVERIFY2(modern < esoteric && esoteric < hierarchical, qPrintable(text));
+    QCOMPARE(text.count(QLatin1String(" to ")), 36);
+    QVERIFY(!text.contains(QLatin1String("Ancient")));
+    QVERIFY(!text.contains(QLatin1String("decanates")));
+    QVERIFY(text.contains(QLatin1String("and Pisces to Pluto. Striped signs: Aries with rays 1 "
+                                        "and 7; Taurus with ray 4; ")));
+    QVERIFY(text.contains(QLatin1String("Sagitt. with rays 4, 5 and 6")));
+    QVERIFY(text.contains(QLatin1String("Neptune with ray 6; Pluto with ray 1. Non-sacred")));
+}
+
+void AccessibilityTest::describedStripesAreTheDrawnOnes_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("start-up") << QStringList{};
+    QTest::newRow("fire signs, Esoteric decanates")
+        << QStringList{"tick lstElements 0", "tick lstDecans 2"};
+    QTest::newRow("mutable signs, no Moon or Jupiter")
+        << QStringList{"tick lstModes 2", "tick lstPlanets 0", "tick lstPlanets 7"};
+    QTest::newRow("all systems, half the planets") << QStringList{
+        "click btnRulersAll", "tick lstRulers 0",  "tick lstPlanets 1", "tick lstPlanets 3",
+        "tick lstPlanets 5",  "tick lstPlanets 7", "tick lstPlanets 9", "tick lstPlanets 11"};
+}
+
+// The words name exactly the boxes that the bitmap shows striped.
+void AccessibilityTest::describedStripesAreTheDrawnOnes()
+{
+    QFETCH(QStringList, steps);
+    perform(steps);
+    const QString text = readDescription(*m_form);
+    const QImage &bitmap = m_form->Image1->bitmap();
+    const ChartLayout layout = LayoutChart({0, 0, bitmap.width(), bitmap.height()});
+    const QString signs = section(text, QStringLiteral("Striped signs: "));
+    const QString planets = section(text, QStringLiteral("Striped planets: "));
+    for (std::int32_t i = 0; i < 12; ++i) {
+        // Stripes paint over the outline's top-left corner; a plain box keeps it.
+        const QPoint signCorner(layout.boxLeft(i) + 1, layout.signTop + 1);
+        const QPoint planetCorner(layout.boxLeft(i) + 1, layout.planetTop + 1);
+        const bool signStriped = bitmap.pixel(signCorner) != test::rgb(clWhite);
+        const bool planetStriped = bitmap.pixel(planetCorner) != test::rgb(clWhite);
+        const QString sign = QString::fromLatin1(SignNames.at(i)) + QLatin1String(" with");
+        const QString planet = QString::fromLatin1(PlanetNames.at(i)) + QLatin1String(" with");
+        QVERIFY2(signs.contains(sign) == signStriped, qPrintable(sign + QLatin1Char('\n') + text));
+        QVERIFY2(planets.contains(planet) == planetStriped,
+                 qPrintable(planet + QLatin1Char('\n') + text));
+    }
+}
+
+// Every redraw leaves words for the new picture.
+void AccessibilityTest::everyRedrawRenewsTheDescription()
+{
+    QString previous = readDescription(*m_form);
+    const QStringList steps{"tick lstSigns 0", "tick lstPlanets 6", "tick lstDecans 1",
+                            "click btnRulersAll", "click btnSignClear"};
+    for (const QString &step : steps) {
+        perform({step});
+        const QString now = readDescription(*m_form);
+        QVERIFY2(now != previous, qPrintable(step));
+        previous = now;
+    }
+}
+
+// Without a screen reader a redraw builds no words; one that starts later is told the chart
+// as it stands.
+void AccessibilityTest::aScreenReaderStartingLaterIsToldTheChart()
+{
+    QAccessible::setActive(false);
+    m_form.reset();
+    m_form = std::make_unique<TForm1>();
+    test::clickTick(*m_form->lstRulers, 3);
+    QVERIFY(m_form->Image1->accessibleDescription().isEmpty());
+
+    QAccessible::setActive(true);
+    QVERIFY(readDescription(*m_form).startsWith(
+        QLatin1String("Exoteric (Modern) Rulerships: Aries to Mars")));
+    QVERIFY(readDescription(*m_form).contains(QLatin1String("Hierarchical Rulerships")));
+    QVERIFY(!readDescription(*m_form).contains(QLatin1String("Esoteric Rulerships")));
+}
+
+// Tab into a list, arrow down to an item and Space ticks that item, as a mouse click would.
+void AccessibilityTest::keyboardAloneTicksAnyItem()
+{
+    m_form->lstSigns->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // to All
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // to None
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // to the modes
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // to the elements
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // to the planets
+    QCOMPARE(QApplication::focusWidget(), m_form->lstPlanets);
+    const QImage before = m_form->Image1->bitmap();
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(m_form->lstPlanets, Qt::Key_Down);
+    }
+    QTest::keyClick(m_form->lstPlanets, Qt::Key_Space);
+    QCOMPARE(test::tickedRows(*m_form->lstPlanets), QStringLiteral("0,1,2,3,5,6,7,8,9,10,11"));
+    QVERIFY(m_form->Image1->bitmap() != before);
+    QVERIFY(readDescription(*m_form).contains(QLatin1String("Libra to Saturn")));
+    QVERIFY(!readDescription(*m_form).contains(QLatin1String("to Venus")));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
