@@ -22,6 +22,8 @@ inline constexpr const char *ProgramMsCounter = "program_ms";
 inline constexpr const char *MinimalMsCounter = "minimal_ms";
 inline constexpr const char *ProgramRssCounter = "program_rss_mb";
 inline constexpr const char *MinimalRssCounter = "minimal_rss_mb";
+inline constexpr const char *TextMsCounter = "text_ms";
+inline constexpr const char *TextRssCounter = "text_rss_mb";
 
 // Each registers its benchmarks and appends their rows. The redraw and latency benchmarks
 // drive Form1, which must exist and be shown; the start-up benchmark starts the programs

@@ -1,7 +1,8 @@
 // Whole-process start-up: the program's own start-up path up to the first painted frame of
 // its main window, against a minimal Qt Widgets program that shows one window of the same
-// size and quits at its first paint. Both run on the offscreen platform, one after the
-// other, many times; the table takes the medians.
+// size and quits at its first paint; and, to show what any text costs, the same window with
+// one label. All run on the offscreen platform, one after the other, many times; the table
+// takes the medians.
 #include "Benchmarks.h"
 #include "Median.h"
 
@@ -12,7 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
@@ -32,7 +33,7 @@ struct ProcessCost {
 
 // Starts the program, reads the peak memory it reports on stdout and waits for it; nothing
 // when it could not be started, did not report, or did not exit with status 0.
-std::optional<ProcessCost> runOnce(const std::filesystem::path &program)
+std::optional<ProcessCost> runOnce(const std::filesystem::path &program, const char *argument)
 {
     int output[2];
     if (pipe(output) != 0) {
@@ -45,7 +46,8 @@ std::optional<ProcessCost> runOnce(const std::filesystem::path &program)
     posix_spawn_file_actions_addclose(&actions, output[1]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::string path = program.string();
-    char *argv[] = {path.data(), nullptr};
+    std::string extra = argument ? argument : "";
+    char *argv[] = {path.data(), argument ? extra.data() : nullptr, nullptr};
 
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
@@ -71,33 +73,50 @@ std::optional<ProcessCost> runOnce(const std::filesystem::path &program)
     return ProcessCost{wall.count(), peakKb / 1024.0};
 }
 
+// The programs raced, each run once per iteration, one after the other.
+struct Contender {
+    const char *program;
+    const char *argument; // or none
+    const char *msCounter;
+    const char *rssCounter;
+};
+
+constexpr Contender Contenders[] = {
+    {"startup_quorvane", nullptr, ProgramMsCounter, ProgramRssCounter},
+    {"startup_minimal", nullptr, MinimalMsCounter, MinimalRssCounter},
+    {"startup_minimal", "text", TextMsCounter, TextRssCounter},
+};
+
 void startUp(benchmark::State &state, const std::filesystem::path &programs)
 {
-    const std::filesystem::path program = programs / "startup_quorvane";
-    const std::filesystem::path minimal = programs / "startup_minimal";
-    // One untimed run each, so that neither pays alone for loading files from disk.
-    if (!runOnce(program) || !runOnce(minimal)) {
-        state.SkipWithError("a start-up program failed to run");
-        return;
-    }
-    std::vector<double> programMs, minimalMs, programRss, minimalRss;
-    for (auto _ : state) {
-        const std::optional<ProcessCost> ours = runOnce(program);
-        const std::optional<ProcessCost> floor = runOnce(minimal);
-        if (!ours || !floor) {
+    constexpr std::size_t Count = std::size(Contenders);
+    std::array<std::vector<double>, Count> wallMs, peakRssMb;
+    // One untimed run each, so that none pays alone for loading files from disk.
+    for (const Contender &contender : Contenders) {
+        if (!runOnce(programs / contender.program, contender.argument)) {
             state.SkipWithError("a start-up program failed to run");
             return;
         }
-        state.SetIterationTime(ours->wallMs / 1000.0);
-        programMs.push_back(ours->wallMs);
-        programRss.push_back(ours->peakRssMb);
-        minimalMs.push_back(floor->wallMs);
-        minimalRss.push_back(floor->peakRssMb);
     }
-    state.counters[ProgramMsCounter] = median(programMs);
-    state.counters[MinimalMsCounter] = median(minimalMs);
-    state.counters[ProgramRssCounter] = median(programRss);
-    state.counters[MinimalRssCounter] = median(minimalRss);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < Count; ++i) {
+            const std::optional<ProcessCost> cost =
+                runOnce(programs / Contenders[i].program, Contenders[i].argument);
+            if (!cost) {
+                state.SkipWithError("a start-up program failed to run");
+                return;
+            }
+            if (i == 0) {
+                state.SetIterationTime(cost->wallMs / 1000.0);
+            }
+            wallMs[i].push_back(cost->wallMs);
+            peakRssMb[i].push_back(cost->peakRssMb);
+        }
+    }
+    for (std::size_t i = 0; i < Count; ++i) {
+        state.counters[Contenders[i].msCounter] = median(wallMs[i]);
+        state.counters[Contenders[i].rssCounter] = median(peakRssMb[i]);
+    }
 }
 
 } // namespace

@@ -25,14 +25,19 @@ double counter(const benchmark::BenchmarkReporter::Run &run, const char *name)
 
 struct Line {
     std::string what, measured, against, ratio, allocations, goal;
-    bool met;
+    std::string met; // "yes", "**no**", or "" for a row shown for comparison only
 };
+
+std::string verdict(bool met)
+{
+    return met ? "yes" : "**no**";
+}
 
 void printLine(std::ostream &out, const Line &line)
 {
     out << "| " << line.what << " | " << line.measured << " | " << line.against << " | "
-        << line.ratio << " | " << line.allocations << " | " << line.goal << " | "
-        << (line.met ? "yes" : "**no**") << " |\n";
+        << line.ratio << " | " << line.allocations << " | " << line.goal << " | " << line.met
+        << " |\n";
 }
 
 } // namespace
@@ -63,7 +68,7 @@ bool TableReporter::print(const std::vector<TableRow> &rows, std::ostream &out) 
     std::optional<double> floorUs;
     for (const TableRow &row : rows) {
         if (const auto error = m_errors.find(row.benchmark); error != m_errors.end()) {
-            printLine(out, {row.label, "failed: " + error->second, "", "", "", "", false});
+            printLine(out, {row.label, "failed: " + error->second, "", "", "", "", verdict(false)});
             allMet = false;
             continue;
         }
@@ -76,8 +81,9 @@ bool TableReporter::print(const std::vector<TableRow> &rows, std::ostream &out) 
         switch (row.kind) {
         case RowKind::Floor:
             floorUs = counter(run, MedianCounter);
-            printLine(out, {row.label, format("%.1f us", *floorUs), "", "1.00",
-                            format("%.2f", allocations), "0 allocations", allocations == 0});
+            printLine(out,
+                      {row.label, format("%.1f us", *floorUs), "", "1.00",
+                       format("%.2f", allocations), "0 allocations", verdict(allocations == 0)});
             allMet = allMet && allocations == 0;
             break;
         case RowKind::Redraw: {
@@ -88,7 +94,7 @@ bool TableReporter::print(const std::vector<TableRow> &rows, std::ostream &out) 
             printLine(out, {row.label, format("%.1f us", us),
                             floorUs ? format("%.1f us floor", *floorUs) : "no floor",
                             ratio ? format("%.2f", *ratio) : "", format("%.2f", allocations),
-                            format("<= %.0f x floor, 0 allocations", RedrawGoal), met});
+                            format("<= %.0f x floor, 0 allocations", RedrawGoal), verdict(met)});
             allMet = allMet && met;
             break;
         }
@@ -96,25 +102,33 @@ bool TableReporter::print(const std::vector<TableRow> &rows, std::ostream &out) 
             const double us = counter(run, MedianCounter);
             const bool met = us < LatencyGoalUs;
             printLine(out, {row.label, format("%.0f us", us), "", "", "",
-                            format("< %.0f us", LatencyGoalUs), met});
+                            format("< %.0f us", LatencyGoalUs), verdict(met)});
             allMet = allMet && met;
             break;
         }
         case RowKind::StartUp: {
             const double ms = counter(run, ProgramMsCounter);
             const double minimalMs = counter(run, MinimalMsCounter);
+            const double textMs = counter(run, TextMsCounter);
             const double rss = counter(run, ProgramRssCounter);
             const double minimalRss = counter(run, MinimalRssCounter);
+            const double textRss = counter(run, TextRssCounter);
+            const std::string minimalTime = format("%.1f ms minimal window", minimalMs);
+            const std::string minimalMemory = format("%.1f MB minimal window", minimalRss);
             const bool timeMet = ms <= StartUpTimeGoal * minimalMs;
             const bool memoryMet = rss <= StartUpMemoryGoal * minimalRss;
-            printLine(out,
-                      {row.label + ", wall time (median)", format("%.1f ms", ms),
-                       format("%.1f ms minimal window", minimalMs), format("%.2f", ms / minimalMs),
-                       "", format("<= %.2f x minimal", StartUpTimeGoal), timeMet});
+            printLine(out, {row.label + ", wall time (median)", format("%.1f ms", ms), minimalTime,
+                            format("%.2f", ms / minimalMs), "",
+                            format("<= %.2f x minimal", StartUpTimeGoal), verdict(timeMet)});
             printLine(out, {row.label + ", peak RSS (median)", format("%.1f MB", rss),
-                            format("%.1f MB minimal window", minimalRss),
-                            format("%.2f", rss / minimalRss), "",
-                            format("<= %.2f x minimal", StartUpMemoryGoal), memoryMet});
+                            minimalMemory, format("%.2f", rss / minimalRss), "",
+                            format("<= %.2f x minimal", StartUpMemoryGoal), verdict(memoryMet)});
+            printLine(out, {"the minimal window with one text label, wall time (median)",
+                            format("%.1f ms", textMs), minimalTime,
+                            format("%.2f", textMs / minimalMs), "", "for comparison", ""});
+            printLine(out, {"the minimal window with one text label, peak RSS (median)",
+                            format("%.1f MB", textRss), minimalMemory,
+                            format("%.2f", textRss / minimalRss), "", "for comparison", ""});
             allMet = allMet && timeMet && memoryMet;
             break;
         }
