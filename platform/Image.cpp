@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 TImage::TImage(QWidget *parent) : QWidget(parent)
 {
     // The bitmap covers every pixel, so nothing behind it needs painting.
@@ -15,10 +17,15 @@ TImage::~TImage() = default;
 TCanvas &TImage::Canvas()
 {
     if (!m_canvas) {
-        m_bitmap = QImage(size(), QImage::Format_RGB32);
+        // One bitmap pixel per device pixel, so that a high-density screen shows text and lines
+        // drawn at its own resolution. A fractional ratio rounds down: enlarging the bitmap
+        // when it is shown loses no one-pixel line, shrinking it could.
+        const int scale = std::max(1, static_cast<int>(devicePixelRatioF()));
+        m_bitmap = QImage(size() * scale, QImage::Format_RGB32);
+        m_bitmap.setDevicePixelRatio(scale);
         m_bitmap.fill(toQColor(clWhite));
-        m_canvas = std::make_unique<TCanvas>(m_bitmap);
-        m_whole = QRegion(m_bitmap.rect());
+        m_canvas = std::make_unique<TCanvas>(m_bitmap, scale);
+        m_whole = QRegion(rect());
     }
     update(m_whole);
     emit canvasRequested();

@@ -8,8 +8,9 @@
 
 #include <memory>
 
-// Shows an off-screen bitmap of its own size. The bitmap and its canvas are created the
-// first time the canvas is asked for; whatever is drawn on it appears at the next paint.
+// Shows an off-screen bitmap of its own size, in device pixels. The bitmap and its canvas are
+// created the first time the canvas is asked for; whatever is drawn on it appears at the next
+// paint.
 class TImage : public QWidget {
     Q_OBJECT
 

@@ -74,8 +74,7 @@ private slots:
     void keyboardAloneTicksAnyItem();
 
 private:
-    // Runs steps such as "click btnSignClear", "tick lstSigns 0" or "space lstRulers 3".
-    void perform(const QStringList &steps);
+    void perform(const QStringList &steps) { test::perform(*m_form, steps); }
 
     std::unique_ptr<TForm1> m_form;
     std::unique_ptr<TAboutBox> m_about;
@@ -104,22 +103,6 @@ void AccessibilityTest::cleanup()
     m_key.reset();
     m_about.reset();
     m_form.reset();
-}
-
-void AccessibilityTest::perform(const QStringList &steps)
-{
-    for (const QString &step : steps) {
-        const QStringList words = step.split(QLatin1Char(' '));
-        QWidget *control = m_form->findChild<QWidget *>(words.at(1));
-        QVERIFY2(control, qPrintable(step));
-        if (words.at(0) == QLatin1String("click")) {
-            QTest::mouseClick(control, Qt::LeftButton);
-        } else if (words.at(0) == QLatin1String("tick")) {
-            test::clickTick(*qobject_cast<TCheckListBox *>(control), words.at(2).toInt());
-        } else {
-            test::pressSpace(*qobject_cast<TCheckListBox *>(control), words.at(2).toInt());
-        }
-    }
 }
 
 // A screen reader announces each control by its name; three buttons all called "All" or a

@@ -28,6 +28,24 @@ void pressSpace(TCheckListBox &list, int row)
     QTest::keyClick(&list, Qt::Key_Space);
 }
 
+void perform(TForm1 &form, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        QWidget *control = form.findChild<QWidget *>(words.at(1));
+        if (!control) {
+            qFatal("no control named in \"%s\"", qPrintable(step));
+        }
+        if (words.at(0) == QLatin1String("click")) {
+            QTest::mouseClick(control, Qt::LeftButton);
+        } else if (words.at(0) == QLatin1String("tick")) {
+            clickTick(*qobject_cast<TCheckListBox *>(control), words.at(2).toInt());
+        } else {
+            pressSpace(*qobject_cast<TCheckListBox *>(control), words.at(2).toInt());
+        }
+    }
+}
+
 std::vector<bool> ticks(const TCheckListBox &list)
 {
     std::vector<bool> result;
@@ -79,6 +97,9 @@ Selection selectionOf(const TForm1 &form)
     return selection;
 }
 
-QRgb rgb(TColor color) { return toQRgb(color) | 0xFF000000U; }
+QRgb rgb(TColor color)
+{
+    return toQRgb(color) | 0xFF000000U;
+}
 
 } // namespace test

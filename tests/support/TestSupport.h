@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRgb>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -21,6 +22,10 @@ void clickTick(TCheckListBox &list, int row);
 void clickText(TCheckListBox &list, int row);
 // Makes `row` current, as the arrow keys would, then presses Space.
 void pressSpace(TCheckListBox &list, int row);
+
+// Carries out steps on the main window as a user does, each one of "click <button>",
+// "tick <list> <row>" (a mouse click on the tick box) or "space <list> <row>".
+void perform(TForm1 &form, const QStringList &steps);
 
 std::vector<bool> ticks(const TCheckListBox &list);
 // The ticked rows, as a compact string for failure messages: "0,3,4".
