@@ -74,6 +74,8 @@ private slots:
     void labelsFitTheirBoxes();
     void farCoordinatesStayInsideTheImage_data();
     void farCoordinatesStayInsideTheImage();
+    void edgeOfTheImageOnlyClips_data();
+    void edgeOfTheImageOnlyClips();
 };
 
 void CanvasTest::rectangle_data() {
@@ -305,6 +307,52 @@ void CanvasTest::farCoordinatesStayInsideTheImage() {
     if (covers) {
         QCOMPARE(surface.count(Fill), 64 * 48);
     }
+}
+
+void CanvasTest::edgeOfTheImageOnlyClips_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QString>("text"); // drawn at `from` instead of a line, when given
+    QTest::newRow("steep line out through the top") << QPoint(20, 30) << QPoint(28, -40) << "";
+    QTest::newRow("steep line out through the bottom") << QPoint(40, 10) << QPoint(25, 90) << "";
+    QTest::newRow("shallow line out through the left") << QPoint(30, 20) << QPoint(-50, 40) << "";
+    QTest::newRow("shallow line out through the right") << QPoint(10, 40) << QPoint(120, 5) << "";
+    QTest::newRow("steep line along the left edge") << QPoint(0, -5) << QPoint(1, 60) << "";
+    QTest::newRow("shallow line along the bottom edge") << QPoint(-5, 47) << QPoint(70, 46) << "";
+    QTest::newRow("line crossing a corner") << QPoint(-20, 30) << QPoint(30, -20) << "";
+    QTest::newRow("text across the left edge") << QPoint(-6, 10) << QPoint() << "Aquarius";
+    QTest::newRow("text across the bottom edge") << QPoint(20, 42) << QPoint() << "Jupiter";
+    QTest::newRow("text across the top right corner") << QPoint(50, -4) << QPoint() << "Mercury";
+}
+
+// Whatever crosses the edge of the image paints, on the image, exactly what it paints when
+// the image is large enough to hold all of it: the edge clips, and changes nothing else.
+void CanvasTest::edgeOfTheImageOnlyClips()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QString, text);
+    const QPoint margin(100, 100);
+    Surface small;
+    Surface large(64 + 2 * margin.x(), 48 + 2 * margin.y());
+    for (const auto &[surface, shift] : {std::pair{&small, QPoint()}, std::pair{&large, margin}}) {
+        TCanvas &canvas = surface->canvas;
+        const QPoint start = from + shift;
+        const QPoint end = to + shift;
+        if (text.isEmpty()) {
+            canvas.Pen.setColor(Ink);
+            canvas.Pen.setWidth(2);
+            canvas.MoveTo(start.x(), start.y());
+            canvas.LineTo(end.x(), end.y());
+        } else {
+            canvas.Brush.setStyle(TBrushStyle::bsClear);
+            canvas.Font.setColor(Ink);
+            canvas.TextRect(canvas.ClipRect(), start.x(), start.y(), text.toStdString());
+        }
+    }
+    QVERIFY(small.count(Ink) > 0);
+    QCOMPARE(small.image, large.image.copy(QRect(margin, small.image.size())));
 }
 
 QTEST_MAIN(CanvasTest)
