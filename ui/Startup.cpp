@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "AppId.h"
 #include "Display.h"
 #include "Fonts.h"
 #include "Forms.h"
@@ -8,6 +9,7 @@
 #include "Unit3.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int runProgram(int &argc, char **argv)
 {
@@ -18,6 +20,10 @@ int runProgram(int &argc, char **argv)
     QApplication application(argc, argv);
     removeDisplayGuard();
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    // Wayland matches the windows to the installed menu entry by this name.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(AppId));
+    // From the installed icon theme; a build that is not installed has none.
+    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(AppId)));
     installUiFont();
 
     TForm1 form1;
