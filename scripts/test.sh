@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test, with no display needed.
+# Sets up, builds and runs every test, with no display needed; then builds and runs them all
+# again with AddressSanitizer and UndefinedBehaviorSanitizer (in BUILD_DIR-asan), fuzzes the
+# drawing for FUZZ_SECONDS (60 by default) and runs a session under valgrind's memcheck.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The desktop entry, metainfo and install checks run Debian's own validators.
-scripts/setup.sh desktop-file-utils appstream appstream-compose
+# The desktop entry, metainfo and install checks run Debian's own validators; the link tests
+# need a virtual X server; the fuzzer needs clang and its runtime.
+scripts/setup.sh desktop-file-utils appstream appstream-compose xvfb xauth \
+  clang libclang-rt-dev valgrind
 scripts/build.sh
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure
+build_dir=${BUILD_DIR:-build}
+ctest --test-dir "$build_dir" --output-on-failure
+
+BUILD_DIR=$build_dir-asan scripts/build.sh -DQUORVANE_SANITIZE=ON
+ctest --test-dir "$build_dir-asan" --output-on-failure
+
+BUILD_DIR=$build_dir scripts/fuzz.sh
+BUILD_DIR=$build_dir scripts/memcheck.sh

@@ -136,13 +136,13 @@ template <typename Draw> QString run(Draw draw, Outcome expected)
 }
 
 // The device pixels of a canvas rectangle, as far as they can lie on a bitmap at all.
-QRect devicePixels(const TRect &rect, int scale)
+QRect devicePixels(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                   int scale)
 {
     const auto clamp = [scale](std::int64_t value) {
         return static_cast<int>(std::clamp<std::int64_t>(value * scale, -1, 1 << 20));
     };
-    return QRect(QPoint(clamp(rect.Left), clamp(rect.Top)),
-                 QPoint(clamp(rect.Right) - 1, clamp(rect.Bottom) - 1));
+    return QRect(QPoint(clamp(left), clamp(top)), QPoint(clamp(right) - 1, clamp(bottom) - 1));
 }
 
 std::string longLabel()
@@ -251,10 +251,10 @@ void HostileGeometryTest::labelledBox()
         for (const std::string &label : labels()) {
             for (int rays = 0; rays <= 255; ++rays) {
                 const bool stripes = CountRays(static_cast<TRaySet>(rays)) > 1;
-                const QRect allowed = visible ? devicePixels({stripes ? rect.Left - 1 : rect.Left,
-                                                              rect.Top, rect.Right, rect.Bottom},
-                                                             scale)
-                                              : QRect();
+                const QRect allowed =
+                    visible ? devicePixels(std::int64_t{rect.Left} - (stripes ? 1 : 0), rect.Top,
+                                           rect.Right, rect.Bottom, scale)
+                            : QRect();
                 bitmap.reset();
                 const QString where = QStringLiteral(" for %1 at scale %2, rays %3, label of %4 "
                                                      "bytes")

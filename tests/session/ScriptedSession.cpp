@@ -1,0 +1,109 @@
+// The program's own start-up, then a script of user actions on its three windows, then Exit:
+// one whole run, which scripts/memcheck.sh watches under valgrind and which every build runs as
+// a test. Exits with the program's status, or 3 when a step did not do what it should.
+#include "Startup.h"
+#include "TestSupport.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+#include <set>
+
+namespace {
+
+bool failed = false;
+
+void check(bool ok, const char *what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "scripted_session: %s\n", what);
+        failed = true;
+    }
+}
+
+// A left click in the middle of the control, delivered to its window as the platform would.
+void clickOn(QWidget &control)
+{
+    QWidget *window = control.window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      control.mapTo(window, control.rect().center()));
+}
+
+std::set<QWidget *> visibleWindows()
+{
+    std::set<QWidget *> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible()) {
+            windows.insert(widget);
+        }
+    }
+    return windows;
+}
+
+void play()
+{
+    check(QTest::qWaitForWindowExposed(Form1), "the main window never showed");
+    TForm1 &form = *Form1;
+
+    // Every item of every list: its tick box, its text, Space on it.
+    for (TCheckListBox *list : {form.lstSigns, form.lstPlanets, form.lstModes, form.lstElements,
+                                form.lstRulers, form.lstDecans}) {
+        for (int row = 0; row < list->count(); ++row) {
+            test::clickTick(*list, row);
+            test::clickText(*list, row);
+            test::pressSpace(*list, row);
+        }
+    }
+    for (QPushButton *button : {form.btnSignClear, form.btnSignAll, form.btnPlanetClear,
+                                form.btnPlanetAll, form.btnRulersNone, form.btnRulersAll}) {
+        clickOn(*button);
+    }
+    check(form.Image1->bitmap() == test::renderChart(test::selectionOf(form)),
+          "the chart does not show the ticks");
+
+    clickOn(*form.btnKey);
+    check(QTest::qWaitForWindowExposed(KeyBox), "Key did not open the Key window");
+    clickOn(*KeyBox->Button1);
+    check(!KeyBox->isVisible(), "OK did not close the Key window");
+
+    // The About box runs its own modal loop; its links and OK are clicked from inside that loop.
+    // Whether or not the desktop has a program to open them, the box stays open and nothing
+    // else is shown.
+    QTimer::singleShot(0, AboutBox, [] {
+        clickOn(*AboutBox->Comments);
+        clickOn(*AboutBox->Label1);
+        QCoreApplication::processEvents();
+        check(AboutBox->isVisible() && QApplication::activeModalWidget() == AboutBox,
+              "a link closed the About box");
+        check(visibleWindows() == std::set<QWidget *>{Form1, AboutBox}, "a link showed a window");
+        clickOn(*AboutBox->OKButton);
+    });
+    clickOn(*form.btnAbout);
+    check(!AboutBox->isVisible(), "OK did not close the About box");
+
+    clickOn(*form.btnExit);
+}
+
+// Runs as soon as the application object exists; the script starts with the event loop, once
+// the main window has been shown.
+void scheduleScript()
+{
+    QTimer::singleShot(0, qApp, play);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(scheduleScript)
+
+int main(int argc, char *argv[])
+{
+    const int status = runProgram(argc, argv);
+    return failed ? 3 : status;
+}

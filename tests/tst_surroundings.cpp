@@ -1,0 +1,241 @@
+// The program in surroundings that let it down: no display to show on, not the font face it
+// asks for, no program to open its links. Each time it is started as a child process, as a user
+// would start it, and judged by its exit, its output and what its own scripted session checks.
+#include "Credits.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Finished {
+    bool inTime = false;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int exitCode = -1;
+    QByteArray out;
+    QStringList errorLines;
+};
+
+// The environment of this test, without the display and platform that it was given.
+QProcessEnvironment bareEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "BROWSER"}) {
+        environment.remove(QLatin1String(name));
+    }
+    return environment;
+}
+
+// Sets each "NAME=value" of `variables`.
+void setAll(QProcessEnvironment &environment, const QStringList &variables)
+{
+    for (const QString &variable : variables) {
+        const qsizetype equals = variable.indexOf(QLatin1Char('='));
+        environment.insert(variable.left(equals), variable.mid(equals + 1));
+    }
+}
+
+Finished run(const QString &program, const QStringList &arguments,
+             const QProcessEnvironment &environment, const QString &folder)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    Finished finished;
+    finished.inTime = process.waitForFinished(180000);
+    if (!finished.inTime) {
+        process.kill();
+        process.waitForFinished();
+    }
+    finished.status = process.exitStatus();
+    finished.exitCode = process.exitCode();
+    finished.out = process.readAllStandardOutput();
+    const QString error = QString::fromLocal8Bit(process.readAllStandardError());
+    finished.errorLines = error.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return finished;
+}
+
+QStringList sortedLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QStringList lines =
+        QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.sort();
+    return lines;
+}
+
+QString describe(const Finished &finished)
+{
+    return QStringLiteral("exit %1 (%2), stderr:\n%3")
+        .arg(finished.exitCode)
+        .arg(finished.status == QProcess::NormalExit ? QStringLiteral("normal")
+                                                     : QStringLiteral("crashed"))
+        .arg(finished.errorLines.join(QLatin1Char('\n')));
+}
+
+} // namespace
+
+class SurroundingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void noDisplay_data();
+    void noDisplay();
+    void missingFontFace_data();
+    void missingFontFace();
+    void linksWithoutAProgramToOpenThem_data();
+    void linksWithoutAProgramToOpenThem();
+};
+
+void SurroundingsTest::noDisplay_data()
+{
+    QTest::addColumn<QStringList>("variables");
+
+    QTest::newRow("none named") << QStringList();
+    QTest::newRow("empty DISPLAY") << QStringList{QStringLiteral("DISPLAY=")};
+    QTest::newRow("X11 asked for, none named")
+        << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb")};
+    QTest::newRow("X11 display that does not answer")
+        << QStringList{QStringLiteral("DISPLAY=:4711")};
+    QTest::newRow("Wayland display that does not answer")
+        << QStringList{QStringLiteral("QT_QPA_PLATFORM=wayland"),
+                       QStringLiteral("WAYLAND_DISPLAY=quorvane-no-such-display")};
+}
+
+// One clear line on stderr, exit status 1, and no crash: no abort, no core dump.
+void SurroundingsTest::noDisplay()
+{
+    QFETCH(QStringList, variables);
+    QProcessEnvironment environment = bareEnvironment();
+    setAll(environment, variables);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+
+    const Finished finished = run(QStringLiteral(QUORVANE_PROGRAM), {}, environment, folder.path());
+    QVERIFY2(finished.inTime, "the program did not end");
+    QVERIFY2(finished.status == QProcess::NormalExit, qPrintable(describe(finished)));
+    QCOMPARE(finished.exitCode, 1);
+    QVERIFY2(finished.errorLines.size() == 1, qPrintable(describe(finished)));
+    QVERIFY2(finished.errorLines.front().startsWith(
+                 QLatin1String("quorvane: cannot open a display: set DISPLAY")),
+             qPrintable(describe(finished)));
+    QCOMPARE(finished.out, QByteArray());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+}
+
+void SurroundingsTest::missingFontFace_data()
+{
+    QTest::addColumn<bool>("faceMissing");
+
+    QTest::newRow("face installed") << false;
+    QTest::newRow("face missing") << true;
+}
+
+// Without its face the program still starts and its scripted session passes, chart checks
+// included, drawn in a fallback face; it says so in one line, and only then.
+void SurroundingsTest::missingFontFace()
+{
+    QFETCH(bool, faceMissing);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QProcessEnvironment environment = bareEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (faceMissing) {
+        // The system's fonts less the one face the program asks for.
+        const QString config = folder.filePath(QStringLiteral("fonts.conf"));
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <selectfont>
+    <rejectfont>
+      <pattern><patelt name="family"><string>Liberation Sans Narrow</string></patelt></pattern>
+    </rejectfont>
+  </selectfont>
+</fontconfig>
+)");
+        file.close();
+        environment.insert(QStringLiteral("FONTCONFIG_FILE"), config);
+    }
+
+    const Finished finished = run(QStringLiteral(SCRIPTED_SESSION), {}, environment, folder.path());
+    QVERIFY2(finished.inTime, "the program did not end");
+    QVERIFY2(finished.status == QProcess::NormalExit && finished.exitCode == 0,
+             qPrintable(describe(finished)));
+    const QStringList fontLines = finished.errorLines.filter(QStringLiteral("quorvane: font"));
+    if (!faceMissing) {
+        QVERIFY2(fontLines.isEmpty(), qPrintable(describe(finished)));
+        return;
+    }
+    QVERIFY2(fontLines.size() == 1, qPrintable(describe(finished)));
+    const QString prefix =
+        QStringLiteral("quorvane: font \"Liberation Sans Narrow\" is not installed; using \"");
+    QVERIFY2(fontLines.front().startsWith(prefix), qPrintable(fontLines.front()));
+    const QString fallback =
+        fontLines.front().mid(prefix.size()).chopped(QStringLiteral("\" instead").size());
+    QVERIFY2(!fallback.isEmpty() && fallback != QLatin1String("Liberation Sans Narrow"),
+             qPrintable(fontLines.front()));
+}
+
+void SurroundingsTest::linksWithoutAProgramToOpenThem_data()
+{
+    QTest::addColumn<bool>("opener");
+
+    QTest::newRow("no program to open links") << false;
+    QTest::newRow("an opener that fails") << true;
+}
+
+// On a real X server, where Qt looks for a program to open links on the search path. The
+// scripted session clicks both links of the About box and checks that the box stays open and
+// that no other window shows. With a stand-in opener on the path, it must have been asked: proof
+// that the clicks went the desktop's way.
+void SurroundingsTest::linksWithoutAProgramToOpenThem()
+{
+    QFETCH(bool, opener);
+    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    QVERIFY2(!xvfbRun.isEmpty(), "xvfb-run is missing: scripts/setup.sh xvfb xauth installs it");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(path));
+    const QString asked = folder.filePath(QStringLiteral("asked"));
+    if (opener) {
+        const QString script = path + QStringLiteral("/xdg-open");
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("#!/bin/sh\necho \"$1\" >> '%1'\nexit 1\n").arg(asked).toUtf8());
+        file.close();
+        QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+    }
+
+    const Finished finished =
+        run(xvfbRun,
+            {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 800x600x24"),
+             QStringLiteral("env"), QStringLiteral("PATH=") + path,
+             QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral(SCRIPTED_SESSION)},
+            bareEnvironment(), folder.path());
+    QVERIFY2(finished.inTime, "the program did not end");
+    QVERIFY2(finished.status == QProcess::NormalExit && finished.exitCode == 0,
+             qPrintable(describe(finished)));
+
+    if (opener) {
+        // The opener runs detached, once per link, so its records may come in either order and
+        // a moment after the program has ended.
+        const QStringList expected{QStringLiteral("https://") + QString::fromUtf8(WebsiteAddress),
+                                   QString::fromUtf8(MailAddress)};
+        QTRY_COMPARE(sortedLines(asked), expected);
+    }
+}
+
+QTEST_MAIN(SurroundingsTest)
+#include "tst_surroundings.moc"
