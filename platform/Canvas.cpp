@@ -166,9 +166,8 @@ void TCanvas::thickLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::
     if (bandInside(minor) && bandInside(minor0 + minorAt(last).quotient)) {
         std::int64_t band = at + (minor + lo) * minorPitch;
         for (std::int64_t t = first; t <= last; ++t, band += majorStep) {
-            QRgb *across = pixels + band;
-            for (std::int64_t k = 0; k < width; ++k, across += minorPitch) {
-                *across = pixel;
+            for (std::int64_t k = 0; k < width; ++k) {
+                pixels[band + k * minorPitch] = pixel;
             }
             rest += increment;
             if (rest >= divisor) {
