@@ -63,6 +63,29 @@ inline std::int32_t roundHalfEven(long double value)
     return static_cast<std::int32_t>(rounded);
 }
 
+// roundHalfEven(static_cast<long double>(numerator) / denominator * value), for
+// 0 <= numerator <= denominator, computed in integers: the long double product lies within
+// 2^-31 of the exact one, and an exact product that is not a half-integer lies at least
+// 1 / (2 * denominator) from one, so both round alike. Only at an exact half could the two
+// roundings differ; there the long double product is rounded as before.
+inline std::int32_t roundHalfEvenPart(std::int32_t numerator, std::int32_t denominator,
+                                      std::int32_t value)
+{
+    const std::int64_t twice = 2 * (std::int64_t{numerator} * value);
+    const std::int64_t quotient = twice / denominator;
+    if (twice % denominator == 0 && quotient % 2 != 0) {
+        return roundHalfEven(static_cast<long double>(numerator) / denominator * value);
+    }
+    // floor((twice + denominator) / (2 * denominator)), with the quotient rounded down.
+    const std::int64_t shifted = twice + denominator;
+    const std::int64_t divisor = 2 * std::int64_t{denominator};
+    std::int64_t rounded = shifted / divisor;
+    if (shifted % divisor < 0) {
+        --rounded;
+    }
+    return static_cast<std::int32_t>(rounded);
+}
+
 template <typename T> const T &at(std::span<const T> values, std::size_t index)
 {
     if (index >= values.size()) {

@@ -142,13 +142,11 @@ void DrawLabelledBox(TCanvas &canvas, TRect boxRect, std::string_view label, TRa
         }
         k = add(k, 1);
         canvas.Brush.setColor(RayColors.at(i));
-        const long double from = static_cast<long double>(k - 1) / m;
-        const long double to = static_cast<long double>(k) / m;
-        std::int32_t x1 = add(boxRect.Left, checked::roundHalfEven(from * boxWidth));
+        std::int32_t x1 = add(boxRect.Left, checked::roundHalfEvenPart(k - 1, m, boxWidth));
         if (k > 1) {
             x1 = sub(x1, 1);
         }
-        const std::int32_t x2 = add(boxRect.Left, checked::roundHalfEven(to * boxWidth));
+        const std::int32_t x2 = add(boxRect.Left, checked::roundHalfEvenPart(k, m, boxWidth));
         canvas.Rectangle(x1, boxRect.Top, x2, boxRect.Bottom);
     }
 
@@ -161,11 +159,7 @@ void DrawLabelledBox(TCanvas &canvas, TRect boxRect, std::string_view label, TRa
     const std::int32_t y0 = add(boxRect.Top, checked::div(sub(boxHeight, textHeight), 2));
 
     canvas.Font.setColor(clWindowText);
-    for (std::int32_t dx = -1; dx <= 1; ++dx) {
-        for (std::int32_t dy = -1; dy <= 1; ++dy) {
-            canvas.TextRect(boxRect, add(x0, dx), add(y0, dy), label);
-        }
-    }
+    canvas.TextOutline(boxRect, x0, y0, label);
     canvas.Font.setColor(clWindow);
     canvas.TextRect(boxRect, x0, y0, label);
 

@@ -6,7 +6,9 @@
 #include <QImage>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -31,13 +33,75 @@ FloorDivision floorDivision(Int128 dividend, std::int64_t divisor)
     return {static_cast<std::int64_t>(quotient), static_cast<std::int64_t>(remainder)};
 }
 
+// Eight pixels a turn, then four: the compiler makes each copy of `four` one 16-byte store.
+void fillRow(QRgb *row, std::size_t count, QRgb pixel)
+{
+    struct Four {
+        std::array<QRgb, 4> pixels;
+    };
+    const Four four{{pixel, pixel, pixel, pixel}};
+    for (; count >= 8; count -= 8, row += 8) {
+        std::memcpy(row, &four, sizeof four);
+        std::memcpy(row + 4, &four, sizeof four);
+    }
+    if (count >= 4) {
+        std::memcpy(row, &four, sizeof four);
+        count -= 4;
+        row += 4;
+    }
+    std::fill_n(row, count, pixel);
+}
+
+// A line's bands on the image, one per step along the major axis, none of them clipped.
+struct BandWalk {
+    QRgb *pixels;
+    std::int64_t band; // the first band's first pixel
+    std::int64_t steps;
+    std::int64_t majorStep;  // from one band to the next, in pixels of memory
+    std::int64_t minorPitch; // from one pixel of a band to the next
+    std::int64_t width;
+    std::int64_t rest; // the remainder of the minor offset, 0 <= rest < divisor
+    std::int64_t increment;
+    std::int64_t divisor;
+};
+
+// The band moves one pixel across whenever the remainder passes the divisor. Which way it
+// moves is known beforehand, so each step needs one comparison, which the compiler makes
+// without a branch: a branch here would be mispredicted on most lines.
+// Width is the band's width when known at compile time (the chart's 2-pixel pen), 0 when not.
+template <bool Rising, int Width> void walkBands(BandWalk walk, QRgb pixel)
+{
+    const std::int64_t width = Width > 0 ? Width : walk.width;
+    for (std::int64_t t = 0; t < walk.steps; ++t, walk.band += walk.majorStep) {
+        for (std::int64_t k = 0; k < width; ++k) {
+            walk.pixels[walk.band + k * walk.minorPitch] = pixel;
+        }
+        walk.rest += walk.increment;
+        if constexpr (Rising) {
+            const bool carry = walk.rest >= walk.divisor;
+            walk.rest -= carry ? walk.divisor : 0;
+            walk.band += carry ? walk.minorPitch : 0;
+        } else {
+            const bool borrow = walk.rest < 0;
+            walk.rest += borrow ? walk.divisor : 0;
+            walk.band -= borrow ? walk.minorPitch : 0;
+        }
+    }
+}
+
 } // namespace
 
 TCanvas::TCanvas(QImage &image, int scale)
     : m_image(image)
     , m_scale(std::max(scale, 1))
+    , m_colors(ColorTable::fromPalette())
     , m_glyphs(std::make_unique<GlyphCache>(m_scale))
 {
+}
+
+void TCanvas::refreshSystemColors()
+{
+    m_colors = ColorTable::fromPalette();
 }
 
 TCanvas::~TCanvas() = default;
@@ -70,16 +134,16 @@ void TCanvas::fill(DeviceRect rect, QRgb pixel)
     const qsizetype stride = m_image.bytesPerLine();
     auto *first = reinterpret_cast<QRgb *>(bits + r.top * stride) + r.left;
     const auto count = static_cast<std::size_t>(r.right - r.left);
-    std::fill_n(first, count, pixel);
-    // Wider rows are copies of the first, which the C library makes at full memory speed; a
-    // narrow one costs less to fill than to copy.
-    constexpr std::size_t CopiedRow = 16;
+    fillRow(first, count, pixel);
+    // Wide rows are copies of the first, which the C library makes at full memory speed; a
+    // narrow one (a box, a stripe) costs less to fill than to copy.
+    constexpr std::size_t CopiedRow = 128;
     for (std::int64_t y = r.top + 1; y < r.bottom; ++y) {
         QRgb *line = reinterpret_cast<QRgb *>(bits + y * stride) + r.left;
         if (count >= CopiedRow) {
             std::memcpy(line, first, count * sizeof(QRgb));
         } else {
-            std::fill_n(line, count, pixel);
+            fillRow(line, count, pixel);
         }
     }
 }
@@ -95,7 +159,7 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y)
     if (Pen.style() == TPenStyle::psSolid) {
         thickLine(std::int64_t{m_penX} * m_scale, std::int64_t{m_penY} * m_scale,
                   std::int64_t{x} * m_scale, std::int64_t{y} * m_scale,
-                  std::int64_t{Pen.width()} * m_scale, Pen.color());
+                  std::int64_t{Pen.width()} * m_scale, m_colors.pixel(Pen.color()));
     }
     MoveTo(x, y);
 }
@@ -104,7 +168,7 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y)
 // the shorter one. Only the steps that land on the image are visited, so a line of any
 // length costs no more than the image is wide.
 void TCanvas::thickLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
-                        std::int64_t width, TColor color)
+                        std::int64_t width, QRgb pixel)
 {
     const std::int64_t lo = -(width / 2);
     const std::int64_t hi = lo + width; // exclusive
@@ -118,7 +182,7 @@ void TCanvas::thickLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::
     const std::int64_t dMinor = steep ? dx : dy;
     const std::int64_t length = dMajor < 0 ? -dMajor : dMajor;
     if (length == 0) {
-        fill({x0 + lo, y0 + lo, x0 + hi, y0 + hi}, toQRgb(color));
+        fill({x0 + lo, y0 + lo, x0 + hi, y0 + hi}, pixel);
         return;
     }
     const std::int64_t step = dMajor < 0 ? -1 : 1;
@@ -151,7 +215,6 @@ void TCanvas::thickLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::
     std::int64_t minor = minor0 + start.quotient;
     std::int64_t rest = start.remainder;
 
-    const QRgb pixel = toQRgb(color);
     auto *pixels = reinterpret_cast<QRgb *>(m_image.bits());
     const std::int64_t rowPixels = m_image.bytesPerLine() / qsizetype{sizeof(QRgb)};
     // How far one step along each axis moves in memory.
@@ -164,19 +227,19 @@ void TCanvas::thickLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::
     // image all the others do too, and none needs clipping.
     const auto bandInside = [&](std::int64_t m) { return m + lo >= 0 && m + hi <= minorExtent; };
     if (bandInside(minor) && bandInside(minor0 + minorAt(last).quotient)) {
-        std::int64_t band = at + (minor + lo) * minorPitch;
-        for (std::int64_t t = first; t <= last; ++t, band += majorStep) {
-            for (std::int64_t k = 0; k < width; ++k) {
-                pixels[band + k * minorPitch] = pixel;
-            }
-            rest += increment;
-            if (rest >= divisor) {
-                rest -= divisor;
-                band += minorPitch;
-            } else if (rest < 0) {
-                rest += divisor;
-                band -= minorPitch;
-            }
+        const BandWalk walk{pixels,
+                            at + (minor + lo) * minorPitch,
+                            last - first + 1,
+                            majorStep,
+                            minorPitch,
+                            width,
+                            rest,
+                            increment,
+                            divisor};
+        if (width == 2) {
+            increment >= 0 ? walkBands<true, 2>(walk, pixel) : walkBands<false, 2>(walk, pixel);
+        } else {
+            increment >= 0 ? walkBands<true, 0>(walk, pixel) : walkBands<false, 0>(walk, pixel);
         }
         return;
     }
@@ -207,53 +270,147 @@ void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
     if (Pen.style() == TPenStyle::psClear) {
         if (solidBrush) {
             fill(toDevice(x1, y1, std::int64_t{x2} - 1, std::int64_t{y2} - 1),
-                 toQRgb(Brush.color()));
+                 m_colors.pixel(Brush.color()));
         }
         return;
     }
     const std::int64_t w = Pen.width();
-    if (solidBrush) {
-        fill(toDevice(x1 + w, y1 + w, x2 - w, y2 - w), toQRgb(Brush.color()));
+    const QRgb pen = m_colors.pixel(Pen.color());
+    const DeviceRect outer = toDevice(x1, y1, x2, y2);
+    if (solidBrush && x2 - x1 > 2 * w && y2 - y1 > 2 * w && clipped(outer) == outer) {
+        framedFill(outer, w * m_scale, pen, m_colors.pixel(Brush.color()));
+        return;
     }
-    const QRgb pen = toQRgb(Pen.color());
+    if (solidBrush) {
+        fill(toDevice(x1 + w, y1 + w, x2 - w, y2 - w), m_colors.pixel(Brush.color()));
+    }
     fill(toDevice(x1, y1, x2, std::min<std::int64_t>(y1 + w, y2)), pen);
     fill(toDevice(x1, std::max<std::int64_t>(y2 - w, y1), x2, y2), pen);
     fill(toDevice(x1, y1, std::min<std::int64_t>(x1 + w, x2), y2), pen);
     fill(toDevice(std::max<std::int64_t>(x2 - w, x1), y1, x2, y2), pen);
 }
 
+// The outline and the inside in one pass over the rows, where the outline is whole and on the
+// image: the same pixels as filling the inside and then each side.
+void TCanvas::framedFill(DeviceRect outer, std::int64_t penWidth, QRgb pen, QRgb brush)
+{
+    uchar *bits = m_image.bits();
+    const qsizetype stride = m_image.bytesPerLine();
+    const auto width = static_cast<std::size_t>(outer.right - outer.left);
+    const auto side = static_cast<std::size_t>(penWidth);
+    for (std::int64_t y = outer.top; y < outer.bottom; ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(bits + y * stride) + outer.left;
+        if (y < outer.top + penWidth || y >= outer.bottom - penWidth) {
+            fillRow(row, width, pen);
+        } else {
+            fillRow(row, side, pen);
+            fillRow(row + side, width - 2 * side, brush);
+            fillRow(row + width - side, side, pen);
+        }
+    }
+}
+
 void TCanvas::FillRect(const TRect &rect)
 {
     if (Brush.style() == TBrushStyle::bsSolid) {
-        fill(toDevice(rect.Left, rect.Top, rect.Right, rect.Bottom), toQRgb(Brush.color()));
+        fill(toDevice(rect.Left, rect.Top, rect.Right, rect.Bottom), m_colors.pixel(Brush.color()));
     }
 }
 
 void TCanvas::TextRect(const TRect &rect, std::int32_t x, std::int32_t y, std::string_view text)
 {
-    const DeviceRect box = toDevice(rect.Left, rect.Top, rect.Right, rect.Bottom);
-    if (Brush.style() == TBrushStyle::bsSolid) {
-        fill(box, toQRgb(Brush.color()));
-    }
-    const DeviceRect clip = clipped(box);
+    const DeviceRect clip = textClip(rect);
     if (clip.left >= clip.right || clip.top >= clip.bottom) {
         return;
     }
     GlyphRun &run = m_glyphs->find(text, Font.style());
-    const QRgb pixel = toQRgb(Font.color());
     const std::int64_t originX = std::int64_t{x} * m_scale;
     const std::int64_t originY = std::int64_t{y} * m_scale;
-    uchar *bits = m_image.bits();
-    const qsizetype stride = m_image.bytesPerLine();
-    if (originX + run.inkLeft >= clip.left && originX + run.inkRight <= clip.right &&
-        originY + run.inkTop >= clip.top && originY + run.inkBottom <= clip.bottom) {
-        auto *ink = reinterpret_cast<QRgb *>(bits + (originY + run.inkTop) * stride) + originX +
-                    run.inkLeft;
-        for (const std::int32_t offset : run.pixelOffsets(stride / qsizetype{sizeof(QRgb)})) {
-            ink[offset] = pixel;
+    const QRgb pixel = m_colors.pixel(Font.color());
+    if (!stampInside(run.glyphs(rowPixels()), originX, originY, clip, pixel)) {
+        paintSpans(run, originX, originY, clip, pixel);
+    }
+}
+
+void TCanvas::TextOutline(const TRect &rect, std::int32_t x, std::int32_t y, std::string_view text)
+{
+    if (Brush.style() == TBrushStyle::bsSolid) {
+        // Each text fills the rectangle again over the ones before it. A position beyond the
+        // 32-bit range lies off any image and is left out.
+        constexpr std::int64_t Lowest = std::numeric_limits<std::int32_t>::min();
+        constexpr std::int64_t Highest = std::numeric_limits<std::int32_t>::max();
+        for (std::int64_t dx = -1; dx <= 1; ++dx) {
+            for (std::int64_t dy = -1; dy <= 1; ++dy) {
+                const std::int64_t at[] = {x + dx, y + dy};
+                if (at[0] >= Lowest && at[0] <= Highest && at[1] >= Lowest && at[1] <= Highest) {
+                    TextRect(rect, static_cast<std::int32_t>(at[0]),
+                             static_cast<std::int32_t>(at[1]), text);
+                }
+            }
         }
         return;
     }
+    const DeviceRect clip = textClip(rect);
+    if (clip.left >= clip.right || clip.top >= clip.bottom) {
+        return;
+    }
+    GlyphRun &run = m_glyphs->find(text, Font.style());
+    const std::int64_t originX = std::int64_t{x} * m_scale;
+    const std::int64_t originY = std::int64_t{y} * m_scale;
+    const QRgb pixel = m_colors.pixel(Font.color());
+    if (stampInside(run.ring(rowPixels(), m_scale), originX, originY, clip, pixel)) {
+        return;
+    }
+    for (std::int64_t dx = -m_scale; dx <= m_scale; dx += m_scale) {
+        for (std::int64_t dy = -m_scale; dy <= m_scale; dy += m_scale) {
+            paintSpans(run, originX + dx, originY + dy, clip, pixel);
+        }
+    }
+}
+
+TCanvas::DeviceRect TCanvas::textClip(const TRect &rect)
+{
+    const DeviceRect box = toDevice(rect.Left, rect.Top, rect.Right, rect.Bottom);
+    if (Brush.style() == TBrushStyle::bsSolid) {
+        fill(box, m_colors.pixel(Brush.color()));
+    }
+    return clipped(box);
+}
+
+std::int64_t TCanvas::rowPixels() const
+{
+    return m_image.bytesPerLine() / qsizetype{sizeof(QRgb)};
+}
+
+bool TCanvas::stampInside(const PixelStamp &stamp, std::int64_t originX, std::int64_t originY,
+                          const DeviceRect &clip, QRgb pixel)
+{
+    if (originX + stamp.left < clip.left || originX + stamp.right > clip.right ||
+        originY + stamp.top < clip.top || originY + stamp.bottom > clip.bottom) {
+        return false;
+    }
+    auto *corner = reinterpret_cast<QRgb *>(m_image.bits()) + (originY + stamp.top) * rowPixels() +
+                   originX + stamp.left;
+    // Four pixels a turn: the loop's own work would otherwise match the stores'.
+    const std::int32_t *offset = stamp.offsets.data();
+    const std::int32_t *end = offset + stamp.offsets.size();
+    for (; end - offset >= 4; offset += 4) {
+        corner[offset[0]] = pixel;
+        corner[offset[1]] = pixel;
+        corner[offset[2]] = pixel;
+        corner[offset[3]] = pixel;
+    }
+    for (; offset != end; ++offset) {
+        corner[*offset] = pixel;
+    }
+    return true;
+}
+
+void TCanvas::paintSpans(const GlyphRun &run, std::int64_t originX, std::int64_t originY,
+                         const DeviceRect &clip, QRgb pixel)
+{
+    uchar *bits = m_image.bits();
+    const qsizetype stride = m_image.bytesPerLine();
     for (const GlyphRun::Span &span : run.spans) {
         const std::int64_t row = originY + span.row;
         if (row < clip.top || row >= clip.bottom) {
@@ -268,7 +425,10 @@ void TCanvas::TextRect(const TRect &rect, std::int32_t x, std::int32_t y, std::s
     }
 }
 
-int TCanvas::TextWidth(std::string_view text) { return m_glyphs->find(text, Font.style()).width; }
+int TCanvas::TextWidth(std::string_view text)
+{
+    return m_glyphs->find(text, Font.style()).width;
+}
 
 int TCanvas::TextHeight(std::string_view text)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Color.h"
+#include "ColorTable.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +27,10 @@ enum class TFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2 };
 class TFontStyles {
 public:
     constexpr TFontStyles() = default;
-    constexpr TFontStyles(TFontStyle style) : m_bits(static_cast<std::uint8_t>(style)) {}
+    constexpr TFontStyles(TFontStyle style)
+        : m_bits(static_cast<std::uint8_t>(style))
+    {
+    }
 
     constexpr bool contains(TFontStyle style) const
     {
@@ -96,6 +100,8 @@ private:
 };
 
 class GlyphCache;
+struct GlyphRun;
+struct PixelStamp;
 
 // Draws on an RGB32 image with exact pixel rules and no antialiasing. Each canvas pixel
 // covers scale x scale pixels of the image. Text is in the program's label face at an
@@ -112,6 +118,9 @@ public:
     TPen Pen;
     TFont Font;
 
+    // Looks up the system colours again, after the application palette has changed.
+    void refreshSystemColors();
+
     // The whole image, in canvas pixels.
     TRect ClipRect() const;
 
@@ -126,24 +135,39 @@ public:
     // The text with its cell's top-left corner at (x, y), clipped to rect. A solid brush
     // fills rect first; with a clear brush only the glyph pixels are painted.
     void TextRect(const TRect &rect, std::int32_t x, std::int32_t y, std::string_view text);
+    // What TextRect paints with its origin at each of the nine positions one pixel around and
+    // including (x, y), in one pass: the outline that sets a label off its background.
+    void TextOutline(const TRect &rect, std::int32_t x, std::int32_t y, std::string_view text);
     int TextWidth(std::string_view text);
     int TextHeight(std::string_view text);
 
 private:
     struct DeviceRect {
         std::int64_t left, top, right, bottom;
+        friend bool operator==(const DeviceRect &, const DeviceRect &) = default;
     };
     DeviceRect toDevice(std::int64_t left, std::int64_t top, std::int64_t right,
                         std::int64_t bottom) const;
     DeviceRect clipped(DeviceRect rect) const;
     // `pixel` is already resolved to the image's 0xAARRGGBB.
     void fill(DeviceRect rect, std::uint32_t pixel);
+    // Fills the text's rectangle when the brush is solid; returns it clipped to the image.
+    DeviceRect textClip(const TRect &rect);
+    std::int64_t rowPixels() const;
+    // Paints the stamp at the origin when it lies wholly inside the clip; false otherwise.
+    bool stampInside(const PixelStamp &stamp, std::int64_t originX, std::int64_t originY,
+                     const DeviceRect &clip, std::uint32_t pixel);
+    void paintSpans(const GlyphRun &run, std::int64_t originX, std::int64_t originY,
+                    const DeviceRect &clip, std::uint32_t pixel);
+    void framedFill(DeviceRect outer, std::int64_t penWidth, std::uint32_t pen,
+                    std::uint32_t brush);
     void thickLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
-                   std::int64_t width, TColor color);
+                   std::int64_t width, std::uint32_t pixel);
 
     QImage &m_image;
     int m_scale;
     std::int32_t m_penX = 0;
     std::int32_t m_penY = 0;
+    ColorTable m_colors;
     std::unique_ptr<GlyphCache> m_glyphs;
 };

@@ -21,7 +21,8 @@ public:
 
 } // namespace
 
-TCheckListBox::TCheckListBox(QWidget *parent) : QListWidget(parent)
+TCheckListBox::TCheckListBox(QWidget *parent)
+    : QListWidget(parent)
 {
     setItemDelegate(new FixedHeightDelegate(this));
     setUniformItemSizes(true);
@@ -46,7 +47,9 @@ void TCheckListBox::append(const QString &text)
 bool TCheckListBox::isChecked(int index) const
 {
     const QListWidgetItem *target = item(index);
-    return target && target->checkState() == Qt::Checked;
+    // The state is kept as an int; checkState() would convert it through the meta-type
+    // system, which costs more than drawing a line of the chart.
+    return target && target->data(Qt::CheckStateRole).toInt() == Qt::Checked;
 }
 
 void TCheckListBox::setChecked(int index, bool checked)
@@ -116,11 +119,20 @@ void TCheckListBox::userPress(QMouseEvent *event)
     emit click();
 }
 
-void TCheckListBox::mousePressEvent(QMouseEvent *event) { userPress(event); }
+void TCheckListBox::mousePressEvent(QMouseEvent *event)
+{
+    userPress(event);
+}
 
-void TCheckListBox::mouseDoubleClickEvent(QMouseEvent *event) { userPress(event); }
+void TCheckListBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    userPress(event);
+}
 
-void TCheckListBox::mouseReleaseEvent(QMouseEvent *event) { event->accept(); }
+void TCheckListBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+}
 
 void TCheckListBox::mouseMoveEvent(QMouseEvent *event)
 {

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -24,18 +25,36 @@ QFont labelFont(int pixelSize, TFontStyles style)
 GlyphRun &GlyphCache::find(std::string_view text, TFontStyles style)
 {
     // The same label is usually drawn several times in a row.
-    if (m_last < m_runs.size() && m_runs[m_last].text == text && m_runs[m_last].style == style) {
+    if (m_last < m_runs.size() && m_runs[m_last].style == style && m_runs[m_last].text == text) {
         return m_runs[m_last];
     }
+    const std::uint64_t key = keyOf(text, style);
     for (std::size_t i = 0; i < m_runs.size(); ++i) {
-        if (m_runs[i].text == text && m_runs[i].style == style) {
+        if (m_runs[i].key == key && m_runs[i].style == style && m_runs[i].text == text) {
             m_last = i;
             return m_runs[i];
         }
     }
     m_runs.push_back(rasterise(text, style));
+    m_runs.back().key = key;
     m_last = m_runs.size() - 1;
     return m_runs.back();
+}
+
+std::uint64_t GlyphCache::keyOf(std::string_view text, TFontStyles style)
+{
+    // FNV-1a.
+    std::uint64_t hash = 14695981039346656037ULL;
+    const auto mix = [&hash](std::uint8_t byte) {
+        hash ^= byte;
+        hash *= 1099511628211ULL;
+    };
+    for (const char c : text) {
+        mix(static_cast<std::uint8_t>(c));
+    }
+    mix(style.contains(TFontStyle::fsBold) ? 1 : 0);
+    mix(style.contains(TFontStyle::fsItalic) ? 1 : 0);
+    return hash;
 }
 
 GlyphRun GlyphCache::rasterise(std::string_view text, TFontStyles style) const
@@ -91,17 +110,50 @@ GlyphRun GlyphCache::rasterise(std::string_view text, TFontStyles style) const
     return run;
 }
 
-const std::vector<std::int32_t> &GlyphRun::pixelOffsets(std::int64_t rowPixels)
+const PixelStamp &GlyphRun::glyphs(std::int64_t rowPixels)
 {
-    if (rowPixels != m_offsetsRowPixels) {
-        m_offsets.clear();
-        for (const Span &span : spans) {
-            for (std::int32_t x = span.left; x < span.right; ++x) {
-                m_offsets.push_back(
-                    static_cast<std::int32_t>((span.row - inkTop) * rowPixels + (x - inkLeft)));
+    return stamp(m_glyphs, rowPixels, 0);
+}
+
+const PixelStamp &GlyphRun::ring(std::int64_t rowPixels, std::int32_t reach)
+{
+    return stamp(m_ring, rowPixels, reach);
+}
+
+// Builds `target` for this image width, once: the glyph pixels moved by every combination
+// of -reach, 0 and +reach across and down (with reach 0, the glyph pixels themselves).
+const PixelStamp &GlyphRun::stamp(PixelStamp &target, std::int64_t rowPixels,
+                                  std::int32_t reach) const
+{
+    if (target.rowPixels == rowPixels) {
+        return target;
+    }
+    target.left = inkLeft - reach;
+    target.top = inkTop - reach;
+    target.right = inkRight + reach;
+    target.bottom = inkBottom + reach;
+    const std::int32_t width = target.right - target.left;
+    std::vector<bool> covered(static_cast<std::size_t>(width) *
+                              static_cast<std::size_t>(target.bottom - target.top));
+    const std::array<std::int32_t, 3> moves{-reach, 0, reach};
+    for (const Span &span : spans) {
+        for (const std::int32_t dy : moves) {
+            for (const std::int32_t dx : moves) {
+                const std::int32_t row = span.row + dy - target.top;
+                for (std::int32_t x = span.left + dx; x < span.right + dx; ++x) {
+                    covered[static_cast<std::size_t>(row * width + x - target.left)] = true;
+                }
             }
         }
-        m_offsetsRowPixels = rowPixels;
     }
-    return m_offsets;
+    target.offsets.clear();
+    for (std::size_t i = 0; i < covered.size(); ++i) {
+        if (covered[i]) {
+            const auto row = static_cast<std::int64_t>(i) / width;
+            const auto column = static_cast<std::int64_t>(i) % width;
+            target.offsets.push_back(static_cast<std::int32_t>(row * rowPixels + column));
+        }
+    }
+    target.rowPixels = rowPixels;
+    return target;
 }

@@ -7,6 +7,16 @@
 #include <string_view>
 #include <vector>
 
+// A set of pixels kept as offsets from the top-left corner of the rectangle that holds them,
+// in an image whose rows are `rowPixels` apart: where the rectangle lies wholly inside the
+// clip, painting the set is one store per pixel, with no branches.
+struct PixelStamp {
+    // The holding rectangle in device pixels, relative to the text cell's top-left corner.
+    std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+    std::vector<std::int32_t> offsets;
+    std::int64_t rowPixels = -1;
+};
+
 // One text in one style, rasterised once without antialiasing and kept as runs of glyph
 // pixels, so that drawing it again is a few span fills and no allocation.
 struct GlyphRun {
@@ -18,29 +28,38 @@ struct GlyphRun {
 
     std::string text;
     TFontStyles style;
-    int width = 0;  // advance of the text in canvas pixels
-    int height = 0; // height of the text cell in canvas pixels
+    std::uint64_t key = 0; // keyOf(text, style)
+    int width = 0;         // advance of the text in canvas pixels
+    int height = 0;        // height of the text cell in canvas pixels
     std::vector<Span> spans;
     // The device rectangle that holds every span, relative to the cell's top-left corner.
     std::int32_t inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
 
-    // Every glyph pixel as an offset from the ink rectangle's top-left pixel in an image whose
-    // rows are `rowPixels` apart: where the ink lies wholly inside the clip, drawing the text is
-    // one store per pixel, with no per-span branches.
-    const std::vector<std::int32_t> &pixelOffsets(std::int64_t rowPixels);
+    // The glyph pixels.
+    const PixelStamp &glyphs(std::int64_t rowPixels);
+    // The glyph pixels of the text drawn nine times, moved by -reach, 0 and +reach device
+    // pixels across and down: a label's outline, painted in one pass instead of nine.
+    const PixelStamp &ring(std::int64_t rowPixels, std::int32_t reach);
 
 private:
-    std::vector<std::int32_t> m_offsets;
-    std::int64_t m_offsetsRowPixels = -1;
+    const PixelStamp &stamp(PixelStamp &target, std::int64_t rowPixels, std::int32_t reach) const;
+
+    PixelStamp m_glyphs;
+    PixelStamp m_ring;
 };
 
 class GlyphCache {
 public:
-    explicit GlyphCache(int scale) : m_scale(scale) {}
+    explicit GlyphCache(int scale)
+        : m_scale(scale)
+    {
+    }
 
     GlyphRun &find(std::string_view text, TFontStyles style);
 
 private:
+    // A hash of the text and style: looking a label up compares whole texts only on a match.
+    static std::uint64_t keyOf(std::string_view text, TFontStyles style);
     GlyphRun rasterise(std::string_view text, TFontStyles style) const;
 
     int m_scale;

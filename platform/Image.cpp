@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-TImage::TImage(QWidget *parent) : QWidget(parent)
+TImage::TImage(QWidget *parent)
+    : QWidget(parent)
 {
     // The bitmap covers every pixel, so nothing behind it needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -26,6 +27,8 @@ TCanvas &TImage::Canvas()
         m_bitmap.fill(toQColor(clWhite));
         m_canvas = std::make_unique<TCanvas>(m_bitmap, scale);
         m_whole = QRegion(rect());
+    } else {
+        m_canvas->refreshSystemColors();
     }
     update(m_whole);
     emit canvasRequested();

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <limits>
+#include <random>
 
 using test::rgb;
 
@@ -76,6 +77,11 @@ private slots:
     void farCoordinatesStayInsideTheImage();
     void edgeOfTheImageOnlyClips_data();
     void edgeOfTheImageOnlyClips();
+    void outlinedRectangles_data();
+    void outlinedRectangles();
+    void linesRoundHalvesUpward();
+    void textOutlineIsNineTexts_data();
+    void textOutlineIsNineTexts();
 };
 
 void CanvasTest::rectangle_data() {
@@ -353,6 +359,164 @@ void CanvasTest::edgeOfTheImageOnlyClips()
     }
     QVERIFY(small.count(Ink) > 0);
     QCOMPARE(small.image, large.image.copy(QRect(margin, small.image.size())));
+}
+
+void CanvasTest::outlinedRectangles_data()
+{
+    QTest::addColumn<QRect>("corners"); // x1, y1 as the top left; x2, y2 as right and bottom
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<bool>("solidBrush");
+    const auto corners = [](int x1, int y1, int x2, int y2) { return QRect(QPoint(x1, y1), QPoint(x2, y2)); };
+    QTest::newRow("inside, pen 1") << corners(3, 4, 50, 30) << 1 << true;
+    QTest::newRow("inside, pen 2") << corners(3, 4, 50, 30) << 2 << true;
+    QTest::newRow("inside, pen 3, clear brush") << corners(3, 4, 50, 30) << 3 << false;
+    QTest::newRow("pens meet in the middle") << corners(3, 4, 7, 30) << 2 << true;
+    QTest::newRow("pens overlap") << corners(3, 4, 6, 6) << 2 << true;
+    QTest::newRow("across the left edge") << corners(-5, 4, 20, 30) << 2 << true;
+    QTest::newRow("across the bottom right corner") << corners(40, 30, 70, 60) << 1 << true;
+    QTest::newRow("the whole image and more") << corners(-1, -1, 65, 49) << 2 << true;
+}
+
+// Pen pixels within the pen's width of each side, brush pixels inside them, nothing outside;
+// however the rectangle lies on the image.
+void CanvasTest::outlinedRectangles()
+{
+    QFETCH(QRect, corners);
+    QFETCH(int, penWidth);
+    QFETCH(bool, solidBrush);
+    const int x1 = corners.left();
+    const int y1 = corners.top();
+    const int x2 = corners.right();
+    const int y2 = corners.bottom();
+    Surface surface;
+    TCanvas &canvas = surface.canvas;
+    canvas.Pen.setColor(Ink);
+    canvas.Pen.setWidth(penWidth);
+    canvas.Brush.setColor(Fill);
+    canvas.Brush.setStyle(solidBrush ? TBrushStyle::bsSolid : TBrushStyle::bsClear);
+    canvas.Rectangle(x1, y1, x2, y2);
+    for (int y = 0; y < surface.image.height(); ++y) {
+        for (int x = 0; x < surface.image.width(); ++x) {
+            const bool inside = x >= x1 && x < x2 && y >= y1 && y < y2;
+            const bool onPen = x < x1 + penWidth || x >= x2 - penWidth || y < y1 + penWidth ||
+                               y >= y2 - penWidth;
+            const TColor expected = !inside ? Background
+                                    : onPen ? Ink
+                                    : solidBrush ? Fill
+                                                 : Background;
+            QVERIFY2(surface.image.pixel(x, y) == rgb(expected),
+                     qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        }
+    }
+}
+
+// Every line, in every direction and of every pen width, paints at each step along its longer
+// axis the band whose centre is the exact offset rounded to nearest, halves toward the larger
+// coordinate, and nothing else.
+void CanvasTest::linesRoundHalvesUpward()
+{
+    std::mt19937 random(2718);
+    const auto between = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    for (int line = 0; line < 400; ++line) {
+        const QPoint from(between(-20, 84), between(-20, 68));
+        const QPoint to(between(-20, 84), between(-20, 68));
+        const int width = between(1, 4);
+        Surface surface;
+        surface.canvas.Pen.setWidth(width);
+        surface.canvas.Pen.setColor(Ink);
+        surface.canvas.MoveTo(from.x(), from.y());
+        surface.canvas.LineTo(to.x(), to.y());
+
+        QImage expected(surface.image.size(), QImage::Format_RGB32);
+        expected.fill(rgb(Background));
+        const int dx = to.x() - from.x();
+        const int dy = to.y() - from.y();
+        const bool steep = std::abs(dy) > std::abs(dx);
+        const int length = std::max(std::abs(dx), std::abs(dy));
+        for (int t = 0; t <= length; ++t) {
+            const int major = (steep ? from.y() : from.x()) + (length == 0 ? 0 : t * ((steep ? dy : dx) < 0 ? -1 : 1));
+            const int minorDelta = steep ? dx : dy;
+            // floor(minorDelta * t / length + 1/2), exactly.
+            const int rounded = length == 0 ? 0
+                                              : static_cast<int>(std::floor(
+                                                    (2.0 * minorDelta * t + length) / (2.0 * length)));
+            const int minor = (steep ? from.x() : from.y()) + rounded;
+            for (int k = -(width / 2); k < width - width / 2; ++k) {
+                const QPoint pixel = steep ? QPoint(minor + k, major) : QPoint(major, minor + k);
+                if (expected.rect().contains(pixel)) {
+                    expected.setPixel(pixel, rgb(Ink));
+                }
+            }
+            if (length == 0) {
+                // A dot is a square of the pen's width.
+                for (int y = -(width / 2); y < width - width / 2; ++y) {
+                    for (int x = -(width / 2); x < width - width / 2; ++x) {
+                        if (expected.rect().contains(from + QPoint(x, y))) {
+                            expected.setPixel(from + QPoint(x, y), rgb(Ink));
+                        }
+                    }
+                }
+            }
+        }
+        QVERIFY2(surface.image == expected,
+                 qPrintable(QStringLiteral("line (%1, %2) to (%3, %4), width %5")
+                                .arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()).arg(width)));
+    }
+}
+
+void CanvasTest::textOutlineIsNineTexts_data()
+{
+    QTest::addColumn<QRect>("clip");
+    QTest::addColumn<QPoint>("origin");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("solidBrush");
+    const QRect box(10, 10, 43, 24);
+    QTest::newRow("inside its box") << box << QPoint(13, 15) << 1 << false;
+    QTest::newRow("inside its box, solid brush") << box << QPoint(13, 15) << 1 << true;
+    QTest::newRow("touching the box's left side") << box << QPoint(10, 15) << 1 << false;
+    QTest::newRow("across the box's right side") << box << QPoint(30, 15) << 1 << false;
+    QTest::newRow("across the box's top") << box << QPoint(13, 6) << 1 << false;
+    QTest::newRow("across the image's left edge") << QRect(0, 0, 64, 48) << QPoint(-3, 20) << 1 << false;
+    QTest::newRow("across the image's bottom edge") << QRect(0, 0, 64, 48) << QPoint(20, 40) << 1 << false;
+    QTest::newRow("off the image") << QRect(0, 0, 64, 48) << QPoint(70, 20) << 1 << false;
+    QTest::newRow("double density, inside") << box << QPoint(13, 15) << 2 << false;
+    QTest::newRow("double density, across the box's bottom") << box << QPoint(13, 24) << 2 << false;
+}
+
+// The outline paints exactly what TextRect paints at each of the nine positions around and
+// including the origin.
+void CanvasTest::textOutlineIsNineTexts()
+{
+    QFETCH(QRect, clip);
+    QFETCH(QPoint, origin);
+    QFETCH(int, scale);
+    QFETCH(bool, solidBrush);
+    const TRect rect{clip.left(), clip.top(), clip.right() + 1, clip.bottom() + 1};
+    for (const char *label : {"Aquarius", "Jupiter", "Sagitt."}) {
+        for (const TFontStyles style : {TFontStyles(), TFontStyles(TFontStyle::fsItalic)}) {
+            QImage outlined(64 * scale, 48 * scale, QImage::Format_RGB32);
+            QImage nine = outlined;
+            outlined.fill(rgb(Background));
+            nine.fill(rgb(Background));
+            TCanvas outlining(outlined, scale);
+            TCanvas repeating(nine, scale);
+            for (TCanvas *canvas : {&outlining, &repeating}) {
+                canvas->Brush.setColor(Fill);
+                canvas->Brush.setStyle(solidBrush ? TBrushStyle::bsSolid : TBrushStyle::bsClear);
+                canvas->Font.setColor(Ink);
+                canvas->Font.setStyle(style);
+            }
+            outlining.TextOutline(rect, origin.x(), origin.y(), label);
+            for (int dx = -1; dx <= 1; ++dx) {
+                for (int dy = -1; dy <= 1; ++dy) {
+                    repeating.TextRect(rect, origin.x() + dx, origin.y() + dy, label);
+                }
+            }
+            QVERIFY2(outlined == nine, label);
+        }
+    }
 }
 
 QTEST_MAIN(CanvasTest)

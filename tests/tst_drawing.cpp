@@ -1,5 +1,6 @@
 // The chart and its boxes, checked pixel by pixel on a freshly made canvas.
 #include "Canvas.h"
+#include "Checked.h"
 #include "Drawing.h"
 #include "Fonts.h"
 #include "TestSupport.h"
@@ -7,6 +8,7 @@
 #include <QImage>
 #include <QTest>
 
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -136,6 +138,7 @@ private slots:
     void layoutTieMovesTheBoxes();
     void stripeColumns_data();
     void stripeColumns();
+    void stripeEdgesRoundAsTheLongDoubleProduct();
     void labelRingAndGlyphs();
     void labelWiderThanBoxIsCentredAndClipped();
     void canvasStateAfterBox_data();
@@ -270,6 +273,37 @@ void DrawingTest::stripeColumns() {
     QCOMPARE(surface.at(left + width, top + 5), rgb(Background));
     QCOMPARE(surface.at(left + 3, top - 1), rgb(Background));
     QCOMPARE(surface.at(left + 3, bottom), rgb(Background));
+}
+
+// A stripe's edge is k / m of the box's width rounded halves to even, with k / m taken as a
+// long double; the integer rounding gives the same column for every box width, exact halves
+// included, and near the ends of the 32-bit range.
+void DrawingTest::stripeEdgesRoundAsTheLongDoubleProduct()
+{
+    std::vector<std::int32_t> widths;
+    for (std::int32_t w = -3000; w <= 3000; ++w) {
+        widths.push_back(w);
+    }
+    constexpr std::int32_t Lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t Highest = std::numeric_limits<std::int32_t>::max();
+    for (const std::int32_t w : {Lowest, Lowest + 1, Lowest + 7, Highest, Highest - 1,
+                                 Highest - 6, 1 << 30, (1 << 30) + 3, -(1 << 30) - 5}) {
+        widths.push_back(w);
+    }
+    for (std::int32_t m = 1; m <= static_cast<std::int32_t>(RayCount); ++m) {
+        for (std::int32_t k = 0; k <= m; ++k) {
+            for (const std::int32_t w : widths) {
+                const std::int32_t expected =
+                    checked::roundHalfEven(static_cast<long double>(k) / m * w);
+                if (checked::roundHalfEvenPart(k, m, w) != expected) {
+                    QFAIL(qPrintable(QStringLiteral("%1 / %2 of %3: %4, not %5")
+                                         .arg(k).arg(m).arg(w)
+                                         .arg(checked::roundHalfEvenPart(k, m, w))
+                                         .arg(expected)));
+                }
+            }
+        }
+    }
 }
 
 void DrawingTest::labelRingAndGlyphs() {

@@ -1,4 +1,5 @@
 // The main window as the user meets it: layout, start-up state, the lists' events and Exit.
+#include "Drawing.h"
 #include "Fonts.h"
 #include "TestSupport.h"
 #include "Unit1.h"
@@ -38,6 +39,7 @@ private slots:
     void listsShowEveryItemWithoutScrolling();
     void startUpState();
     void startUpChart();
+    void chartFollowsAChangedPalette();
     void tickToggledEvent_data();
     void tickToggledEvent();
     void clickOnTextTogglesNothing();
@@ -196,6 +198,25 @@ void MainWindowTest::startUpChart() {
     QCOMPARE(chart, test::renderChart(test::selectionOf(*m_form)));
     // The image shows the bitmap as it is.
     QCOMPARE(m_form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32), chart);
+}
+
+// The chart's window and text colours are the palette's at the time of each redraw.
+void MainWindowTest::chartFollowsAChangedPalette()
+{
+    const QPalette original = QApplication::palette();
+    QPalette changed = original;
+    changed.setColor(QPalette::Base, QColor(0x20, 0x30, 0x40));
+    changed.setColor(QPalette::Text, QColor(0xF0, 0xE0, 0xD0));
+    QApplication::setPalette(changed);
+    test::clickTick(*list("lstSigns"), 0);
+    const QImage chart = m_form->Image1->bitmap();
+    const QImage expected = test::renderChart(test::selectionOf(*m_form));
+    QApplication::setPalette(original);
+
+    QCOMPARE(chart.pixel(0, 0), qRgb(0x20, 0x30, 0x40));
+    const QRgb outline = chart.pixel(LayoutChart(TRect{0, 0, 607, 248}).boxLeft(0), 24);
+    QCOMPARE(outline, qRgb(0xF0, 0xE0, 0xD0));
+    QCOMPARE(chart, expected);
 }
 
 void MainWindowTest::tickToggledEvent_data() {
