@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 #include <span>
 #include <stdexcept>
 
@@ -63,27 +64,38 @@ inline std::int32_t roundHalfEven(long double value)
     return static_cast<std::int32_t>(rounded);
 }
 
+namespace detail {
+
+// floor(dividend / divisor) for a positive divisor.
+inline std::int64_t floorDiv(std::int64_t dividend, std::int64_t divisor)
+{
+    const std::int64_t quotient = dividend / divisor;
+    return dividend % divisor < 0 ? quotient - 1 : quotient;
+}
+
+} // namespace detail
+
 // roundHalfEven(static_cast<long double>(numerator) / denominator * value), for
 // 0 <= numerator <= denominator, computed in integers: the long double product lies within
 // 2^-31 of the exact one, and an exact product that is not a half-integer lies at least
-// 1 / (2 * denominator) from one, so both round alike. Only at an exact half could the two
-// roundings differ; there the long double product is rounded as before.
+// 1 / (2 * denominator) from one, so both round alike. At an exact half the long double
+// product is exact too when the fraction's reduced denominator is a power of two (the
+// chart's halves and quarters); only otherwise is it rounded as a long double.
 inline std::int32_t roundHalfEvenPart(std::int32_t numerator, std::int32_t denominator,
                                       std::int32_t value)
 {
     const std::int64_t twice = 2 * (std::int64_t{numerator} * value);
-    const std::int64_t quotient = twice / denominator;
-    if (twice % denominator == 0 && quotient % 2 != 0) {
+    if (twice % denominator != 0 || (twice / denominator) % 2 == 0) {
+        return static_cast<std::int32_t>(
+            detail::floorDiv(twice + denominator, 2 * std::int64_t{denominator}));
+    }
+    const std::int32_t reduced = denominator / std::gcd(numerator, denominator);
+    if ((reduced & (reduced - 1)) != 0) {
         return roundHalfEven(static_cast<long double>(numerator) / denominator * value);
     }
-    // floor((twice + denominator) / (2 * denominator)), with the quotient rounded down.
-    const std::int64_t shifted = twice + denominator;
-    const std::int64_t divisor = 2 * std::int64_t{denominator};
-    std::int64_t rounded = shifted / divisor;
-    if (shifted % divisor < 0) {
-        --rounded;
-    }
-    return static_cast<std::int32_t>(rounded);
+    // The product is (2j + 1) / 2: the even one of j and j + 1.
+    const std::int64_t below = detail::floorDiv(twice / denominator, 2);
+    return static_cast<std::int32_t>(below % 2 == 0 ? below : below + 1);
 }
 
 template <typename T> const T &at(std::span<const T> values, std::size_t index)
