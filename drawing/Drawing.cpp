@@ -124,16 +124,19 @@ void DrawLabelledBox(TCanvas &canvas, TRect boxRect, std::string_view label, TRa
     const std::int32_t boxWidth = sub(boxRect.Right, boxRect.Left);
     const std::int32_t boxHeight = sub(boxRect.Bottom, boxRect.Top);
 
+    const TBrushStyle brushStyle = canvas.Brush.style();
+    const std::uint8_t m = CountRays(rays);
     canvas.Pen.setStyle(TPenStyle::psSolid);
     canvas.Pen.setColor(clWindowText);
+    if (m > 0) {
+        // The stripes cover the whole inside, so filling it first would be painted over.
+        canvas.Brush.setStyle(TBrushStyle::bsClear);
+    }
     canvas.Rectangle(boxRect.Left, boxRect.Top, boxRect.Right, boxRect.Bottom);
-
-    const TBrushStyle brushStyle = canvas.Brush.style();
     canvas.Brush.setStyle(TBrushStyle::bsSolid);
 
     // Each stripe after the first starts one column early and the clear pen leaves the last
     // column of every rectangle unfilled, so the stripes tile the box without gaps.
-    const std::uint8_t m = CountRays(rays);
     std::int32_t k = 0;
     canvas.Pen.setStyle(TPenStyle::psClear);
     for (std::uint8_t i = 0; i < RayCount; ++i) {

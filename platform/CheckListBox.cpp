@@ -19,6 +19,32 @@ public:
     }
 };
 
+// An item that remembers whether it is ticked: every change of its tick, from our code, the
+// model or an assistive technology, passes through setData, and reading a bool costs far less
+// than reading the tick through a QVariant at every redraw.
+class TickItem : public QListWidgetItem {
+public:
+    static constexpr int Type = QListWidgetItem::UserType + 1;
+
+    explicit TickItem(const QString &text)
+        : QListWidgetItem(text, nullptr, Type)
+    {
+    }
+
+    bool ticked() const { return m_ticked; }
+
+    void setData(int role, const QVariant &value) override
+    {
+        QListWidgetItem::setData(role, value);
+        if (role == Qt::CheckStateRole) {
+            m_ticked = value.toInt() == Qt::Checked;
+        }
+    }
+
+private:
+    bool m_ticked = false;
+};
+
 } // namespace
 
 TCheckListBox::TCheckListBox(QWidget *parent)
@@ -38,7 +64,7 @@ TCheckListBox::TCheckListBox(QWidget *parent)
 
 void TCheckListBox::append(const QString &text)
 {
-    auto *item = new QListWidgetItem(text);
+    auto *item = new TickItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
     addItem(item);
@@ -47,9 +73,10 @@ void TCheckListBox::append(const QString &text)
 bool TCheckListBox::isChecked(int index) const
 {
     const QListWidgetItem *target = item(index);
-    // The state is kept as an int; checkState() would convert it through the meta-type
-    // system, which costs more than drawing a line of the chart.
-    return target && target->data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    if (target && target->type() == TickItem::Type) {
+        return static_cast<const TickItem *>(target)->ticked();
+    }
+    return target && target->checkState() == Qt::Checked;
 }
 
 void TCheckListBox::setChecked(int index, bool checked)
