@@ -44,6 +44,7 @@ private slots:
     void tickToggledEvent();
     void clickOnTextTogglesNothing();
     void ticksSetByCodeRaiseNothing();
+    void ticksChangedThroughTheModelReadBack();
     void exitClosesTheWindow_data();
     void exitClosesTheWindow();
 
@@ -217,6 +218,22 @@ void MainWindowTest::chartFollowsAChangedPalette()
     const QRgb outline = chart.pixel(LayoutChart(TRect{0, 0, 607, 248}).boxLeft(0), 24);
     QCOMPARE(outline, qRgb(0xF0, 0xE0, 0xD0));
     QCOMPARE(chart, expected);
+}
+
+// A tick may also change through the item model (an assistive technology's toggle does); the
+// list reads it back like any other.
+void MainWindowTest::ticksChangedThroughTheModelReadBack()
+{
+    TCheckListBox &signs = *list("lstSigns");
+    QAbstractItemModel &model = *signs.model();
+    QVERIFY(signs.isChecked(3));
+    QVERIFY(model.setData(model.index(3, 0), Qt::Unchecked, Qt::CheckStateRole));
+    QVERIFY(!signs.isChecked(3));
+    signs.item(4)->setCheckState(Qt::Unchecked);
+    QVERIFY(!signs.isChecked(4));
+    QVERIFY(model.setData(model.index(3, 0), Qt::Checked, Qt::CheckStateRole));
+    QVERIFY(signs.isChecked(3));
+    QVERIFY(signs.isChecked(5));
 }
 
 void MainWindowTest::tickToggledEvent_data() {
