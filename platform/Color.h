@@ -16,4 +16,7 @@ inline constexpr TColor clWindowText = 0xFF000002;
 inline constexpr TColor clGrayText = 0xFF000003;
 inline constexpr TColor clBtnFace = 0xFF000004;
 
-constexpr bool isSystemColor(TColor color) { return (color >> 24) == 0xFF; }
+constexpr bool isSystemColor(TColor color)
+{
+    return (color >> 24) == 0xFF;
+}

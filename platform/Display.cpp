@@ -51,6 +51,12 @@ bool checkDisplay()
     return true;
 }
 
-void installDisplayGuard() { previousHandler = qInstallMessageHandler(startupHandler); }
+void installDisplayGuard()
+{
+    previousHandler = qInstallMessageHandler(startupHandler);
+}
 
-void removeDisplayGuard() { qInstallMessageHandler(previousHandler); }
+void removeDisplayGuard()
+{
+    qInstallMessageHandler(previousHandler);
+}

@@ -3,14 +3,18 @@
 #include <QMouseEvent>
 
 TLabel::TLabel(QWidget *parent)
-    : QLabel(parent) {}
+    : QLabel(parent)
+{
+}
 
-void TLabel::mousePressEvent(QMouseEvent *event) {
+void TLabel::mousePressEvent(QMouseEvent *event)
+{
     m_pressed = event->button() == Qt::LeftButton;
     event->accept();
 }
 
-void TLabel::mouseReleaseEvent(QMouseEvent *event) {
+void TLabel::mouseReleaseEvent(QMouseEvent *event)
+{
     const bool released = m_pressed && event->button() == Qt::LeftButton;
     m_pressed = false;
     event->accept();

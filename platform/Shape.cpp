@@ -5,23 +5,28 @@
 #include <QPainter>
 
 TShape::TShape(QWidget *parent)
-    : QWidget(parent) {}
+    : QWidget(parent)
+{
+}
 
-void TShape::setBrushColor(TColor color) {
+void TShape::setBrushColor(TColor color)
+{
     if (color != m_brushColor) {
         m_brushColor = color;
         update();
     }
 }
 
-void TShape::setOutlined(bool outlined) {
+void TShape::setOutlined(bool outlined)
+{
     if (outlined != m_outlined) {
         m_outlined = outlined;
         update();
     }
 }
 
-void TShape::paintEvent(QPaintEvent * /*event*/) {
+void TShape::paintEvent(QPaintEvent * /*event*/)
+{
     QPainter painter(this);
     if (m_outlined) {
         painter.fillRect(rect(), toQColor(clBlack));

@@ -7,7 +7,8 @@
 namespace {
 
 // What the desktop may be handed for the text; an empty URL when nothing.
-QUrl openableUrl(const QString &text) {
+QUrl openableUrl(const QString &text)
+{
     const QUrl url(text);
     if (url.scheme().isEmpty()) {
         // Only a text that starts with a host name of two or more dotted parts is a web
@@ -32,7 +33,8 @@ QUrl openableUrl(const QString &text) {
 
 } // namespace
 
-bool shellOpen(const QString &target) {
+bool shellOpen(const QString &target)
+{
     const QUrl url = openableUrl(target);
     return !url.isEmpty() && QDesktopServices::openUrl(url);
 }

@@ -8,4 +8,7 @@
 // Resolves a colour to Qt's 0xAARRGGBB; system colours come from the application palette.
 QRgb toQRgb(TColor color);
 
-inline QColor toQColor(TColor color) { return QColor::fromRgb(toQRgb(color)); }
+inline QColor toQColor(TColor color)
+{
+    return QColor::fromRgb(toQRgb(color));
+}

@@ -30,6 +30,8 @@ inline constexpr std::size_t RulershipSystemCount = 5;
 inline constexpr std::size_t DecanateSystemCount = 3;
 inline constexpr std::size_t DecanateCount = 3;
 
+// The tables keep their hand-made layout: one row per sign, planet or system.
+// clang-format off
 inline constexpr std::array<std::string_view, SignCount> SignNames{
     "Aries", "Taurus",  "Gemini",  "Cancer",  "Leo",      "Virgo",
     "Libra", "Scorpio", "Sagitt.", "Capric.", "Aquarius", "Pisces"};
@@ -141,6 +143,7 @@ inline constexpr std::array<TRgbColor, RayCount> RayColors{
     0xFFFF00, // ray 6 aqua
     0xFF00FF, // ray 7 fuchsia
 };
+// clang-format on
 
 // Number of ray indices 0..6 in the set; bit 7 does not count.
 constexpr std::uint8_t CountRays(TRaySet rays)

@@ -21,20 +21,23 @@ namespace {
 
 // A left click in the middle of the control, delivered to its window as the platform would,
 // so that a window blocked by a modal one does not get it.
-void clickOn(QWidget &control) {
+void clickOn(QWidget &control)
+{
     QWidget *window = control.window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       control.mapTo(window, control.rect().center()));
 }
 
 // A left click on the tick box of a list item, delivered like clickOn.
-void clickTick(TCheckListBox &list, int row) {
+void clickTick(TCheckListBox &list, int row)
+{
     QWidget *window = list.window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       list.viewport()->mapTo(window, list.tickBoxRect(row).center()));
 }
 
-std::set<QWidget *> visibleWindows() {
+std::set<QWidget *> visibleWindows()
+{
     std::set<QWidget *> windows;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (widget->isVisible()) {
@@ -84,12 +87,14 @@ private:
     QList<QUrl> m_desktop;
 };
 
-void TestAboutBox::initTestCase() {
+void TestAboutBox::initTestCase()
+{
     installUiFont();
 }
 
 // The program's start-up: main window, About box, Key window, then the main window shown.
-void TestAboutBox::init() {
+void TestAboutBox::init()
+{
     m_form = std::make_unique<TForm1>();
     m_about = std::make_unique<TAboutBox>();
     m_key = std::make_unique<TKeyBox>();
@@ -97,14 +102,16 @@ void TestAboutBox::init() {
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }
 
-void TestAboutBox::cleanup() {
+void TestAboutBox::cleanup()
+{
     m_key.reset();
     m_about.reset();
     m_form.reset();
     m_desktop.clear();
 }
 
-void TestAboutBox::inspectWhenOpen(const std::function<void()> &inspect, bool &ran) {
+void TestAboutBox::inspectWhenOpen(const std::function<void()> &inspect, bool &ran)
+{
     QTimer::singleShot(0, m_about.get(), [this, inspect, &ran] {
         ran = true;
         inspect();
@@ -114,7 +121,8 @@ void TestAboutBox::inspectWhenOpen(const std::function<void()> &inspect, bool &r
     });
 }
 
-void TestAboutBox::whileOpen(const std::function<void()> &inspect) {
+void TestAboutBox::whileOpen(const std::function<void()> &inspect)
+{
     bool ran = false;
     inspectWhenOpen(inspect, ran);
     clickOn(*m_form->btnAbout);
@@ -122,7 +130,8 @@ void TestAboutBox::whileOpen(const std::function<void()> &inspect) {
     QVERIFY(!m_about->isVisible());
 }
 
-void TestAboutBox::formSettings() {
+void TestAboutBox::formSettings()
+{
     QCOMPARE(AboutBox, m_about.get());
     QVERIFY(!m_about->isVisible());
     QCOMPARE(m_about->windowTitle(), QStringLiteral("About"));
@@ -148,7 +157,8 @@ void TestAboutBox::formSettings() {
     QVERIFY2(colours.size() > 8, "the logo is nearly blank");
 }
 
-void TestAboutBox::layout_data() {
+void TestAboutBox::layout_data()
+{
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
 
@@ -163,7 +173,8 @@ void TestAboutBox::layout_data() {
     QTest::newRow("OKButton") << "TAboutBox" << QRect(115, 180, 75, 25);
 }
 
-void TestAboutBox::layout() {
+void TestAboutBox::layout()
+{
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
 
@@ -178,7 +189,8 @@ void TestAboutBox::layout() {
     QCOMPARE(control->geometry(), geometry);
 }
 
-void TestAboutBox::texts() {
+void TestAboutBox::texts()
+{
     QCOMPARE(m_about->ProductName->text(), QStringLiteral("Quorvane Viewing Utility"));
     QCOMPARE(m_about->Version->text(), QStringLiteral("Version 1.0"));
     QCOMPARE(m_about->Copyright->text(), QString::fromUtf8(CreditLine));
@@ -211,7 +223,8 @@ void TestAboutBox::texts() {
     }
 }
 
-void TestAboutBox::modalWhileOpen() {
+void TestAboutBox::modalWhileOpen()
+{
     whileOpen([this] {
         QVERIFY(m_about->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), m_about.get());
@@ -231,7 +244,8 @@ void TestAboutBox::modalWhileOpen() {
     QVERIFY(!m_form->lstSigns->isChecked(0));
 }
 
-void TestAboutBox::linkClickHandsItsCaptionToTheOpenAction_data() {
+void TestAboutBox::linkClickHandsItsCaptionToTheOpenAction_data()
+{
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("target");
 
@@ -239,7 +253,8 @@ void TestAboutBox::linkClickHandsItsCaptionToTheOpenAction_data() {
     QTest::newRow("Label1") << "Label1" << QString::fromUtf8(WebsiteAddress);
 }
 
-void TestAboutBox::linkClickHandsItsCaptionToTheOpenAction() {
+void TestAboutBox::linkClickHandsItsCaptionToTheOpenAction()
+{
     QFETCH(QString, link);
     QFETCH(QString, target);
     QStringList opened;
@@ -261,7 +276,8 @@ void TestAboutBox::linkClickHandsItsCaptionToTheOpenAction() {
     });
 }
 
-void TestAboutBox::linksReachTheDesktopAsWebAndMailAddresses() {
+void TestAboutBox::linksReachTheDesktopAsWebAndMailAddresses()
+{
     const QStringList schemes{QString(), QStringLiteral("http"), QStringLiteral("https"),
                               QStringLiteral("mailto"), QStringLiteral("file")};
     for (const QString &scheme : schemes) {
@@ -281,7 +297,8 @@ void TestAboutBox::linksReachTheDesktopAsWebAndMailAddresses() {
                           QUrl(QStringLiteral("https://") + QString::fromUtf8(WebsiteAddress))}));
 }
 
-void TestAboutBox::failingOpenChangesNothingAndShowsNothing() {
+void TestAboutBox::failingOpenChangesNothingAndShowsNothing()
+{
     int asked = 0;
     m_about->setShellOpen([&asked](const QString &) {
         ++asked;
@@ -319,14 +336,16 @@ void TestAboutBox::failingOpenChangesNothingAndShowsNothing() {
     });
 }
 
-void TestAboutBox::enterClosesThroughOk_data() {
+void TestAboutBox::enterClosesThroughOk_data()
+{
     QTest::addColumn<Qt::Key>("key");
 
     QTest::newRow("Return") << Qt::Key_Return;
     QTest::newRow("Enter") << Qt::Key_Enter;
 }
 
-void TestAboutBox::enterClosesThroughOk() {
+void TestAboutBox::enterClosesThroughOk()
+{
     QFETCH(Qt::Key, key);
     QSignalSpy ok(m_about->OKButton, &QPushButton::clicked);
     bool ran = false;

@@ -21,12 +21,14 @@ constexpr TColor Fill = 0x00FF00;
 struct Surface {
     explicit Surface(int width = 64, int height = 48)
         : image(width, height, QImage::Format_RGB32)
-        , canvas(image) {
+        , canvas(image)
+    {
         image.fill(rgb(Background));
     }
 
     // Every pixel, classified by the colour it holds.
-    QString map() const {
+    QString map() const
+    {
         QString text;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
@@ -41,7 +43,8 @@ struct Surface {
         return text;
     }
 
-    int count(TColor color) const {
+    int count(TColor color) const
+    {
         int n = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
@@ -84,7 +87,8 @@ private slots:
     void textOutlineIsNineTexts();
 };
 
-void CanvasTest::rectangle_data() {
+void CanvasTest::rectangle_data()
+{
     QTest::addColumn<bool>("solidPen");
     QTest::addColumn<bool>("solidBrush");
     QTest::addColumn<QString>("expected");
@@ -119,7 +123,8 @@ void CanvasTest::rectangle_data() {
                                                               "........\n");
 }
 
-void CanvasTest::rectangle() {
+void CanvasTest::rectangle()
+{
     QFETCH(bool, solidPen);
     QFETCH(bool, solidBrush);
     Surface surface(8, 6);
@@ -132,7 +137,8 @@ void CanvasTest::rectangle() {
     QTEST(surface.map(), "expected");
 }
 
-void CanvasTest::clearBrushTurnsWhite() {
+void CanvasTest::clearBrushTurnsWhite()
+{
     Surface surface(8, 6);
     TCanvas &canvas = surface.canvas;
     canvas.Brush.setColor(Fill);
@@ -144,7 +150,8 @@ void CanvasTest::clearBrushTurnsWhite() {
     QCOMPARE(surface.image.pixel(1, 1), rgb(clWhite));
 }
 
-void CanvasTest::fillRectHonoursBrushStyle() {
+void CanvasTest::fillRectHonoursBrushStyle()
+{
     Surface surface(8, 6);
     surface.canvas.Brush.setColor(Fill);
     surface.canvas.FillRect(TRect{2, 1, 5, 3});
@@ -159,7 +166,8 @@ void CanvasTest::fillRectHonoursBrushStyle() {
     QCOMPARE(surface.count(clWhite), 0);
 }
 
-void CanvasTest::lineIsTwoPixelsWide_data() {
+void CanvasTest::lineIsTwoPixelsWide_data()
+{
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
     QTest::newRow("down") << QPoint(10, 5) << QPoint(10, 30);
@@ -170,7 +178,8 @@ void CanvasTest::lineIsTwoPixelsWide_data() {
 
 // Along its longer axis a line paints one two-pixel band per step, from end to end, and
 // no pixel strays further than a pixel from the ideal line.
-void CanvasTest::lineIsTwoPixelsWide() {
+void CanvasTest::lineIsTwoPixelsWide()
+{
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
     Surface surface;
@@ -197,7 +206,8 @@ void CanvasTest::lineIsTwoPixelsWide() {
     }
 }
 
-void CanvasTest::textWithClearBrushPaintsGlyphsOnly() {
+void CanvasTest::textWithClearBrushPaintsGlyphsOnly()
+{
     Surface surface;
     surface.canvas.Brush.setStyle(TBrushStyle::bsClear);
     surface.canvas.Font.setColor(Ink);
@@ -217,7 +227,8 @@ void CanvasTest::textWithClearBrushPaintsGlyphsOnly() {
     }
 }
 
-void CanvasTest::textIsClippedToItsRectangle() {
+void CanvasTest::textIsClippedToItsRectangle()
+{
     Surface whole;
     whole.canvas.Brush.setStyle(TBrushStyle::bsClear);
     whole.canvas.Font.setColor(Ink);
@@ -242,7 +253,8 @@ void CanvasTest::textIsClippedToItsRectangle() {
     QVERIFY(inside > 0);
 }
 
-void CanvasTest::textWithSolidBrushFillsItsRectangle() {
+void CanvasTest::textWithSolidBrushFillsItsRectangle()
+{
     Surface surface;
     surface.canvas.Brush.setColor(Fill);
     surface.canvas.Font.setColor(Ink);
@@ -252,7 +264,8 @@ void CanvasTest::textWithSolidBrushFillsItsRectangle() {
 }
 
 // A label with its one-pixel ring must fit inside a 43-pixel box's outline.
-void CanvasTest::labelsFitTheirBoxes() {
+void CanvasTest::labelsFitTheirBoxes()
+{
     Surface surface;
     for (const TFontStyles style : {TFontStyles(), TFontStyles(TFontStyle::fsItalic)}) {
         surface.canvas.Font.setStyle(style);
@@ -265,7 +278,8 @@ void CanvasTest::labelsFitTheirBoxes() {
     }
 }
 
-void CanvasTest::farCoordinatesStayInsideTheImage_data() {
+void CanvasTest::farCoordinatesStayInsideTheImage_data()
+{
     constexpr int Min = std::numeric_limits<std::int32_t>::min();
     constexpr int Max = std::numeric_limits<std::int32_t>::max();
     QTest::addColumn<QPoint>("from");
@@ -284,7 +298,8 @@ void CanvasTest::farCoordinatesStayInsideTheImage_data() {
 
 // Lines, rectangles and text at the ends of the 32-bit range are clipped, not wrapped, and
 // cost no more than the image is large.
-void CanvasTest::farCoordinatesStayInsideTheImage() {
+void CanvasTest::farCoordinatesStayInsideTheImage()
+{
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
     QFETCH(QPoint, onLine);
@@ -366,7 +381,9 @@ void CanvasTest::outlinedRectangles_data()
     QTest::addColumn<QRect>("corners"); // x1, y1 as the top left; x2, y2 as right and bottom
     QTest::addColumn<int>("penWidth");
     QTest::addColumn<bool>("solidBrush");
-    const auto corners = [](int x1, int y1, int x2, int y2) { return QRect(QPoint(x1, y1), QPoint(x2, y2)); };
+    const auto corners = [](int x1, int y1, int x2, int y2) {
+        return QRect(QPoint(x1, y1), QPoint(x2, y2));
+    };
     QTest::newRow("inside, pen 1") << corners(3, 4, 50, 30) << 1 << true;
     QTest::newRow("inside, pen 2") << corners(3, 4, 50, 30) << 2 << true;
     QTest::newRow("inside, pen 3, clear brush") << corners(3, 4, 50, 30) << 3 << false;
@@ -398,10 +415,10 @@ void CanvasTest::outlinedRectangles()
     for (int y = 0; y < surface.image.height(); ++y) {
         for (int x = 0; x < surface.image.width(); ++x) {
             const bool inside = x >= x1 && x < x2 && y >= y1 && y < y2;
-            const bool onPen = x < x1 + penWidth || x >= x2 - penWidth || y < y1 + penWidth ||
-                               y >= y2 - penWidth;
-            const TColor expected = !inside ? Background
-                                    : onPen ? Ink
+            const bool onPen =
+                x < x1 + penWidth || x >= x2 - penWidth || y < y1 + penWidth || y >= y2 - penWidth;
+            const TColor expected = !inside      ? Background
+                                    : onPen      ? Ink
                                     : solidBrush ? Fill
                                                  : Background;
             QVERIFY2(surface.image.pixel(x, y) == rgb(expected),
@@ -436,12 +453,14 @@ void CanvasTest::linesRoundHalvesUpward()
         const bool steep = std::abs(dy) > std::abs(dx);
         const int length = std::max(std::abs(dx), std::abs(dy));
         for (int t = 0; t <= length; ++t) {
-            const int major = (steep ? from.y() : from.x()) + (length == 0 ? 0 : t * ((steep ? dy : dx) < 0 ? -1 : 1));
+            const int major = (steep ? from.y() : from.x()) +
+                              (length == 0 ? 0 : t * ((steep ? dy : dx) < 0 ? -1 : 1));
             const int minorDelta = steep ? dx : dy;
             // floor(minorDelta * t / length + 1/2), exactly.
-            const int rounded = length == 0 ? 0
-                                              : static_cast<int>(std::floor(
-                                                    (2.0 * minorDelta * t + length) / (2.0 * length)));
+            const int rounded =
+                length == 0 ? 0
+                            : static_cast<int>(
+                                  std::floor((2.0 * minorDelta * t + length) / (2.0 * length)));
             const int minor = (steep ? from.x() : from.y()) + rounded;
             for (int k = -(width / 2); k < width - width / 2; ++k) {
                 const QPoint pixel = steep ? QPoint(minor + k, major) : QPoint(major, minor + k);
@@ -462,7 +481,11 @@ void CanvasTest::linesRoundHalvesUpward()
         }
         QVERIFY2(surface.image == expected,
                  qPrintable(QStringLiteral("line (%1, %2) to (%3, %4), width %5")
-                                .arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()).arg(width)));
+                                .arg(from.x())
+                                .arg(from.y())
+                                .arg(to.x())
+                                .arg(to.y())
+                                .arg(width)));
     }
 }
 
@@ -478,8 +501,10 @@ void CanvasTest::textOutlineIsNineTexts_data()
     QTest::newRow("touching the box's left side") << box << QPoint(10, 15) << 1 << false;
     QTest::newRow("across the box's right side") << box << QPoint(30, 15) << 1 << false;
     QTest::newRow("across the box's top") << box << QPoint(13, 6) << 1 << false;
-    QTest::newRow("across the image's left edge") << QRect(0, 0, 64, 48) << QPoint(-3, 20) << 1 << false;
-    QTest::newRow("across the image's bottom edge") << QRect(0, 0, 64, 48) << QPoint(20, 40) << 1 << false;
+    QTest::newRow("across the image's left edge")
+        << QRect(0, 0, 64, 48) << QPoint(-3, 20) << 1 << false;
+    QTest::newRow("across the image's bottom edge")
+        << QRect(0, 0, 64, 48) << QPoint(20, 40) << 1 << false;
     QTest::newRow("off the image") << QRect(0, 0, 64, 48) << QPoint(70, 20) << 1 << false;
     QTest::newRow("double density, inside") << box << QPoint(13, 15) << 2 << false;
     QTest::newRow("double density, across the box's bottom") << box << QPoint(13, 24) << 2 << false;

@@ -21,7 +21,8 @@ constexpr TColor Background = 0x406080; // neither white nor any table colour
 struct Surface {
     explicit Surface(int width = 120, int height = 60)
         : image(width, height, QImage::Format_RGB32)
-        , canvas(image) {
+        , canvas(image)
+    {
         image.fill(rgb(Background));
     }
     QRgb at(int x, int y) const { return image.pixel(x, y); }
@@ -33,7 +34,8 @@ struct Surface {
 using Pixels = std::set<std::pair<int, int>>;
 
 // The pixels that a label's glyphs cover when drawn with its cell at (x, y), unclipped.
-Pixels glyphPixels(std::string_view label, TFontStyles style, int x, int y) {
+Pixels glyphPixels(std::string_view label, TFontStyles style, int x, int y)
+{
     Surface surface(400, 80);
     surface.canvas.Brush.setStyle(TBrushStyle::bsClear);
     surface.canvas.Font.setStyle(style);
@@ -50,7 +52,8 @@ Pixels glyphPixels(std::string_view label, TFontStyles style, int x, int y) {
     return pixels;
 }
 
-Pixels dilate(const Pixels &pixels) {
+Pixels dilate(const Pixels &pixels)
+{
     Pixels result;
     for (const auto &[x, y] : pixels) {
         for (int dx = -1; dx <= 1; ++dx) {
@@ -62,7 +65,8 @@ Pixels dilate(const Pixels &pixels) {
     return result;
 }
 
-std::array<bool, 12> only(std::initializer_list<int> indices) {
+std::array<bool, 12> only(std::initializer_list<int> indices)
+{
     std::array<bool, 12> result{};
     for (int i : indices) {
         result[static_cast<std::size_t>(i)] = true;
@@ -72,7 +76,8 @@ std::array<bool, 12> only(std::initializer_list<int> indices) {
 
 test::Selection selection(std::initializer_list<int> signs, std::initializer_list<int> planets,
                           std::initializer_list<int> rulerships,
-                          std::initializer_list<int> decanateSystems) {
+                          std::initializer_list<int> decanateSystems)
+{
     test::Selection s;
     s.signs = only(signs);
     s.planets = only(planets);
@@ -94,7 +99,8 @@ struct Line {
 
 // A line is present when its colour stands at both ends of its two-pixel band, where no
 // box covers it: on the first row below the sign row and the last row above the planet row.
-void verifyLine(const QImage &image, const Line &line) {
+void verifyLine(const QImage &image, const Line &line)
+{
     const int lastRow = line.y1 - 1;
     const int lastX =
         line.x0 + qRound(double(line.x1 - line.x0) * (lastRow - line.y0) / (line.y1 - line.y0));
@@ -109,11 +115,13 @@ void verifyLine(const QImage &image, const Line &line) {
 }
 
 // Inside colour of box i in a row of the design-size chart, just inside its top-left corner.
-QRgb boxFill(const QImage &image, int box, int rowTop) {
+QRgb boxFill(const QImage &image, int box, int rowTop)
+{
     return image.pixel(50 * box + 8, rowTop + 1);
 }
 
-int countColoured(const QImage &image, int y0, int y1) {
+int countColoured(const QImage &image, int y0, int y1)
+{
     int count = 0;
     for (int y = y0; y < y1; ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -152,7 +160,8 @@ private slots:
     void unevenSelectionArraysRaise();
 };
 
-void DrawingTest::countRays_data() {
+void DrawingTest::countRays_data()
+{
     QTest::addColumn<int>("rays");
     QTest::addColumn<int>("count");
     QTest::newRow("empty") << 0x00 << 0;
@@ -162,13 +171,15 @@ void DrawingTest::countRays_data() {
     QTest::newRow("full byte") << 0xFF << 7;
 }
 
-void DrawingTest::countRays() {
+void DrawingTest::countRays()
+{
     QFETCH(int, rays);
     QFETCH(int, count);
     QCOMPARE(CountRays(static_cast<TRaySet>(rays)), count);
 }
 
-void DrawingTest::layout_data() {
+void DrawingTest::layout_data()
+{
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("boxWidth");
@@ -183,7 +194,8 @@ void DrawingTest::layout_data() {
     QTest::newRow("empty") << 0 << 0 << 0 << 0 << 0 << 0;
 }
 
-void DrawingTest::layout() {
+void DrawingTest::layout()
+{
     QFETCH(int, width);
     QFETCH(int, height);
     const ChartLayout layout = LayoutChart(TRect{10, 20, 10 + width, 20 + height});
@@ -200,7 +212,8 @@ void DrawingTest::layout() {
     QCOMPARE(layout.anchorX(3), layout.boxLeft(3) + layout.boxWidth / 2);
 }
 
-void DrawingTest::layoutTieMovesTheBoxes() {
+void DrawingTest::layoutTieMovesTheBoxes()
+{
     // At 609 pixels the boxes are 44 wide with a pitch of 51: box 10 spans 517..560.
     const QImage image = test::renderChart(selection({}, {}, {}, {}), 609, 248);
     QCOMPARE(image.pixel(516, 30), rgb(clWindow));
@@ -212,7 +225,8 @@ void DrawingTest::layoutTieMovesTheBoxes() {
     QCOMPARE(image.pixel(20, 197), rgb(clWindow));
 }
 
-void DrawingTest::stripeColumns_data() {
+void DrawingTest::stripeColumns_data()
+{
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("rays");
     // Stripe colours left to right, and the first column of every stripe after the first.
@@ -236,7 +250,8 @@ void DrawingTest::stripeColumns_data() {
         << 43 << 0x80 << QList<TRgbColor>{clWhite} << QList<int>{};
 }
 
-void DrawingTest::stripeColumns() {
+void DrawingTest::stripeColumns()
+{
     QFETCH(int, width);
     QFETCH(int, rays);
     QFETCH(QList<TRgbColor>, colors);
@@ -286,8 +301,8 @@ void DrawingTest::stripeEdgesRoundAsTheLongDoubleProduct()
     }
     constexpr std::int32_t Lowest = std::numeric_limits<std::int32_t>::min();
     constexpr std::int32_t Highest = std::numeric_limits<std::int32_t>::max();
-    for (const std::int32_t w : {Lowest, Lowest + 1, Lowest + 7, Highest, Highest - 1,
-                                 Highest - 6, 1 << 30, (1 << 30) + 3, -(1 << 30) - 5}) {
+    for (const std::int32_t w : {Lowest, Lowest + 1, Lowest + 7, Highest, Highest - 1, Highest - 6,
+                                 1 << 30, (1 << 30) + 3, -(1 << 30) - 5}) {
         widths.push_back(w);
     }
     for (std::int32_t m = 1; m <= static_cast<std::int32_t>(RayCount); ++m) {
@@ -297,7 +312,9 @@ void DrawingTest::stripeEdgesRoundAsTheLongDoubleProduct()
                     checked::roundHalfEven(static_cast<long double>(k) / m * w);
                 if (checked::roundHalfEvenPart(k, m, w) != expected) {
                     QFAIL(qPrintable(QStringLiteral("%1 / %2 of %3: %4, not %5")
-                                         .arg(k).arg(m).arg(w)
+                                         .arg(k)
+                                         .arg(m)
+                                         .arg(w)
                                          .arg(checked::roundHalfEvenPart(k, m, w))
                                          .arg(expected)));
                 }
@@ -306,7 +323,8 @@ void DrawingTest::stripeEdgesRoundAsTheLongDoubleProduct()
     }
 }
 
-void DrawingTest::labelRingAndGlyphs() {
+void DrawingTest::labelRingAndGlyphs()
+{
     const TRect box{7, 24, 50, 48};
     for (const TFontStyles style : {TFontStyles(), TFontStyles(TFontStyle::fsItalic)}) {
         Surface surface;
@@ -334,7 +352,8 @@ void DrawingTest::labelRingAndGlyphs() {
     }
 }
 
-void DrawingTest::labelWiderThanBoxIsCentredAndClipped() {
+void DrawingTest::labelWiderThanBoxIsCentredAndClipped()
+{
     const TRect box{30, 10, 60, 30};
     Surface surface;
     surface.canvas.Brush.setStyle(TBrushStyle::bsSolid);
@@ -360,7 +379,8 @@ void DrawingTest::labelWiderThanBoxIsCentredAndClipped() {
     }
 }
 
-void DrawingTest::canvasStateAfterBox_data() {
+void DrawingTest::canvasStateAfterBox_data()
+{
     QTest::addColumn<bool>("solidAtEntry");
     QTest::addColumn<int>("rays");
     QTest::newRow("solid, striped") << true << 0x45;
@@ -369,7 +389,8 @@ void DrawingTest::canvasStateAfterBox_data() {
     QTest::newRow("clear, plain") << false << 0;
 }
 
-void DrawingTest::canvasStateAfterBox() {
+void DrawingTest::canvasStateAfterBox()
+{
     QFETCH(bool, solidAtEntry);
     QFETCH(int, rays);
     Surface surface;
@@ -392,7 +413,8 @@ void DrawingTest::canvasStateAfterBox() {
     }
 }
 
-void DrawingTest::emptyBoxAfterStripedBoxIsWhite() {
+void DrawingTest::emptyBoxAfterStripedBoxIsWhite()
+{
     Surface surface;
     surface.canvas.Brush.setStyle(TBrushStyle::bsSolid);
     DrawLabelledBox(surface.canvas, TRect{2, 2, 45, 26}, "Leo", 0x11);
@@ -401,7 +423,8 @@ void DrawingTest::emptyBoxAfterStripedBoxIsWhite() {
     QCOMPARE(surface.at(93, 24), rgb(clWhite));
 }
 
-void DrawingTest::workedCharts_data() {
+void DrawingTest::workedCharts_data()
+{
     QTest::addColumn<test::Selection>("chart");
     QTest::addColumn<QList<Line>>("lines");
     QTest::addColumn<QList<int>>("stripedSigns");
@@ -435,7 +458,8 @@ void DrawingTest::workedCharts_data() {
         << selection({0}, {0, 1, 2}, {3}, {}) << QList<Line>{} << QList<int>{} << QList<int>{};
 }
 
-void DrawingTest::workedCharts() {
+void DrawingTest::workedCharts()
+{
     QFETCH(test::Selection, chart);
     QFETCH(QList<Line>, lines);
     QFETCH(QList<int>, stripedSigns);
@@ -466,7 +490,8 @@ void DrawingTest::workedCharts() {
     }
 }
 
-void DrawingTest::startUpChart() {
+void DrawingTest::startUpChart()
+{
     const QImage image = test::renderChart(selection(AllTwelve, AllTwelve, {2, 3, 4}, {}));
     int lines = 0;
     for (int s = 0; s < 12; ++s) {
@@ -485,7 +510,8 @@ void DrawingTest::startUpChart() {
     }
 }
 
-void DrawingTest::nothingTickedGivesPlainBoxesWithItalics_data() {
+void DrawingTest::nothingTickedGivesPlainBoxesWithItalics_data()
+{
     QTest::addColumn<test::Selection>("chart");
     QTest::newRow("nothing ticked") << selection({}, {}, {}, {});
     QTest::newRow("no sign") << selection({}, AllTwelve, {2, 3, 4}, {});
@@ -493,7 +519,8 @@ void DrawingTest::nothingTickedGivesPlainBoxesWithItalics_data() {
     QTest::newRow("no system") << selection(AllTwelve, AllTwelve, {}, {});
 }
 
-void DrawingTest::nothingTickedGivesPlainBoxesWithItalics() {
+void DrawingTest::nothingTickedGivesPlainBoxesWithItalics()
+{
     QFETCH(test::Selection, chart);
     const QImage image = test::renderChart(chart);
     QCOMPARE(countColoured(image, 48, 198), 0);
@@ -523,7 +550,8 @@ void DrawingTest::nothingTickedGivesPlainBoxesWithItalics() {
     QVERIFY(image.copy(7, 198, 43, 24) != upright);
 }
 
-void DrawingTest::unevenSelectionArraysRaise() {
+void DrawingTest::unevenSelectionArraysRaise()
+{
     QImage image(607, 248, QImage::Format_RGB32);
     TCanvas canvas(image);
     const std::array<bool, 12> all = only(AllTwelve);

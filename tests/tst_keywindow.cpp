@@ -21,25 +21,29 @@ namespace {
 QtMessageHandler qtestHandler = nullptr;
 
 // The offscreen platform cannot raise windows and says so each time Key is pressed.
-void dropRaiseWarning(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+void dropRaiseWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
     if (message != QLatin1String("This plugin does not support raise()")) {
         qtestHandler(type, context, message);
     }
 }
 
 // A left click in the middle of the control, delivered to its window as the platform would.
-void clickOn(QWidget &control) {
+void clickOn(QWidget &control)
+{
     QWidget *window = control.window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       control.mapTo(window, control.rect().center()));
 }
 
 // A key pressed while the window has the keyboard; it goes to whatever has the focus there.
-void pressKey(QWidget &window, Qt::Key key) {
+void pressKey(QWidget &window, Qt::Key key)
+{
     QTest::keyClick(window.windowHandle(), key);
 }
 
-int visibleKeyWindows() {
+int visibleKeyWindows()
+{
     int count = 0;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         count += qobject_cast<TKeyBox *>(widget) && widget->isVisible() ? 1 : 0;
@@ -54,13 +58,15 @@ struct Sample {
     QString caption;
 };
 
-QString rulerships(std::size_t system) {
+QString rulerships(std::size_t system)
+{
     return toQString(RulershipSystemNames[system]) + QStringLiteral(" Rulerships");
 }
 
 // What activation must write: each shape's brush and the caption of the label beside it
 // (empty where the caption is the form's own).
-std::vector<Sample> legend() {
+std::vector<Sample> legend()
+{
     std::vector<Sample> rows{
         {"Shape0", "Label0", RulershipColors[0], rulerships(0)},
         {"Shape1", "Label1", RulershipColors[1], rulerships(1)},
@@ -111,13 +117,15 @@ private:
     std::unique_ptr<TKeyBox> m_key;
 };
 
-void TestKeyWindow::initTestCase() {
+void TestKeyWindow::initTestCase()
+{
     qtestHandler = qInstallMessageHandler(dropRaiseWarning);
     installUiFont();
 }
 
 // The program's start-up: main window, About box, Key window, then the main window shown.
-void TestKeyWindow::init() {
+void TestKeyWindow::init()
+{
     m_form = std::make_unique<TForm1>();
     m_about = std::make_unique<TAboutBox>();
     m_key = std::make_unique<TKeyBox>();
@@ -125,19 +133,22 @@ void TestKeyWindow::init() {
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }
 
-void TestKeyWindow::cleanup() {
+void TestKeyWindow::cleanup()
+{
     m_key.reset();
     m_about.reset();
     m_form.reset();
 }
 
-bool TestKeyWindow::openWithKeyButton() {
+bool TestKeyWindow::openWithKeyButton()
+{
     clickOn(*m_form->btnKey);
     return QTest::qWaitForWindowActive(m_key.get());
 }
 
 // Stale content that no table holds, so that only a fresh write can replace it.
-void TestKeyWindow::overwriteLegend() {
+void TestKeyWindow::overwriteLegend()
+{
     for (const Sample &row : legend()) {
         shape(row.shape)->setBrushColor(0x123456);
         if (row.label) {
@@ -146,7 +157,8 @@ void TestKeyWindow::overwriteLegend() {
     }
 }
 
-void TestKeyWindow::formSettings() {
+void TestKeyWindow::formSettings()
+{
     QCOMPARE(KeyBox, m_key.get());
     QVERIFY(!m_key->isVisible());
     QCOMPARE(m_key->windowTitle(), QStringLiteral("Key"));
@@ -178,7 +190,8 @@ void TestKeyWindow::formSettings() {
     }
 }
 
-void TestKeyWindow::layout_data() {
+void TestKeyWindow::layout_data()
+{
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
@@ -204,7 +217,8 @@ void TestKeyWindow::layout_data() {
     QTest::newRow("Label13") << "Panel2" << QRect(178, 54, 140, 21) << "Non-sacred Planet";
 }
 
-void TestKeyWindow::layout() {
+void TestKeyWindow::layout()
+{
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
     QFETCH(QString, caption);
@@ -219,7 +233,8 @@ void TestKeyWindow::layout() {
     }
 }
 
-void TestKeyWindow::activationWritesCaptionsAndColoursFromTables() {
+void TestKeyWindow::activationWritesCaptionsAndColoursFromTables()
+{
     overwriteLegend();
     QVERIFY(openWithKeyButton());
 
@@ -243,7 +258,8 @@ void TestKeyWindow::activationWritesCaptionsAndColoursFromTables() {
     }
 }
 
-void TestKeyWindow::everyActivationWritesThemAgain() {
+void TestKeyWindow::everyActivationWritesThemAgain()
+{
     QVERIFY(openWithKeyButton());
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
@@ -260,7 +276,8 @@ void TestKeyWindow::everyActivationWritesThemAgain() {
     }
 }
 
-void TestKeyWindow::keyAgainBringsTheSameWindowToTheFront() {
+void TestKeyWindow::keyAgainBringsTheSameWindowToTheFront()
+{
     QVERIFY(openWithKeyButton());
     const QRect place = m_key->geometry();
     m_form->activateWindow();
@@ -278,7 +295,8 @@ void TestKeyWindow::keyAgainBringsTheSameWindowToTheFront() {
     QVERIFY(m_form->isVisible());
 }
 
-void TestKeyWindow::closing_data() {
+void TestKeyWindow::closing_data()
+{
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("hidden");
 
@@ -289,7 +307,8 @@ void TestKeyWindow::closing_data() {
     QTest::newRow("Esc") << "escape" << false;
 }
 
-void TestKeyWindow::closing() {
+void TestKeyWindow::closing()
+{
     QFETCH(QString, action);
     QFETCH(bool, hidden);
     QVERIFY(openWithKeyButton());
@@ -314,7 +333,8 @@ void TestKeyWindow::closing() {
     QCOMPARE(visibleKeyWindows(), 1);
 }
 
-void TestKeyWindow::centredFirstThenKeepsThePlaceTheUserLeftItAt() {
+void TestKeyWindow::centredFirstThenKeepsThePlaceTheUserLeftItAt()
+{
     QVERIFY(openWithKeyButton());
     const QPoint screenCentre = m_key->screen()->availableGeometry().center();
     const QPoint offCentre = m_key->frameGeometry().center() - screenCentre;
@@ -334,7 +354,8 @@ void TestKeyWindow::centredFirstThenKeepsThePlaceTheUserLeftItAt() {
     QCOMPARE(m_key->geometry().topLeft(), moved);
 }
 
-void TestKeyWindow::tickingInTheMainWindowLeavesTheLegendAlone() {
+void TestKeyWindow::tickingInTheMainWindowLeavesTheLegendAlone()
+{
     QVERIFY(openWithKeyButton());
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));

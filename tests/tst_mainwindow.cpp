@@ -49,21 +49,24 @@ private slots:
     void exitClosesTheWindow();
 
 private:
-    TCheckListBox *list(const char *name) const {
+    TCheckListBox *list(const char *name) const
+    {
         return m_form->findChild<TCheckListBox *>(QLatin1String(name));
     }
 
     std::unique_ptr<TForm1> m_form;
 };
 
-void MainWindowTest::init() {
+void MainWindowTest::init()
+{
     m_form = std::make_unique<TForm1>();
     m_form->show();
     QApplication::setActiveWindow(m_form.get());
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }
 
-void MainWindowTest::windowFrame() {
+void MainWindowTest::windowFrame()
+{
     QCOMPARE(Form1, m_form.get());
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Quorvane"));
     QCOMPARE(m_form->size(), QSize(617, 453));
@@ -75,7 +78,8 @@ void MainWindowTest::windowFrame() {
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
 }
 
-void MainWindowTest::controls_data() {
+void MainWindowTest::controls_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
@@ -108,7 +112,8 @@ void MainWindowTest::controls_data() {
     row("lstDecans", "GroupBox3", {12, 16, 129, 43});
 }
 
-void MainWindowTest::controls() {
+void MainWindowTest::controls()
+{
     QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
@@ -127,7 +132,8 @@ void MainWindowTest::controls() {
 }
 
 // Tab, pressed as the user does, walks the controls in the layout's order and comes back.
-void MainWindowTest::tabOrderFollowsTheLayout() {
+void MainWindowTest::tabOrderFollowsTheLayout()
+{
     const QStringList order{"lstSigns",    "btnSignAll",   "btnSignClear",  "lstModes",
                             "lstElements", "lstPlanets",   "btnPlanetAll",  "btnPlanetClear",
                             "lstRulers",   "btnRulersAll", "btnRulersNone", "btnAbout",
@@ -141,7 +147,8 @@ void MainWindowTest::tabOrderFollowsTheLayout() {
     QCOMPARE(QApplication::focusWidget()->objectName(), order.last());
 }
 
-void MainWindowTest::listsShowEveryItemWithoutScrolling() {
+void MainWindowTest::listsShowEveryItemWithoutScrolling()
+{
     for (TCheckListBox *list : m_form->findChildren<TCheckListBox *>()) {
         const QString name = list->objectName();
         QVERIFY2(list->count() > 0, qPrintable(name));
@@ -162,7 +169,8 @@ void MainWindowTest::listsShowEveryItemWithoutScrolling() {
     }
 }
 
-void MainWindowTest::startUpState() {
+void MainWindowTest::startUpState()
+{
     const QStringList signs{"Aries", "Taurus",  "Gemini",  "Cancer",  "Leo",      "Virgo",
                             "Libra", "Scorpio", "Sagitt.", "Capric.", "Aquarius", "Pisces"};
     for (int i = 0; i < signs.size(); ++i) {
@@ -193,7 +201,8 @@ void MainWindowTest::startUpState() {
     }
 }
 
-void MainWindowTest::startUpChart() {
+void MainWindowTest::startUpChart()
+{
     const QImage &chart = m_form->Image1->bitmap();
     QCOMPARE(chart.size(), QSize(607, 248));
     QCOMPARE(chart, test::renderChart(test::selectionOf(*m_form)));
@@ -236,7 +245,8 @@ void MainWindowTest::ticksChangedThroughTheModelReadBack()
     QVERIFY(signs.isChecked(5));
 }
 
-void MainWindowTest::tickToggledEvent_data() {
+void MainWindowTest::tickToggledEvent_data()
+{
     QTest::addColumn<QString>("listName");
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("bySpace");
@@ -249,7 +259,8 @@ void MainWindowTest::tickToggledEvent_data() {
 
 // The tick flips first; the event runs while the toggled item is current; the click event
 // follows a mouse press and leaves no highlight.
-void MainWindowTest::tickToggledEvent() {
+void MainWindowTest::tickToggledEvent()
+{
     QFETCH(QString, listName);
     QFETCH(int, row);
     QFETCH(bool, bySpace);
@@ -288,7 +299,8 @@ void MainWindowTest::tickToggledEvent() {
     }
 }
 
-void MainWindowTest::clickOnTextTogglesNothing() {
+void MainWindowTest::clickOnTextTogglesNothing()
+{
     TCheckListBox *list = m_form->lstPlanets;
     QSignalSpy toggled(list, &TCheckListBox::clickCheck);
     QSignalSpy clicked(list, &TCheckListBox::click);
@@ -302,7 +314,8 @@ void MainWindowTest::clickOnTextTogglesNothing() {
     QCOMPARE(m_form->Image1->bitmap(), chart);
 }
 
-void MainWindowTest::ticksSetByCodeRaiseNothing() {
+void MainWindowTest::ticksSetByCodeRaiseNothing()
+{
     for (TCheckListBox *list : m_form->findChildren<TCheckListBox *>()) {
         QSignalSpy toggled(list, &TCheckListBox::clickCheck);
         QSignalSpy clicked(list, &TCheckListBox::click);
@@ -315,14 +328,16 @@ void MainWindowTest::ticksSetByCodeRaiseNothing() {
     }
 }
 
-void MainWindowTest::exitClosesTheWindow_data() {
+void MainWindowTest::exitClosesTheWindow_data()
+{
     QTest::addColumn<QString>("how");
     QTest::newRow("Exit button") << QStringLiteral("button");
     QTest::newRow("Alt+X") << QStringLiteral("alt+x");
     QTest::newRow("close box") << QStringLiteral("close");
 }
 
-void MainWindowTest::exitClosesTheWindow() {
+void MainWindowTest::exitClosesTheWindow()
+{
     QFETCH(QString, how);
     QVERIFY(m_form->isVisible());
     if (how == QLatin1String("button")) {

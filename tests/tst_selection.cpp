@@ -16,12 +16,14 @@
 
 namespace {
 
-bool sameSelection(const test::Selection &a, const test::Selection &b) {
+bool sameSelection(const test::Selection &a, const test::Selection &b)
+{
     return a.signs == b.signs && a.planets == b.planets && a.rulerships == b.rulerships &&
            a.decanateSystems == b.decanateSystems;
 }
 
-QString describe(const TForm1 &form) {
+QString describe(const TForm1 &form)
+{
     return QStringLiteral("signs [%1] planets [%2] modes [%3] elements [%4] rulers [%5] "
                           "decans [%6]")
         .arg(test::tickedRows(*form.lstSigns), test::tickedRows(*form.lstPlanets),
@@ -29,7 +31,8 @@ QString describe(const TForm1 &form) {
              test::tickedRows(*form.lstRulers), test::tickedRows(*form.lstDecans));
 }
 
-TCheckListBox *listNamed(const TForm1 &form, QChar letter) {
+TCheckListBox *listNamed(const TForm1 &form, QChar letter)
+{
     switch (letter.toLatin1()) {
     case 'S':
         return form.lstSigns;
@@ -48,7 +51,8 @@ TCheckListBox *listNamed(const TForm1 &form, QChar letter) {
     }
 }
 
-QPushButton *buttonNamed(const TForm1 &form, const QString &name) {
+QPushButton *buttonNamed(const TForm1 &form, const QString &name)
+{
     const std::pair<const char *, QPushButton *> buttons[] = {
         {"SignAll", form.btnSignAll},     {"SignNone", form.btnSignClear},
         {"PlanetAll", form.btnPlanetAll}, {"PlanetNone", form.btnPlanetClear},
@@ -70,7 +74,8 @@ QPushButton *buttonNamed(const TForm1 &form, const QString &name) {
 //   text X3     left click on the text of item 3, away from its tick box
 //   press Name  left click on a button: SignAll, SignNone, PlanetAll, PlanetNone, RulersAll,
 //               RulersNone
-int perform(const TForm1 &form, const QString &action) {
+int perform(const TForm1 &form, const QString &action)
+{
     const QStringList words = action.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.size() != 2) {
         return -1;
@@ -114,7 +119,8 @@ int perform(const TForm1 &form, const QString &action) {
 }
 
 // "all" stands for every item of the list, as tickedRows would print it.
-QString expandAll(const QString &rows, const TCheckListBox &list) {
+QString expandAll(const QString &rows, const TCheckListBox &list)
+{
     if (rows != QLatin1String("all")) {
         return rows;
     }
@@ -126,7 +132,8 @@ QString expandAll(const QString &rows, const TCheckListBox &list) {
 }
 
 // Window text or grey text, both as the list remembers it and as its palette will paint it.
-QString colourProblem(const char *name, const TCheckListBox &list, TColor expected) {
+QString colourProblem(const char *name, const TCheckListBox &list, TColor expected)
+{
     if (list.fontColor() != expected) {
         return QStringLiteral("%1 is in %2 where %3 was expected")
             .arg(QLatin1String(name),
@@ -163,13 +170,15 @@ private:
     std::vector<test::Selection> redraws;
 };
 
-void SelectionTest::initTestCase() {
+void SelectionTest::initTestCase()
+{
     installUiFont();
     // Otherwise the colour checks could not tell the two cues apart.
     QVERIFY(test::rgb(clWindowText) != test::rgb(clGrayText));
 }
 
-void SelectionTest::init() {
+void SelectionTest::init()
+{
     form = std::make_unique<TForm1>();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -178,12 +187,14 @@ void SelectionTest::init() {
             [this] { redraws.push_back(test::selectionOf(*form)); });
 }
 
-void SelectionTest::cleanup() {
+void SelectionTest::cleanup()
+{
     form.reset();
     Form1 = nullptr;
 }
 
-void SelectionTest::scriptedActions_data() {
+void SelectionTest::scriptedActions_data()
+{
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("signs");
     QTest::addColumn<QString>("planets");
@@ -320,7 +331,8 @@ void SelectionTest::scriptedActions_data() {
         none, none, startRulers, none, "GGWG");
 }
 
-void SelectionTest::scriptedActions() {
+void SelectionTest::scriptedActions()
+{
     QFETCH(QString, script);
 
     for (const QString &step : script.split(QStringLiteral(", "))) {

@@ -20,7 +20,8 @@ private:
     QList<QUrl> m_opened;
 };
 
-void TestShellOpen::opensOnlyWebAndMailAddresses_data() {
+void TestShellOpen::opensOnlyWebAndMailAddresses_data()
+{
     QTest::addColumn<QString>("text");
     // Empty when the text must never reach the desktop.
     QTest::addColumn<QUrl>("opened");
@@ -55,7 +56,8 @@ void TestShellOpen::opensOnlyWebAndMailAddresses_data() {
     QTest::newRow("mailto without address") << "mailto:" << QUrl();
 }
 
-void TestShellOpen::opensOnlyWebAndMailAddresses() {
+void TestShellOpen::opensOnlyWebAndMailAddresses()
+{
     QFETCH(QString, text);
     QFETCH(QUrl, opened);
 

@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::array<std::uint8_t, 7> ClassicalPlanets{0, 1, 3, 4, 6, 7, 8};
 
-bool isClassical(std::uint8_t planet) {
+bool isClassical(std::uint8_t planet)
+{
     return std::find(ClassicalPlanets.begin(), ClassicalPlanets.end(), planet) !=
            ClassicalPlanets.end();
 }
@@ -31,7 +32,8 @@ private slots:
     void leoIsRuledByTheSunEverywhere();
 };
 
-void TablesTest::groupsPartitionTheSigns() {
+void TablesTest::groupsPartitionTheSigns()
+{
     for (const auto &groups : {std::vector<TSignSet>(ModeSigns.begin(), ModeSigns.end()),
                                std::vector<TSignSet>(ElementSigns.begin(), ElementSigns.end())}) {
         unsigned seen = 0;
@@ -43,7 +45,8 @@ void TablesTest::groupsPartitionTheSigns() {
     }
 }
 
-void TablesTest::indicesAndSetsStayInRange() {
+void TablesTest::indicesAndSetsStayInRange()
+{
     for (const TRaySet rays : SignRays) {
         QCOMPARE(rays & 0x80, 0);
         QVERIFY(CountRays(rays) >= 1 && CountRays(rays) <= 3);
@@ -67,7 +70,8 @@ void TablesTest::indicesAndSetsStayInRange() {
     QCOMPARE(threeRays, (std::set<std::size_t>{8, 9}));
 }
 
-void TablesTest::chaldeanFollowsTheSevenPlanetCycle() {
+void TablesTest::chaldeanFollowsTheSevenPlanetCycle()
+{
     constexpr std::array<std::uint8_t, 7> cycle{6, 1, 4, 3, 0, 8, 7};
     for (std::size_t s = 0; s < SignCount; ++s) {
         for (std::size_t k = 0; k < DecanateCount; ++k) {
@@ -76,7 +80,8 @@ void TablesTest::chaldeanFollowsTheSevenPlanetCycle() {
     }
 }
 
-void TablesTest::indianTakesTheTraditionalRulerFourSignsOn() {
+void TablesTest::indianTakesTheTraditionalRulerFourSignsOn()
+{
     for (std::size_t s = 0; s < SignCount; ++s) {
         for (std::size_t k = 0; k < DecanateCount; ++k) {
             QCOMPARE(DecanateRulers[1][s][k], SignRulers[(s + 4 * k) % SignCount][0]);
@@ -84,7 +89,8 @@ void TablesTest::indianTakesTheTraditionalRulerFourSignsOn() {
     }
 }
 
-void TablesTest::decanatesAndTraditionalNameOnlyTheSevenPlanets() {
+void TablesTest::decanatesAndTraditionalNameOnlyTheSevenPlanets()
+{
     for (const auto &table : DecanateRulers) {
         for (const auto &row : table) {
             for (const std::uint8_t planet : row) {
@@ -97,13 +103,15 @@ void TablesTest::decanatesAndTraditionalNameOnlyTheSevenPlanets() {
     }
 }
 
-void TablesTest::esotericAndHierarchicalGiveEachPlanetOneSign_data() {
+void TablesTest::esotericAndHierarchicalGiveEachPlanetOneSign_data()
+{
     QTest::addColumn<int>("system");
     QTest::newRow("Esoteric") << 3;
     QTest::newRow("Hierarchical") << 4;
 }
 
-void TablesTest::esotericAndHierarchicalGiveEachPlanetOneSign() {
+void TablesTest::esotericAndHierarchicalGiveEachPlanetOneSign()
+{
     QFETCH(int, system);
     std::set<std::uint8_t> planets;
     for (const auto &row : SignRulers) {
@@ -112,7 +120,8 @@ void TablesTest::esotericAndHierarchicalGiveEachPlanetOneSign() {
     QCOMPARE(planets.size(), PlanetCount);
 }
 
-void TablesTest::leoIsRuledByTheSunEverywhere() {
+void TablesTest::leoIsRuledByTheSunEverywhere()
+{
     for (const std::uint8_t planet : SignRulers[4]) {
         QCOMPARE(planet, std::uint8_t{1});
     }

@@ -80,7 +80,8 @@ void untickFirstThreeBut(TCheckListBox &list, std::uint8_t keep)
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent)
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent)
 {
     // Set first: FormCreate already redraws through it.
     Form1 = this;
@@ -175,7 +176,10 @@ void TForm1::lstSignsClickCheck()
     RedrawChart();
 }
 
-void TForm1::lstPlanetsClickCheck() { RedrawChart(); }
+void TForm1::lstPlanetsClickCheck()
+{
+    RedrawChart();
+}
 
 void TForm1::lstModesClickCheck()
 {
@@ -266,7 +270,10 @@ void TForm1::lstDecansClickCheck()
     RedrawChart();
 }
 
-void TForm1::btnAboutClick() { AboutBox->exec(); }
+void TForm1::btnAboutClick()
+{
+    AboutBox->exec();
+}
 
 // Showing the one legend again only brings it to the front.
 void TForm1::btnKeyClick()
@@ -276,11 +283,32 @@ void TForm1::btnKeyClick()
     KeyBox->activateWindow();
 }
 
-void TForm1::btnExitClick() { close(); }
+void TForm1::btnExitClick()
+{
+    close();
+}
 
-void TForm1::lstSignsClick() { lstSigns->setCurrentRow(-1); }
-void TForm1::lstPlanetsClick() { lstPlanets->setCurrentRow(-1); }
-void TForm1::lstModesClick() { lstModes->setCurrentRow(-1); }
-void TForm1::lstElementsClick() { lstElements->setCurrentRow(-1); }
-void TForm1::lstRulersClick() { lstRulers->setCurrentRow(-1); }
-void TForm1::lstDecansClick() { lstDecans->setCurrentRow(-1); }
+void TForm1::lstSignsClick()
+{
+    lstSigns->setCurrentRow(-1);
+}
+void TForm1::lstPlanetsClick()
+{
+    lstPlanets->setCurrentRow(-1);
+}
+void TForm1::lstModesClick()
+{
+    lstModes->setCurrentRow(-1);
+}
+void TForm1::lstElementsClick()
+{
+    lstElements->setCurrentRow(-1);
+}
+void TForm1::lstRulersClick()
+{
+    lstRulers->setCurrentRow(-1);
+}
+void TForm1::lstDecansClick()
+{
+    lstDecans->setCurrentRow(-1);
+}

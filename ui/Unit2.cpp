@@ -18,7 +18,8 @@ namespace {
 constexpr int LabelHeight = 13;
 
 // Our logo: a twelve-spoked wheel with the name beside it over a band of seven colours.
-QPixmap paintLogo() {
+QPixmap paintLogo()
+{
     QPixmap logo(148, 68);
     logo.fill(QColor(0x1b, 0x24, 0x4f));
     QPainter painter(&logo);
@@ -54,16 +55,19 @@ QPixmap paintLogo() {
 }
 
 // As wide as the text, one line high.
-void sizeToText(QLabel &label) {
+void sizeToText(QLabel &label)
+{
     label.resize(label.fontMetrics().horizontalAdvance(label.text()), LabelHeight);
 }
 
 // Keeps the width and grows downward when the text wraps onto more lines.
-void growToWrappedText(QLabel &label) {
+void growToWrappedText(QLabel &label)
+{
     label.resize(label.width(), std::max(LabelHeight, label.heightForWidth(label.width())));
 }
 
-void makeLink(TLabel &label, const char *target) {
+void makeLink(TLabel &label, const char *target)
+{
     QFont font = uiFont();
     font.setUnderline(true);
     label.setFont(font);
@@ -75,7 +79,8 @@ void makeLink(TLabel &label, const char *target) {
 } // namespace
 
 TAboutBox::TAboutBox(QWidget *parent)
-    : TDialog(parent) {
+    : TDialog(parent)
+{
     AboutBox = this;
     setupUi(this);
     makeDialogFrame(*this);
@@ -97,10 +102,12 @@ TAboutBox::TAboutBox(QWidget *parent)
 }
 
 // Whether the desktop could open the link is not shown: the box just stays open.
-void TAboutBox::Label1Click() {
+void TAboutBox::Label1Click()
+{
     m_shellOpen(Label1->text());
 }
 
-void TAboutBox::CommentsClick() {
+void TAboutBox::CommentsClick()
+{
     m_shellOpen(Comments->text());
 }

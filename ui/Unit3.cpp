@@ -17,20 +17,23 @@ namespace {
 // The table sizes decide N, so a row missing on either side does not compile.
 template <std::size_t N>
 void writeCaptions(const std::array<QLabel *, N> &labels,
-                   const std::array<std::string_view, N> &names, const QString &suffix = {}) {
+                   const std::array<std::string_view, N> &names, const QString &suffix = {})
+{
     for (std::size_t i = 0; i < N; ++i) {
         labels[i]->setText(toQString(names[i]) + suffix);
     }
 }
 
 template <std::size_t N>
-void writeColors(const std::array<TShape *, N> &shapes, const std::array<TRgbColor, N> &colors) {
+void writeColors(const std::array<TShape *, N> &shapes, const std::array<TRgbColor, N> &colors)
+{
     for (std::size_t i = 0; i < N; ++i) {
         shapes[i]->setBrushColor(colors[i]);
     }
 }
 
-QFont sampleFont(bool italic) {
+QFont sampleFont(bool italic)
+{
     QFont font = uiFont(13);
     font.setBold(true);
     font.setItalic(italic);
@@ -40,7 +43,8 @@ QFont sampleFont(bool italic) {
 } // namespace
 
 TKeyBox::TKeyBox(QWidget *parent)
-    : TDialog(parent) {
+    : TDialog(parent)
+{
     KeyBox = this;
     setupUi(this);
     makeDialogFrame(*this);
@@ -57,7 +61,8 @@ TKeyBox::TKeyBox(QWidget *parent)
     centerOnScreen(*this);
 }
 
-void TKeyBox::FormActivate() {
+void TKeyBox::FormActivate()
+{
     writeCaptions(std::array{Label0, Label1, Label2, Label3, Label4}, RulershipSystemNames,
                   QStringLiteral(" Rulerships"));
     writeCaptions(std::array{Label14, Label15, Label16}, DecanateNames);
@@ -66,11 +71,13 @@ void TKeyBox::FormActivate() {
     writeColors(std::array{Shape5, Shape6, Shape7, Shape8, Shape9, Shape10, Shape11}, RayColors);
 }
 
-void TKeyBox::Button1Click() {
+void TKeyBox::Button1Click()
+{
     close();
 }
 
-void TKeyBox::changeEvent(QEvent *event) {
+void TKeyBox::changeEvent(QEvent *event)
+{
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         FormActivate();
     }
