@@ -1,5 +1,6 @@
 #include "Credits.h"
 #include "Fonts.h"
+#include "ProgramWindows.h"
 #include "SystemColors.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace {
@@ -79,11 +81,9 @@ private:
     void inspectWhenOpen(const std::function<void()> &inspect, bool &ran);
     // Opens the box with the main window's About button and inspects it while it is open.
     void whileOpen(const std::function<void()> &inspect);
-    QLabel *link(const QString &name) const { return m_about->findChild<QLabel *>(name); }
+    QLabel *link(const QString &name) const { return m_windows->about->findChild<QLabel *>(name); }
 
-    std::unique_ptr<TForm1> m_form;
-    std::unique_ptr<TAboutBox> m_about;
-    std::unique_ptr<TKeyBox> m_key;
+    std::optional<test::ProgramWindows> m_windows;
     QList<QUrl> m_desktop;
 };
 
@@ -95,28 +95,23 @@ void TestAboutBox::initTestCase()
 // The program's start-up: main window, About box, Key window, then the main window shown.
 void TestAboutBox::init()
 {
-    m_form = std::make_unique<TForm1>();
-    m_about = std::make_unique<TAboutBox>();
-    m_key = std::make_unique<TKeyBox>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_windows.emplace();
+    QVERIFY(m_windows->ready);
 }
 
 void TestAboutBox::cleanup()
 {
-    m_key.reset();
-    m_about.reset();
-    m_form.reset();
+    m_windows.reset();
     m_desktop.clear();
 }
 
 void TestAboutBox::inspectWhenOpen(const std::function<void()> &inspect, bool &ran)
 {
-    QTimer::singleShot(0, m_about.get(), [this, inspect, &ran] {
+    QTimer::singleShot(0, m_windows->about.get(), [this, inspect, &ran] {
         ran = true;
         inspect();
-        if (m_about->isVisible()) {
-            m_about->reject();
+        if (m_windows->about->isVisible()) {
+            m_windows->about->reject();
         }
     });
 }
@@ -125,28 +120,28 @@ void TestAboutBox::whileOpen(const std::function<void()> &inspect)
 {
     bool ran = false;
     inspectWhenOpen(inspect, ran);
-    clickOn(*m_form->btnAbout);
+    clickOn(*m_windows->form->btnAbout);
     QVERIFY(ran);
-    QVERIFY(!m_about->isVisible());
+    QVERIFY(!m_windows->about->isVisible());
 }
 
 void TestAboutBox::formSettings()
 {
-    QCOMPARE(AboutBox, m_about.get());
-    QVERIFY(!m_about->isVisible());
-    QCOMPARE(m_about->windowTitle(), QStringLiteral("About"));
-    QCOMPARE(m_about->size(), QSize(309, 212));
-    QCOMPARE(m_about->minimumSize(), m_about->maximumSize());
-    const Qt::WindowFlags flags = m_about->windowFlags();
+    QCOMPARE(AboutBox, m_windows->about.get());
+    QVERIFY(!m_windows->about->isVisible());
+    QCOMPARE(m_windows->about->windowTitle(), QStringLiteral("About"));
+    QCOMPARE(m_windows->about->size(), QSize(309, 212));
+    QCOMPARE(m_windows->about->minimumSize(), m_windows->about->maximumSize());
+    const Qt::WindowFlags flags = m_windows->about->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(m_about->palette().color(QPalette::Window), toQColor(clBtnFace));
-    QCOMPARE(m_about->OKButton->text(), QStringLiteral("OK"));
-    QVERIFY(m_about->OKButton->isDefault());
+    QCOMPARE(m_windows->about->palette().color(QPalette::Window), toQColor(clBtnFace));
+    QCOMPARE(m_windows->about->OKButton->text(), QStringLiteral("OK"));
+    QVERIFY(m_windows->about->OKButton->isDefault());
 
     // Our own picture, at its own size, and drawn rather than left blank.
-    const QImage logo = m_about->ProgramIcon->pixmap().toImage();
+    const QImage logo = m_windows->about->ProgramIcon->pixmap().toImage();
     QCOMPARE(logo.size(), QSize(148, 68));
     QSet<QRgb> colours;
     for (int y = 0; y < logo.height(); y += 2) {
@@ -178,7 +173,8 @@ void TestAboutBox::layout()
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
 
-    QWidget *control = m_about->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+    QWidget *control =
+        m_windows->about->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), parent);
     if (geometry.width() == 0) {
@@ -191,28 +187,29 @@ void TestAboutBox::layout()
 
 void TestAboutBox::texts()
 {
-    QCOMPARE(m_about->ProductName->text(), QStringLiteral("Quorvane Viewing Utility"));
-    QCOMPARE(m_about->Version->text(), QStringLiteral("Version 1.0"));
-    QCOMPARE(m_about->Copyright->text(), QString::fromUtf8(CreditLine));
-    for (const QLabel *plain : {m_about->ProductName, m_about->Version, m_about->Copyright}) {
+    QCOMPARE(m_windows->about->ProductName->text(), QStringLiteral("Quorvane Viewing Utility"));
+    QCOMPARE(m_windows->about->Version->text(), QStringLiteral("Version 1.0"));
+    QCOMPARE(m_windows->about->Copyright->text(), QString::fromUtf8(CreditLine));
+    for (const QLabel *plain :
+         {m_windows->about->ProductName, m_windows->about->Version, m_windows->about->Copyright}) {
         QVERIFY(plain->toolTip().isEmpty());
         QVERIFY(!plain->wordWrap());
     }
 
     // Each link shows its target as it is: a whole mailto address, a host without a scheme.
-    QCOMPARE(m_about->Comments->text(), QString::fromUtf8(MailAddress));
-    QVERIFY(m_about->Comments->text().startsWith(QLatin1String("mailto:")));
-    QVERIFY(m_about->Comments->text().contains(QLatin1Char('@')));
-    QCOMPARE(m_about->Label1->text(), QString::fromUtf8(WebsiteAddress));
-    QVERIFY(!m_about->Label1->text().contains(QLatin1Char(':')));
-    QVERIFY(m_about->Label1->text().contains(QLatin1Char('.')));
+    QCOMPARE(m_windows->about->Comments->text(), QString::fromUtf8(MailAddress));
+    QVERIFY(m_windows->about->Comments->text().startsWith(QLatin1String("mailto:")));
+    QVERIFY(m_windows->about->Comments->text().contains(QLatin1Char('@')));
+    QCOMPARE(m_windows->about->Label1->text(), QString::fromUtf8(WebsiteAddress));
+    QVERIFY(!m_windows->about->Label1->text().contains(QLatin1Char(':')));
+    QVERIFY(m_windows->about->Label1->text().contains(QLatin1Char('.')));
 
     struct Link {
         QLabel *label;
         const char *tip;
     };
-    for (const Link &row : {Link{m_about->Comments, "Click to send email"},
-                            Link{m_about->Label1, "Click to visit website"}}) {
+    for (const Link &row : {Link{m_windows->about->Comments, "Click to send email"},
+                            Link{m_windows->about->Label1, "Click to visit website"}}) {
         QCOMPARE(row.label->toolTip(), QString::fromLatin1(row.tip));
         QCOMPARE(row.label->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(row.label->font().underline());
@@ -226,22 +223,22 @@ void TestAboutBox::texts()
 void TestAboutBox::modalWhileOpen()
 {
     whileOpen([this] {
-        QVERIFY(m_about->isVisible());
-        QCOMPARE(QApplication::activeModalWidget(), m_about.get());
+        QVERIFY(m_windows->about->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), m_windows->about.get());
         // The main window takes no input: Key opens no legend, a tick does not flip.
-        clickOn(*m_form->btnKey);
-        clickTick(*m_form->lstSigns, 0);
+        clickOn(*m_windows->form->btnKey);
+        clickTick(*m_windows->form->lstSigns, 0);
         QCoreApplication::processEvents();
-        QVERIFY(!m_key->isVisible());
-        QVERIFY(m_form->lstSigns->isChecked(0));
-        QVERIFY(m_about->isVisible());
+        QVERIFY(!m_windows->key->isVisible());
+        QVERIFY(m_windows->form->lstSigns->isChecked(0));
+        QVERIFY(m_windows->about->isVisible());
 
-        clickOn(*m_about->OKButton);
+        clickOn(*m_windows->about->OKButton);
     });
-    QVERIFY(!m_key->isVisible());
+    QVERIFY(!m_windows->key->isVisible());
     // Once it is closed, the same click reaches the main window again.
-    clickTick(*m_form->lstSigns, 0);
-    QVERIFY(!m_form->lstSigns->isChecked(0));
+    clickTick(*m_windows->form->lstSigns, 0);
+    QVERIFY(!m_windows->form->lstSigns->isChecked(0));
 }
 
 void TestAboutBox::linkClickHandsItsCaptionToTheOpenAction_data()
@@ -258,7 +255,7 @@ void TestAboutBox::linkClickHandsItsCaptionToTheOpenAction()
     QFETCH(QString, link);
     QFETCH(QString, target);
     QStringList opened;
-    m_about->setShellOpen([&opened](const QString &text) {
+    m_windows->about->setShellOpen([&opened](const QString &text) {
         opened.append(text);
         return true;
     });
@@ -266,13 +263,13 @@ void TestAboutBox::linkClickHandsItsCaptionToTheOpenAction()
     whileOpen([&] {
         clickOn(*this->link(link));
         QCOMPARE(opened, QStringList{target});
-        QVERIFY(m_about->isVisible());
-        QCOMPARE(QApplication::activeModalWidget(), m_about.get());
+        QVERIFY(m_windows->about->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), m_windows->about.get());
 
         // Every click asks again.
         clickOn(*this->link(link));
         QCOMPARE(opened, QStringList({target, target}));
-        QVERIFY(m_about->isVisible());
+        QVERIFY(m_windows->about->isVisible());
     });
 }
 
@@ -285,8 +282,8 @@ void TestAboutBox::linksReachTheDesktopAsWebAndMailAddresses()
     }
 
     whileOpen([this] {
-        clickOn(*m_about->Comments);
-        clickOn(*m_about->Label1);
+        clickOn(*m_windows->about->Comments);
+        clickOn(*m_windows->about->Label1);
     });
 
     for (const QString &scheme : schemes) {
@@ -300,7 +297,7 @@ void TestAboutBox::linksReachTheDesktopAsWebAndMailAddresses()
 void TestAboutBox::failingOpenChangesNothingAndShowsNothing()
 {
     int asked = 0;
-    m_about->setShellOpen([&asked](const QString &) {
+    m_windows->about->setShellOpen([&asked](const QString &) {
         ++asked;
         return false;
     });
@@ -310,7 +307,7 @@ void TestAboutBox::failingOpenChangesNothingAndShowsNothing()
     QTimer guard;
     guard.callOnTimeout([&] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal != m_about.get()) {
+        if (modal && modal != m_windows->about.get()) {
             popUp = true;
             modal->close();
         }
@@ -318,21 +315,21 @@ void TestAboutBox::failingOpenChangesNothingAndShowsNothing()
     guard.start(50);
 
     whileOpen([&] {
-        const QImage before = m_about->grab().toImage();
+        const QImage before = m_windows->about->grab().toImage();
         const std::set<QWidget *> windows = visibleWindows();
 
-        clickOn(*m_about->Comments);
-        clickOn(*m_about->Label1);
+        clickOn(*m_windows->about->Comments);
+        clickOn(*m_windows->about->Label1);
         QCoreApplication::processEvents();
 
         QCOMPARE(asked, 2);
         QVERIFY(!popUp);
         QCOMPARE(visibleWindows(), windows);
-        QCOMPARE(QApplication::activeModalWidget(), m_about.get());
-        QCOMPARE(m_about->grab().toImage(), before);
+        QCOMPARE(QApplication::activeModalWidget(), m_windows->about.get());
+        QCOMPARE(m_windows->about->grab().toImage(), before);
         // Still usable: OK closes it.
-        clickOn(*m_about->OKButton);
-        QVERIFY(!m_about->isVisible());
+        clickOn(*m_windows->about->OKButton);
+        QVERIFY(!m_windows->about->isVisible());
     });
 }
 
@@ -347,22 +344,22 @@ void TestAboutBox::enterClosesThroughOk_data()
 void TestAboutBox::enterClosesThroughOk()
 {
     QFETCH(Qt::Key, key);
-    QSignalSpy ok(m_about->OKButton, &QPushButton::clicked);
+    QSignalSpy ok(m_windows->about->OKButton, &QPushButton::clicked);
     bool ran = false;
     inspectWhenOpen(
         [&] {
             // No cancel button, so Esc leaves it open.
-            QTest::keyClick(m_about->windowHandle(), Qt::Key_Escape);
-            QVERIFY(m_about->isVisible());
-            QTest::keyClick(m_about->windowHandle(), key);
+            QTest::keyClick(m_windows->about->windowHandle(), Qt::Key_Escape);
+            QVERIFY(m_windows->about->isVisible());
+            QTest::keyClick(m_windows->about->windowHandle(), key);
         },
         ran);
-    const int result = m_about->exec();
+    const int result = m_windows->about->exec();
 
     QVERIFY(ran);
     QCOMPARE(ok.count(), 1);
     QCOMPARE(result, int(QDialog::Accepted));
-    QVERIFY(!m_about->isVisible());
+    QVERIFY(!m_windows->about->isVisible());
 }
 
 QTEST_MAIN(TestAboutBox)

@@ -1,5 +1,6 @@
 #include "AstroTables.h"
 #include "Fonts.h"
+#include "ProgramWindows.h"
 #include "Shape.h"
 #include "Strings.h"
 #include "SystemColors.h"
@@ -14,6 +15,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -109,12 +111,10 @@ private slots:
 private:
     [[nodiscard]] bool openWithKeyButton();
     void overwriteLegend();
-    TShape *shape(const char *name) const { return m_key->findChild<TShape *>(name); }
-    QLabel *label(const char *name) const { return m_key->findChild<QLabel *>(name); }
+    TShape *shape(const char *name) const { return m_windows->key->findChild<TShape *>(name); }
+    QLabel *label(const char *name) const { return m_windows->key->findChild<QLabel *>(name); }
 
-    std::unique_ptr<TForm1> m_form;
-    std::unique_ptr<TAboutBox> m_about;
-    std::unique_ptr<TKeyBox> m_key;
+    std::optional<test::ProgramWindows> m_windows;
 };
 
 void TestKeyWindow::initTestCase()
@@ -126,24 +126,19 @@ void TestKeyWindow::initTestCase()
 // The program's start-up: main window, About box, Key window, then the main window shown.
 void TestKeyWindow::init()
 {
-    m_form = std::make_unique<TForm1>();
-    m_about = std::make_unique<TAboutBox>();
-    m_key = std::make_unique<TKeyBox>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_windows.emplace();
+    QVERIFY(m_windows->ready);
 }
 
 void TestKeyWindow::cleanup()
 {
-    m_key.reset();
-    m_about.reset();
-    m_form.reset();
+    m_windows.reset();
 }
 
 bool TestKeyWindow::openWithKeyButton()
 {
-    clickOn(*m_form->btnKey);
-    return QTest::qWaitForWindowActive(m_key.get());
+    clickOn(*m_windows->form->btnKey);
+    return QTest::qWaitForWindowActive(m_windows->key.get());
 }
 
 // Stale content that no table holds, so that only a fresh write can replace it.
@@ -159,28 +154,28 @@ void TestKeyWindow::overwriteLegend()
 
 void TestKeyWindow::formSettings()
 {
-    QCOMPARE(KeyBox, m_key.get());
-    QVERIFY(!m_key->isVisible());
-    QCOMPARE(m_key->windowTitle(), QStringLiteral("Key"));
-    QCOMPARE(m_key->size(), QSize(359, 303));
-    QCOMPARE(m_key->minimumSize(), m_key->maximumSize());
-    const Qt::WindowFlags flags = m_key->windowFlags();
+    QCOMPARE(KeyBox, m_windows->key.get());
+    QVERIFY(!m_windows->key->isVisible());
+    QCOMPARE(m_windows->key->windowTitle(), QStringLiteral("Key"));
+    QCOMPARE(m_windows->key->size(), QSize(359, 303));
+    QCOMPARE(m_windows->key->minimumSize(), m_windows->key->maximumSize());
+    const Qt::WindowFlags flags = m_windows->key->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(m_key->palette().color(QPalette::Window), toQColor(clBtnFace));
-    QCOMPARE(m_key->Panel1->palette().color(QPalette::Window), toQColor(clWindow));
-    QCOMPARE(m_key->Panel2->palette().color(QPalette::Window), toQColor(clWindow));
-    QCOMPARE(m_key->Button1->text(), QStringLiteral("OK"));
-    QVERIFY(m_key->Button1->isDefault());
+    QCOMPARE(m_windows->key->palette().color(QPalette::Window), toQColor(clBtnFace));
+    QCOMPARE(m_windows->key->Panel1->palette().color(QPalette::Window), toQColor(clWindow));
+    QCOMPARE(m_windows->key->Panel2->palette().color(QPalette::Window), toQColor(clWindow));
+    QCOMPARE(m_windows->key->Button1->text(), QStringLiteral("OK"));
+    QVERIFY(m_windows->key->Button1->isDefault());
 
     struct Caption {
         QLabel *label;
         const char *caption;
         bool italic;
     };
-    for (const Caption &row : {Caption{m_key->Label12, "Sacred Planet", false},
-                               Caption{m_key->Label13, "Non-sacred Planet", true}}) {
+    for (const Caption &row : {Caption{m_windows->key->Label12, "Sacred Planet", false},
+                               Caption{m_windows->key->Label13, "Non-sacred Planet", true}}) {
         QCOMPARE(row.label->text(), QString::fromLatin1(row.caption));
         QCOMPARE(row.label->font().pixelSize(), 13);
         QVERIFY(row.label->font().bold());
@@ -224,7 +219,7 @@ void TestKeyWindow::layout()
     QFETCH(QString, caption);
 
     const QWidget *control =
-        m_key->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+        m_windows->key->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), parent);
     QCOMPARE(control->geometry(), geometry);
@@ -239,10 +234,10 @@ void TestKeyWindow::activationWritesCaptionsAndColoursFromTables()
     QVERIFY(openWithKeyButton());
 
     // Spelled out once, so that a wrong joining text cannot hide behind the tables.
-    QCOMPARE(m_key->Label0->text(), QStringLiteral("Ancient/Traditional Rulerships"));
-    QCOMPARE(m_key->Label16->text(), QStringLiteral("3rd Decanate"));
+    QCOMPARE(m_windows->key->Label0->text(), QStringLiteral("Ancient/Traditional Rulerships"));
+    QCOMPARE(m_windows->key->Label16->text(), QStringLiteral("3rd Decanate"));
 
-    const QImage shown = m_key->grab().toImage();
+    const QImage shown = m_windows->key->grab().toImage();
     for (const Sample &row : legend()) {
         const TShape *bar = shape(row.shape);
         QVERIFY2(bar, row.shape);
@@ -251,9 +246,9 @@ void TestKeyWindow::activationWritesCaptionsAndColoursFromTables()
             QCOMPARE(label(row.label)->text(), row.caption);
         }
         // The user sees the colour: inside an outline, or filling a bar without one.
-        const QPoint inside = bar->mapTo(m_key.get(), QPoint(1, 1));
+        const QPoint inside = bar->mapTo(m_windows->key.get(), QPoint(1, 1));
         QCOMPARE(shown.pixel(inside), test::rgb(row.color));
-        const QPoint corner = bar->mapTo(m_key.get(), QPoint(0, 0));
+        const QPoint corner = bar->mapTo(m_windows->key.get(), QPoint(0, 0));
         QCOMPARE(shown.pixel(corner), bar->outlined() ? test::rgb(clBlack) : test::rgb(row.color));
     }
 }
@@ -261,13 +256,13 @@ void TestKeyWindow::activationWritesCaptionsAndColoursFromTables()
 void TestKeyWindow::everyActivationWritesThemAgain()
 {
     QVERIFY(openWithKeyButton());
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_windows->form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_windows->form.get()));
     overwriteLegend();
 
     // The user switches back to the legend.
-    m_key->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_key.get()));
+    m_windows->key->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_windows->key.get()));
     for (const Sample &row : legend()) {
         QCOMPARE(shape(row.shape)->brushColor(), row.color);
         if (row.label) {
@@ -279,20 +274,20 @@ void TestKeyWindow::everyActivationWritesThemAgain()
 void TestKeyWindow::keyAgainBringsTheSameWindowToTheFront()
 {
     QVERIFY(openWithKeyButton());
-    const QRect place = m_key->geometry();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    const QRect place = m_windows->key->geometry();
+    m_windows->form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_windows->form.get()));
     const qsizetype windows = QApplication::topLevelWidgets().size();
 
-    clickOn(*m_form->btnKey);
+    clickOn(*m_windows->form->btnKey);
 
-    QVERIFY(QTest::qWaitForWindowActive(m_key.get()));
-    QCOMPARE(QApplication::activeWindow(), m_key.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_windows->key.get()));
+    QCOMPARE(QApplication::activeWindow(), m_windows->key.get());
     QCOMPARE(QApplication::topLevelWidgets().size(), windows);
     QCOMPARE(visibleKeyWindows(), 1);
-    QCOMPARE(m_key->geometry(), place);
+    QCOMPARE(m_windows->key->geometry(), place);
     // The main window is still there to work in.
-    QVERIFY(m_form->isVisible());
+    QVERIFY(m_windows->form->isVisible());
 }
 
 void TestKeyWindow::closing_data()
@@ -314,20 +309,20 @@ void TestKeyWindow::closing()
     QVERIFY(openWithKeyButton());
 
     if (action == QLatin1String("ok")) {
-        clickOn(*m_key->Button1);
+        clickOn(*m_windows->key->Button1);
     } else if (action == QLatin1String("enter")) {
-        pressKey(*m_key, Qt::Key_Enter);
+        pressKey(*m_windows->key, Qt::Key_Enter);
     } else if (action == QLatin1String("return")) {
-        pressKey(*m_key, Qt::Key_Return);
+        pressKey(*m_windows->key, Qt::Key_Return);
     } else if (action == QLatin1String("close")) {
-        m_key->windowHandle()->close();
+        m_windows->key->windowHandle()->close();
     } else {
-        pressKey(*m_key, Qt::Key_Escape);
+        pressKey(*m_windows->key, Qt::Key_Escape);
     }
     QCoreApplication::processEvents();
 
-    QCOMPARE(m_key->isVisible(), !hidden);
-    QVERIFY(m_form->isVisible());
+    QCOMPARE(m_windows->key->isVisible(), !hidden);
+    QVERIFY(m_windows->form->isVisible());
     // Hidden, not gone: Key shows it again.
     QVERIFY(openWithKeyButton());
     QCOMPARE(visibleKeyWindows(), 1);
@@ -336,8 +331,8 @@ void TestKeyWindow::closing()
 void TestKeyWindow::centredFirstThenKeepsThePlaceTheUserLeftItAt()
 {
     QVERIFY(openWithKeyButton());
-    const QPoint screenCentre = m_key->screen()->availableGeometry().center();
-    const QPoint offCentre = m_key->frameGeometry().center() - screenCentre;
+    const QPoint screenCentre = m_windows->key->screen()->availableGeometry().center();
+    const QPoint offCentre = m_windows->key->frameGeometry().center() - screenCentre;
     QVERIFY2(
         qAbs(offCentre.x()) <= 3 && qAbs(offCentre.y()) <= 3,
         qPrintable(
@@ -345,33 +340,33 @@ void TestKeyWindow::centredFirstThenKeepsThePlaceTheUserLeftItAt()
 
     // The user drags it away: the move comes from the window system, not from the program.
     const QPoint moved(30, 40);
-    m_key->windowHandle()->setPosition(moved);
-    QTRY_COMPARE(m_key->geometry().topLeft(), moved);
-    m_key->windowHandle()->close();
-    QVERIFY(!m_key->isVisible());
+    m_windows->key->windowHandle()->setPosition(moved);
+    QTRY_COMPARE(m_windows->key->geometry().topLeft(), moved);
+    m_windows->key->windowHandle()->close();
+    QVERIFY(!m_windows->key->isVisible());
 
     QVERIFY(openWithKeyButton());
-    QCOMPARE(m_key->geometry().topLeft(), moved);
+    QCOMPARE(m_windows->key->geometry().topLeft(), moved);
 }
 
 void TestKeyWindow::tickingInTheMainWindowLeavesTheLegendAlone()
 {
     QVERIFY(openWithKeyButton());
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    QVERIFY(m_key->isVisible());
-    const QImage before = m_key->grab().toImage();
-    const test::Selection selection = test::selectionOf(*m_form);
+    m_windows->form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_windows->form.get()));
+    QVERIFY(m_windows->key->isVisible());
+    const QImage before = m_windows->key->grab().toImage();
+    const test::Selection selection = test::selectionOf(*m_windows->form);
 
-    test::clickTick(*m_form->lstSigns, 0);
-    test::clickTick(*m_form->lstPlanets, 3);
-    test::clickTick(*m_form->lstRulers, 0);
-    test::clickTick(*m_form->lstDecans, 1);
-    QVERIFY(test::selectionOf(*m_form).decanateSystems != selection.decanateSystems);
-    QVERIFY(test::selectionOf(*m_form).signs != selection.signs);
+    test::clickTick(*m_windows->form->lstSigns, 0);
+    test::clickTick(*m_windows->form->lstPlanets, 3);
+    test::clickTick(*m_windows->form->lstRulers, 0);
+    test::clickTick(*m_windows->form->lstDecans, 1);
+    QVERIFY(test::selectionOf(*m_windows->form).decanateSystems != selection.decanateSystems);
+    QVERIFY(test::selectionOf(*m_windows->form).signs != selection.signs);
 
-    QVERIFY(m_key->isVisible());
-    QCOMPARE(m_key->grab().toImage(), before);
+    QVERIFY(m_windows->key->isVisible());
+    QCOMPARE(m_windows->key->grab().toImage(), before);
 }
 
 QTEST_MAIN(TestKeyWindow)

@@ -10,6 +10,7 @@
 // scripts/soak.sh plays many more.
 #include "Fonts.h"
 #include "Image.h"
+#include "ProgramWindows.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -163,26 +164,15 @@ struct Failure {
 class Session {
 public:
     Session()
-        : m_form(std::make_unique<TForm1>())
-        , m_about(std::make_unique<TAboutBox>())
-        , m_key(std::make_unique<TKeyBox>())
     {
-        m_form->show();
-        m_ready = QTest::qWaitForWindowActive(m_form.get());
-        QObject::connect(m_form->Image1, &TImage::canvasRequested, m_form.get(),
-                         [this] { m_redraws.push_back(test::selectionOf(*m_form)); });
+        QObject::connect(m_windows.form->Image1, &TImage::canvasRequested, m_windows.form.get(),
+                         [this] { m_redraws.push_back(test::selectionOf(*m_windows.form)); });
     }
-    ~Session()
-    {
-        m_key.reset();
-        m_about.reset();
-        m_form.reset();
-        Form1 = nullptr;
-    }
+    ~Session() { Form1 = nullptr; }
     Session(const Session &) = delete;
     Session &operator=(const Session &) = delete;
 
-    bool ready() const { return m_ready; }
+    bool ready() const { return m_windows.ready; }
 
     // Plays the actions in order, checking after each one; stops at the first failure.
     std::optional<Failure> play(const std::vector<Action> &actions, const ExtraCheck &extra)
@@ -221,7 +211,7 @@ public:
             return {Action::Kind::Key, pick(static_cast<int>(Keys.size()))};
         }
         if (roll < 995) {
-            return m_key->isVisible()
+            return m_windows.key->isVisible()
                        ? Action{Action::Kind::CloseKey, pick(static_cast<int>(CloseNames.size()))}
                        : Action{Action::Kind::OpenKey};
         }
@@ -231,13 +221,14 @@ public:
 private:
     std::array<TCheckListBox *, 6> lists() const
     {
-        return {m_form->lstSigns,    m_form->lstPlanets, m_form->lstModes,
-                m_form->lstElements, m_form->lstRulers,  m_form->lstDecans};
+        return {m_windows.form->lstSigns,    m_windows.form->lstPlanets, m_windows.form->lstModes,
+                m_windows.form->lstElements, m_windows.form->lstRulers,  m_windows.form->lstDecans};
     }
     std::array<QPushButton *, 6> buttons() const
     {
-        return {m_form->btnSignAll,     m_form->btnSignClear, m_form->btnPlanetAll,
-                m_form->btnPlanetClear, m_form->btnRulersAll, m_form->btnRulersNone};
+        return {m_windows.form->btnSignAll,   m_windows.form->btnSignClear,
+                m_windows.form->btnPlanetAll, m_windows.form->btnPlanetClear,
+                m_windows.form->btnRulersAll, m_windows.form->btnRulersNone};
     }
     bool isSelectionButton(const QWidget *widget) const
     {
@@ -259,7 +250,7 @@ private:
     Expectation perform(const Action &action)
     {
         Expectation expected;
-        expected.keyWindowVisible = m_key->isVisible();
+        expected.keyWindowVisible = m_windows.key->isVisible();
         TCheckListBox *list = lists().at(static_cast<std::size_t>(action.target));
         switch (action.kind) {
         case Action::Kind::Tick:
@@ -281,7 +272,7 @@ private:
             break;
         case Action::Kind::Key: {
             const Qt::Key key = Keys.at(static_cast<std::size_t>(action.target));
-            QWidget *focus = m_form->focusWidget();
+            QWidget *focus = m_windows.form->focusWidget();
             if (key == Qt::Key_Space) {
                 if (auto *focusedList = qobject_cast<TCheckListBox *>(focus)) {
                     if (focusedList->currentRow() >= 0) {
@@ -292,7 +283,7 @@ private:
                     }
                 } else if (isSelectionButton(focus)) {
                     expected.redraws = 1;
-                } else if (focus == m_form->btnKey) {
+                } else if (focus == m_windows.form->btnKey) {
                     expected.keyWindowVisible = true;
                 } else {
                     // Space on About would block in its modal loop and on Exit would end the
@@ -300,7 +291,7 @@ private:
                     break;
                 }
             }
-            QTest::keyClick(m_form->windowHandle(), key);
+            QTest::keyClick(m_windows.form->windowHandle(), key);
             break;
         }
         case Action::Kind::Button:
@@ -309,29 +300,29 @@ private:
             break;
         case Action::Kind::OpenKey:
             expected.keyWindowVisible = true;
-            clickOn(*m_form->btnKey);
+            clickOn(*m_windows.form->btnKey);
             break;
         case Action::Kind::CloseKey:
             // Shortened sessions can ask to close a window that is not open.
-            if (!m_key->isVisible()) {
+            if (!m_windows.key->isVisible()) {
                 break;
             }
             expected.keyWindowVisible = false;
             if (action.target == 0) {
-                clickOn(*m_key->Button1);
+                clickOn(*m_windows.key->Button1);
             } else if (action.target == 1) {
-                QTest::keyClick(m_key->windowHandle(), Qt::Key_Enter);
+                QTest::keyClick(m_windows.key->windowHandle(), Qt::Key_Enter);
             } else {
-                m_key->windowHandle()->close();
+                m_windows.key->windowHandle()->close();
             }
             break;
         case Action::Kind::About:
-            QTimer::singleShot(0, m_about.get(), [this] {
-                if (m_about->isVisible()) {
-                    clickOn(*m_about->OKButton);
+            QTimer::singleShot(0, m_windows.about.get(), [this] {
+                if (m_windows.about->isVisible()) {
+                    clickOn(*m_windows.about->OKButton);
                 }
             });
-            clickOn(*m_form->btnAbout);
+            clickOn(*m_windows.form->btnAbout);
             break;
         }
         QCoreApplication::processEvents();
@@ -340,7 +331,7 @@ private:
 
     std::optional<Failure> step(const Action &action, const ExtraCheck &extra)
     {
-        const std::vector<bool> ticksBefore = allTicks(*m_form);
+        const std::vector<bool> ticksBefore = allTicks(*m_windows.form);
         m_redraws.clear();
         const Expectation expected = perform(action);
 
@@ -348,12 +339,12 @@ private:
             return Failure{0, QLatin1String(check),
                            detail + QStringLiteral("; signs [%1] planets [%2] modes [%3] "
                                                    "elements [%4] rulers [%5] decans [%6]")
-                                        .arg(test::tickedRows(*m_form->lstSigns),
-                                             test::tickedRows(*m_form->lstPlanets),
-                                             test::tickedRows(*m_form->lstModes),
-                                             test::tickedRows(*m_form->lstElements),
-                                             test::tickedRows(*m_form->lstRulers),
-                                             test::tickedRows(*m_form->lstDecans))};
+                                        .arg(test::tickedRows(*m_windows.form->lstSigns),
+                                             test::tickedRows(*m_windows.form->lstPlanets),
+                                             test::tickedRows(*m_windows.form->lstModes),
+                                             test::tickedRows(*m_windows.form->lstElements),
+                                             test::tickedRows(*m_windows.form->lstRulers),
+                                             test::tickedRows(*m_windows.form->lstDecans))};
         };
 
         if (static_cast<int>(m_redraws.size()) != expected.redraws) {
@@ -361,11 +352,12 @@ private:
                                             .arg(m_redraws.size())
                                             .arg(expected.redraws));
         }
-        if (expected.redraws == 0 && allTicks(*m_form) != ticksBefore) {
+        if (expected.redraws == 0 && allTicks(*m_windows.form) != ticksBefore) {
             return fail("ticks without redraw",
                         QStringLiteral("ticks changed but the chart was not redrawn"));
         }
-        if (!m_redraws.empty() && !sameSelection(m_redraws.back(), test::selectionOf(*m_form))) {
+        if (!m_redraws.empty() &&
+            !sameSelection(m_redraws.back(), test::selectionOf(*m_windows.form))) {
             return fail("redraw order",
                         QStringLiteral("the redraw ran before the last tick change"));
         }
@@ -377,41 +369,39 @@ private:
                                      !expected.clickedList->selectedItems().isEmpty())) {
             return fail("highlight", QStringLiteral("an item is still highlighted after a click"));
         }
-        if (anyTicked(*m_form->lstModes) && anyTicked(*m_form->lstElements)) {
+        if (anyTicked(*m_windows.form->lstModes) && anyTicked(*m_windows.form->lstElements)) {
             return fail("modes or elements", QStringLiteral("modes and elements both hold ticks"));
         }
-        if (anyTicked(*m_form->lstRulers) && anyTicked(*m_form->lstDecans)) {
+        if (anyTicked(*m_windows.form->lstRulers) && anyTicked(*m_windows.form->lstDecans)) {
             return fail("rulerships or decanates",
                         QStringLiteral("rulership and decanate systems both hold ticks"));
         }
-        if (test::tickedRows(*m_form->lstDecans).contains(QLatin1Char(','))) {
+        if (test::tickedRows(*m_windows.form->lstDecans).contains(QLatin1Char(','))) {
             return fail("one decanate system",
                         QStringLiteral("more than one decanate system is ticked"));
         }
-        if (m_key->isVisible() != expected.keyWindowVisible) {
+        if (m_windows.key->isVisible() != expected.keyWindowVisible) {
             return fail("Key window", expected.keyWindowVisible
                                           ? QStringLiteral("the Key window is not open")
                                           : QStringLiteral("the Key window is still open"));
         }
-        if (m_about->isVisible()) {
+        if (m_windows.about->isVisible()) {
             return fail("About box", QStringLiteral("the About box is still open"));
         }
-        if (m_form->Image1->bitmap() != test::renderChart(test::selectionOf(*m_form))) {
+        if (m_windows.form->Image1->bitmap() !=
+            test::renderChart(test::selectionOf(*m_windows.form))) {
             return fail("chart", QStringLiteral("the chart does not show the ticks"));
         }
         if (extra) {
-            if (const QString problem = extra(*m_form); !problem.isEmpty()) {
+            if (const QString problem = extra(*m_windows.form); !problem.isEmpty()) {
                 return fail("extra", problem);
             }
         }
         return std::nullopt;
     }
 
-    std::unique_ptr<TForm1> m_form;
-    std::unique_ptr<TAboutBox> m_about;
-    std::unique_ptr<TKeyBox> m_key;
+    test::ProgramWindows m_windows;
     std::vector<test::Selection> m_redraws;
-    bool m_ready = false;
 };
 
 // Whether the actions, played on fresh windows, fail the same check again.

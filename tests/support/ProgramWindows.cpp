@@ -1,0 +1,13 @@
+#include "ProgramWindows.h"
+
+#include <QTest>
+
+namespace test {
+
+ProgramWindows::ProgramWindows()
+{
+    form->show();
+    ready = QTest::qWaitForWindowActive(form.get());
+}
+
+} // namespace test
