@@ -277,7 +277,8 @@ void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
     const std::int64_t w = Pen.width();
     const QRgb pen = m_colors.pixel(Pen.color());
     const DeviceRect outer = toDevice(x1, y1, x2, y2);
-    if (solidBrush && x2 - x1 > 2 * w && y2 - y1 > 2 * w && clipped(outer) == outer) {
+    if (solidBrush && std::int64_t{x2} - x1 > 2 * w && std::int64_t{y2} - y1 > 2 * w &&
+        clipped(outer) == outer) {
         framedFill(outer, w * m_scale, pen, m_colors.pixel(Brush.color()));
         return;
     }
@@ -303,9 +304,12 @@ void TCanvas::framedFill(DeviceRect outer, std::int64_t penWidth, QRgb pen, QRgb
         if (y < outer.top + penWidth || y >= outer.bottom - penWidth) {
             fillRow(row, width, pen);
         } else {
-            fillRow(row, side, pen);
+            // The sides are a pixel or two: plain stores cost less than a call each.
+            for (std::size_t k = 0; k < side; ++k) {
+                row[k] = pen;
+                row[width - 1 - k] = pen;
+            }
             fillRow(row + side, width - 2 * side, brush);
-            fillRow(row + width - side, side, pen);
         }
     }
 }
