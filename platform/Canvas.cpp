@@ -24,6 +24,15 @@ struct FloorDivision {
 // Rounds toward minus infinity; the quotient must fit 64 bits, and the divisor is positive.
 FloorDivision floorDivision(Int128 dividend, std::int64_t divisor)
 {
+    // On the image the dividend fits 64 bits, and a 64-bit division is a few times quicker.
+    if (dividend >= std::numeric_limits<std::int64_t>::min() &&
+        dividend <= std::numeric_limits<std::int64_t>::max()) {
+        const auto narrow = static_cast<std::int64_t>(dividend);
+        const std::int64_t quotient = narrow / divisor;
+        const std::int64_t remainder = narrow % divisor;
+        return remainder < 0 ? FloorDivision{quotient - 1, remainder + divisor}
+                             : FloorDivision{quotient, remainder};
+    }
     Int128 quotient = dividend / divisor;
     Int128 remainder = dividend % divisor;
     if (remainder < 0) {
@@ -66,8 +75,9 @@ struct BandWalk {
 };
 
 // The band moves one pixel across whenever the remainder passes the divisor. Which way it
-// moves is known beforehand, so each step needs one comparison, which the compiler makes
-// without a branch: a branch here would be mispredicted on most lines.
+// moves is known beforehand, so each step needs one comparison. It is compiled to a branch,
+// which predicts well since a line's steps repeat a short pattern; computing the move with
+// masks instead makes each step's remainder wait on the last comparison, and measured slower.
 // Width is the band's width when known at compile time (the chart's 2-pixel pen), 0 when not.
 template <bool Rising, int Width> void walkBands(BandWalk walk, QRgb pixel)
 {
@@ -277,9 +287,8 @@ void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
     const std::int64_t w = Pen.width();
     const QRgb pen = m_colors.pixel(Pen.color());
     const DeviceRect outer = toDevice(x1, y1, x2, y2);
-    if (solidBrush && std::int64_t{x2} - x1 > 2 * w && std::int64_t{y2} - y1 > 2 * w &&
-        clipped(outer) == outer) {
-        framedFill(outer, w * m_scale, pen, m_colors.pixel(Brush.color()));
+    if (std::int64_t{x2} - x1 > 2 * w && std::int64_t{y2} - y1 > 2 * w && clipped(outer) == outer) {
+        framedFill(outer, w * m_scale, pen, solidBrush, m_colors.pixel(Brush.color()));
         return;
     }
     if (solidBrush) {
@@ -291,9 +300,9 @@ void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
     fill(toDevice(std::max<std::int64_t>(x2 - w, x1), y1, x2, y2), pen);
 }
 
-// The outline and the inside in one pass over the rows, where the outline is whole and on the
-// image: the same pixels as filling the inside and then each side.
-void TCanvas::framedFill(DeviceRect outer, std::int64_t penWidth, QRgb pen, QRgb brush)
+// The outline, and the inside when `filled`, in one pass over the rows, where the outline is
+// whole and on the image: the same pixels as filling the inside and then each side.
+void TCanvas::framedFill(DeviceRect outer, std::int64_t penWidth, QRgb pen, bool filled, QRgb brush)
 {
     uchar *bits = m_image.bits();
     const qsizetype stride = m_image.bytesPerLine();
@@ -309,7 +318,9 @@ void TCanvas::framedFill(DeviceRect outer, std::int64_t penWidth, QRgb pen, QRgb
                 row[k] = pen;
                 row[width - 1 - k] = pen;
             }
-            fillRow(row + side, width - 2 * side, brush);
+            if (filled) {
+                fillRow(row + side, width - 2 * side, brush);
+            }
         }
     }
 }

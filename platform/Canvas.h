@@ -159,7 +159,7 @@ private:
                      const DeviceRect &clip, std::uint32_t pixel);
     void paintSpans(const GlyphRun &run, std::int64_t originX, std::int64_t originY,
                     const DeviceRect &clip, std::uint32_t pixel);
-    void framedFill(DeviceRect outer, std::int64_t penWidth, std::uint32_t pen,
+    void framedFill(DeviceRect outer, std::int64_t penWidth, std::uint32_t pen, bool filled,
                     std::uint32_t brush);
     void thickLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
                    std::int64_t width, std::uint32_t pixel);
