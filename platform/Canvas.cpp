@@ -79,23 +79,34 @@ struct BandWalk {
 // which predicts well since a line's steps repeat a short pattern; computing the move with
 // masks instead makes each step's remainder wait on the last comparison, and measured slower.
 // Width is the band's width when known at compile time (the chart's 2-pixel pen), 0 when not.
-template <bool Rising, int Width> void walkBands(BandWalk walk, QRgb pixel)
+template <bool Rising, int Width> void stepBand(BandWalk &walk, QRgb pixel)
 {
     const std::int64_t width = Width > 0 ? Width : walk.width;
-    for (std::int64_t t = 0; t < walk.steps; ++t, walk.band += walk.majorStep) {
-        for (std::int64_t k = 0; k < width; ++k) {
-            walk.pixels[walk.band + k * walk.minorPitch] = pixel;
-        }
-        walk.rest += walk.increment;
-        if constexpr (Rising) {
-            const bool carry = walk.rest >= walk.divisor;
-            walk.rest -= carry ? walk.divisor : 0;
-            walk.band += carry ? walk.minorPitch : 0;
-        } else {
-            const bool borrow = walk.rest < 0;
-            walk.rest += borrow ? walk.divisor : 0;
-            walk.band -= borrow ? walk.minorPitch : 0;
-        }
+    for (std::int64_t k = 0; k < width; ++k) {
+        walk.pixels[walk.band + k * walk.minorPitch] = pixel;
+    }
+    walk.band += walk.majorStep;
+    walk.rest += walk.increment;
+    if constexpr (Rising) {
+        const bool carry = walk.rest >= walk.divisor;
+        walk.rest -= carry ? walk.divisor : 0;
+        walk.band += carry ? walk.minorPitch : 0;
+    } else {
+        const bool borrow = walk.rest < 0;
+        walk.rest += borrow ? walk.divisor : 0;
+        walk.band -= borrow ? walk.minorPitch : 0;
+    }
+}
+
+// Two steps a turn, halving the loop's own work.
+template <bool Rising, int Width> void walkBands(BandWalk walk, QRgb pixel)
+{
+    for (std::int64_t t = walk.steps / 2; t > 0; --t) {
+        stepBand<Rising, Width>(walk, pixel);
+        stepBand<Rising, Width>(walk, pixel);
+    }
+    if (walk.steps % 2 != 0) {
+        stepBand<Rising, Width>(walk, pixel);
     }
 }
 
