@@ -9,6 +9,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -345,16 +346,9 @@ void TCanvas::FillRect(const TRect &rect)
 
 void TCanvas::TextRect(const TRect &rect, std::int32_t x, std::int32_t y, std::string_view text)
 {
-    const DeviceRect clip = textClip(rect);
-    if (clip.left >= clip.right || clip.top >= clip.bottom) {
-        return;
-    }
-    GlyphRun &run = m_glyphs->find(text, Font.style());
-    const std::int64_t originX = std::int64_t{x} * m_scale;
-    const std::int64_t originY = std::int64_t{y} * m_scale;
-    const QRgb pixel = m_colors.pixel(Font.color());
-    if (!stampInside(run.glyphs(rowPixels()), originX, originY, clip, pixel)) {
-        paintSpans(run, originX, originY, clip, pixel);
+    const std::optional<TextPlacement> at = placeText(rect, x, y, text);
+    if (at && !stampInside(at->run->glyphs(rowPixels()), *at)) {
+        paintSpans(*at, 0, 0);
     }
 }
 
@@ -376,31 +370,30 @@ void TCanvas::TextOutline(const TRect &rect, std::int32_t x, std::int32_t y, std
         }
         return;
     }
-    const DeviceRect clip = textClip(rect);
-    if (clip.left >= clip.right || clip.top >= clip.bottom) {
-        return;
-    }
-    GlyphRun &run = m_glyphs->find(text, Font.style());
-    const std::int64_t originX = std::int64_t{x} * m_scale;
-    const std::int64_t originY = std::int64_t{y} * m_scale;
-    const QRgb pixel = m_colors.pixel(Font.color());
-    if (stampInside(run.ring(rowPixels(), m_scale), originX, originY, clip, pixel)) {
+    const std::optional<TextPlacement> at = placeText(rect, x, y, text);
+    if (!at || stampInside(at->run->ring(rowPixels(), m_scale), *at)) {
         return;
     }
     for (std::int64_t dx = -m_scale; dx <= m_scale; dx += m_scale) {
         for (std::int64_t dy = -m_scale; dy <= m_scale; dy += m_scale) {
-            paintSpans(run, originX + dx, originY + dy, clip, pixel);
+            paintSpans(*at, dx, dy);
         }
     }
 }
 
-TCanvas::DeviceRect TCanvas::textClip(const TRect &rect)
+std::optional<TCanvas::TextPlacement> TCanvas::placeText(const TRect &rect, std::int32_t x,
+                                                         std::int32_t y, std::string_view text)
 {
     const DeviceRect box = toDevice(rect.Left, rect.Top, rect.Right, rect.Bottom);
     if (Brush.style() == TBrushStyle::bsSolid) {
         fill(box, m_colors.pixel(Brush.color()));
     }
-    return clipped(box);
+    const DeviceRect clip = clipped(box);
+    if (clip.left >= clip.right || clip.top >= clip.bottom) {
+        return std::nullopt;
+    }
+    return TextPlacement{clip, &m_glyphs->find(text, Font.style()), std::int64_t{x} * m_scale,
+                         std::int64_t{y} * m_scale, m_colors.pixel(Font.color())};
 }
 
 std::int64_t TCanvas::rowPixels() const
@@ -408,15 +401,15 @@ std::int64_t TCanvas::rowPixels() const
     return m_image.bytesPerLine() / qsizetype{sizeof(QRgb)};
 }
 
-bool TCanvas::stampInside(const PixelStamp &stamp, std::int64_t originX, std::int64_t originY,
-                          const DeviceRect &clip, QRgb pixel)
+bool TCanvas::stampInside(const PixelStamp &stamp, const TextPlacement &at)
 {
-    if (originX + stamp.left < clip.left || originX + stamp.right > clip.right ||
-        originY + stamp.top < clip.top || originY + stamp.bottom > clip.bottom) {
+    if (at.originX + stamp.left < at.clip.left || at.originX + stamp.right > at.clip.right ||
+        at.originY + stamp.top < at.clip.top || at.originY + stamp.bottom > at.clip.bottom) {
         return false;
     }
-    auto *corner = reinterpret_cast<QRgb *>(m_image.bits()) + (originY + stamp.top) * rowPixels() +
-                   originX + stamp.left;
+    const QRgb pixel = at.pixel;
+    auto *corner = reinterpret_cast<QRgb *>(m_image.bits()) +
+                   (at.originY + stamp.top) * rowPixels() + at.originX + stamp.left;
     // Four pixels a turn: the loop's own work would otherwise match the stores'.
     const std::int32_t *offset = stamp.offsets.data();
     const std::int32_t *end = offset + stamp.offsets.size();
@@ -432,21 +425,20 @@ bool TCanvas::stampInside(const PixelStamp &stamp, std::int64_t originX, std::in
     return true;
 }
 
-void TCanvas::paintSpans(const GlyphRun &run, std::int64_t originX, std::int64_t originY,
-                         const DeviceRect &clip, QRgb pixel)
+void TCanvas::paintSpans(const TextPlacement &at, std::int64_t dx, std::int64_t dy)
 {
     uchar *bits = m_image.bits();
     const qsizetype stride = m_image.bytesPerLine();
-    for (const GlyphRun::Span &span : run.spans) {
-        const std::int64_t row = originY + span.row;
-        if (row < clip.top || row >= clip.bottom) {
+    for (const GlyphRun::Span &span : at.run->spans) {
+        const std::int64_t row = at.originY + dy + span.row;
+        if (row < at.clip.top || row >= at.clip.bottom) {
             continue;
         }
-        const std::int64_t left = std::max(originX + span.left, clip.left);
-        const std::int64_t right = std::min(originX + span.right, clip.right);
+        const std::int64_t left = std::max(at.originX + dx + span.left, at.clip.left);
+        const std::int64_t right = std::min(at.originX + dx + span.right, at.clip.right);
         if (left < right) {
             auto *line = reinterpret_cast<QRgb *>(bits + row * stride);
-            std::fill(line + left, line + right, pixel);
+            std::fill(line + left, line + right, at.pixel);
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 class QImage;
@@ -151,14 +152,22 @@ private:
     DeviceRect clipped(DeviceRect rect) const;
     // `pixel` is already resolved to the image's 0xAARRGGBB.
     void fill(DeviceRect rect, std::uint32_t pixel);
-    // Fills the text's rectangle when the brush is solid; returns it clipped to the image.
-    DeviceRect textClip(const TRect &rect);
+    // Where a text goes: its rectangle on the image, its glyphs, its origin in device pixels
+    // and its colour.
+    struct TextPlacement {
+        DeviceRect clip;
+        GlyphRun *run;
+        std::int64_t originX, originY;
+        std::uint32_t pixel;
+    };
+    // Fills the text's rectangle when the brush is solid; nothing when it misses the image.
+    std::optional<TextPlacement> placeText(const TRect &rect, std::int32_t x, std::int32_t y,
+                                           std::string_view text);
     std::int64_t rowPixels() const;
-    // Paints the stamp at the origin when it lies wholly inside the clip; false otherwise.
-    bool stampInside(const PixelStamp &stamp, std::int64_t originX, std::int64_t originY,
-                     const DeviceRect &clip, std::uint32_t pixel);
-    void paintSpans(const GlyphRun &run, std::int64_t originX, std::int64_t originY,
-                    const DeviceRect &clip, std::uint32_t pixel);
+    // Paints the stamp at the text's origin when it lies wholly inside the clip; false otherwise.
+    bool stampInside(const PixelStamp &stamp, const TextPlacement &at);
+    // The glyphs moved by (dx, dy) device pixels, clipped.
+    void paintSpans(const TextPlacement &at, std::int64_t dx, std::int64_t dy);
     void framedFill(DeviceRect outer, std::int64_t penWidth, std::uint32_t pen, bool filled,
                     std::uint32_t brush);
     void thickLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
