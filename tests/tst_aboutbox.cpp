@@ -2,6 +2,7 @@
 #include "Fonts.h"
 #include "ProgramWindows.h"
 #include "SystemColors.h"
+#include "TestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -21,32 +22,12 @@
 
 namespace {
 
-// A left click in the middle of the control, delivered to its window as the platform would,
-// so that a window blocked by a modal one does not get it.
-void clickOn(QWidget &control)
-{
-    QWidget *window = control.window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      control.mapTo(window, control.rect().center()));
-}
-
-// A left click on the tick box of a list item, delivered like clickOn.
+// A left click on the tick box of a list item, delivered like test::clickOn.
 void clickTick(TCheckListBox &list, int row)
 {
     QWidget *window = list.window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       list.viewport()->mapTo(window, list.tickBoxRect(row).center()));
-}
-
-std::set<QWidget *> visibleWindows()
-{
-    std::set<QWidget *> windows;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible()) {
-            windows.insert(widget);
-        }
-    }
-    return windows;
 }
 
 } // namespace
@@ -120,7 +101,7 @@ void TestAboutBox::whileOpen(const std::function<void()> &inspect)
 {
     bool ran = false;
     inspectWhenOpen(inspect, ran);
-    clickOn(*m_windows->form->btnAbout);
+    test::clickOn(*m_windows->form->btnAbout);
     QVERIFY(ran);
     QVERIFY(!m_windows->about->isVisible());
 }
@@ -226,14 +207,14 @@ void TestAboutBox::modalWhileOpen()
         QVERIFY(m_windows->about->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), m_windows->about.get());
         // The main window takes no input: Key opens no legend, a tick does not flip.
-        clickOn(*m_windows->form->btnKey);
+        test::clickOn(*m_windows->form->btnKey);
         clickTick(*m_windows->form->lstSigns, 0);
         QCoreApplication::processEvents();
         QVERIFY(!m_windows->key->isVisible());
         QVERIFY(m_windows->form->lstSigns->isChecked(0));
         QVERIFY(m_windows->about->isVisible());
 
-        clickOn(*m_windows->about->OKButton);
+        test::clickOn(*m_windows->about->OKButton);
     });
     QVERIFY(!m_windows->key->isVisible());
     // Once it is closed, the same click reaches the main window again.
@@ -261,13 +242,13 @@ void TestAboutBox::linkClickHandsItsCaptionToTheOpenAction()
     });
 
     whileOpen([&] {
-        clickOn(*this->link(link));
+        test::clickOn(*this->link(link));
         QCOMPARE(opened, QStringList{target});
         QVERIFY(m_windows->about->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), m_windows->about.get());
 
         // Every click asks again.
-        clickOn(*this->link(link));
+        test::clickOn(*this->link(link));
         QCOMPARE(opened, QStringList({target, target}));
         QVERIFY(m_windows->about->isVisible());
     });
@@ -282,8 +263,8 @@ void TestAboutBox::linksReachTheDesktopAsWebAndMailAddresses()
     }
 
     whileOpen([this] {
-        clickOn(*m_windows->about->Comments);
-        clickOn(*m_windows->about->Label1);
+        test::clickOn(*m_windows->about->Comments);
+        test::clickOn(*m_windows->about->Label1);
     });
 
     for (const QString &scheme : schemes) {
@@ -316,19 +297,19 @@ void TestAboutBox::failingOpenChangesNothingAndShowsNothing()
 
     whileOpen([&] {
         const QImage before = m_windows->about->grab().toImage();
-        const std::set<QWidget *> windows = visibleWindows();
+        const std::set<QWidget *> windows = test::visibleWindows();
 
-        clickOn(*m_windows->about->Comments);
-        clickOn(*m_windows->about->Label1);
+        test::clickOn(*m_windows->about->Comments);
+        test::clickOn(*m_windows->about->Label1);
         QCoreApplication::processEvents();
 
         QCOMPARE(asked, 2);
         QVERIFY(!popUp);
-        QCOMPARE(visibleWindows(), windows);
+        QCOMPARE(test::visibleWindows(), windows);
         QCOMPARE(QApplication::activeModalWidget(), m_windows->about.get());
         QCOMPARE(m_windows->about->grab().toImage(), before);
         // Still usable: OK closes it.
-        clickOn(*m_windows->about->OKButton);
+        test::clickOn(*m_windows->about->OKButton);
         QVERIFY(!m_windows->about->isVisible());
     });
 }

@@ -30,14 +30,6 @@ void dropRaiseWarning(QtMsgType type, const QMessageLogContext &context, const Q
     }
 }
 
-// A left click in the middle of the control, delivered to its window as the platform would.
-void clickOn(QWidget &control)
-{
-    QWidget *window = control.window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      control.mapTo(window, control.rect().center()));
-}
-
 // A key pressed while the window has the keyboard; it goes to whatever has the focus there.
 void pressKey(QWidget &window, Qt::Key key)
 {
@@ -137,7 +129,7 @@ void TestKeyWindow::cleanup()
 
 bool TestKeyWindow::openWithKeyButton()
 {
-    clickOn(*m_windows->form->btnKey);
+    test::clickOn(*m_windows->form->btnKey);
     return QTest::qWaitForWindowActive(m_windows->key.get());
 }
 
@@ -279,7 +271,7 @@ void TestKeyWindow::keyAgainBringsTheSameWindowToTheFront()
     QVERIFY(QTest::qWaitForWindowActive(m_windows->form.get()));
     const qsizetype windows = QApplication::topLevelWidgets().size();
 
-    clickOn(*m_windows->form->btnKey);
+    test::clickOn(*m_windows->form->btnKey);
 
     QVERIFY(QTest::qWaitForWindowActive(m_windows->key.get()));
     QCOMPARE(QApplication::activeWindow(), m_windows->key.get());
@@ -309,7 +301,7 @@ void TestKeyWindow::closing()
     QVERIFY(openWithKeyButton());
 
     if (action == QLatin1String("ok")) {
-        clickOn(*m_windows->key->Button1);
+        test::clickOn(*m_windows->key->Button1);
     } else if (action == QLatin1String("enter")) {
         pressKey(*m_windows->key, Qt::Key_Enter);
     } else if (action == QLatin1String("return")) {

@@ -121,11 +121,6 @@ void clickAt(QWidget &control, QPoint point)
                       control.mapTo(window, point));
 }
 
-void clickOn(QWidget &control)
-{
-    clickAt(control, control.rect().center());
-}
-
 // Every tick of the six lists, in list order.
 std::vector<bool> allTicks(const TForm1 &form)
 {
@@ -296,11 +291,11 @@ private:
         }
         case Action::Kind::Button:
             expected.redraws = 1;
-            clickOn(*buttons().at(static_cast<std::size_t>(action.target)));
+            test::clickOn(*buttons().at(static_cast<std::size_t>(action.target)));
             break;
         case Action::Kind::OpenKey:
             expected.keyWindowVisible = true;
-            clickOn(*m_windows.form->btnKey);
+            test::clickOn(*m_windows.form->btnKey);
             break;
         case Action::Kind::CloseKey:
             // Shortened sessions can ask to close a window that is not open.
@@ -309,7 +304,7 @@ private:
             }
             expected.keyWindowVisible = false;
             if (action.target == 0) {
-                clickOn(*m_windows.key->Button1);
+                test::clickOn(*m_windows.key->Button1);
             } else if (action.target == 1) {
                 QTest::keyClick(m_windows.key->windowHandle(), Qt::Key_Enter);
             } else {
@@ -319,10 +314,10 @@ private:
         case Action::Kind::About:
             QTimer::singleShot(0, m_windows.about.get(), [this] {
                 if (m_windows.about->isVisible()) {
-                    clickOn(*m_windows.about->OKButton);
+                    test::clickOn(*m_windows.about->OKButton);
                 }
             });
-            clickOn(*m_windows.form->btnAbout);
+            test::clickOn(*m_windows.form->btnAbout);
             break;
         }
         QCoreApplication::processEvents();

@@ -28,25 +28,6 @@ void check(bool ok, const char *what)
     }
 }
 
-// A left click in the middle of the control, delivered to its window as the platform would.
-void clickOn(QWidget &control)
-{
-    QWidget *window = control.window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      control.mapTo(window, control.rect().center()));
-}
-
-std::set<QWidget *> visibleWindows()
-{
-    std::set<QWidget *> windows;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible()) {
-            windows.insert(widget);
-        }
-    }
-    return windows;
-}
-
 void play()
 {
     check(QTest::qWaitForWindowExposed(Form1), "the main window never showed");
@@ -63,32 +44,33 @@ void play()
     }
     for (QPushButton *button : {form.btnSignClear, form.btnSignAll, form.btnPlanetClear,
                                 form.btnPlanetAll, form.btnRulersNone, form.btnRulersAll}) {
-        clickOn(*button);
+        test::clickOn(*button);
     }
     check(form.Image1->bitmap() == test::renderChart(test::selectionOf(form)),
           "the chart does not show the ticks");
 
-    clickOn(*form.btnKey);
+    test::clickOn(*form.btnKey);
     check(QTest::qWaitForWindowExposed(KeyBox), "Key did not open the Key window");
-    clickOn(*KeyBox->Button1);
+    test::clickOn(*KeyBox->Button1);
     check(!KeyBox->isVisible(), "OK did not close the Key window");
 
     // The About box runs its own modal loop; its links and OK are clicked from inside that loop.
     // Whether or not the desktop has a program to open them, the box stays open and nothing
     // else is shown.
     QTimer::singleShot(0, AboutBox, [] {
-        clickOn(*AboutBox->Comments);
-        clickOn(*AboutBox->Label1);
+        test::clickOn(*AboutBox->Comments);
+        test::clickOn(*AboutBox->Label1);
         QCoreApplication::processEvents();
         check(AboutBox->isVisible() && QApplication::activeModalWidget() == AboutBox,
               "a link closed the About box");
-        check(visibleWindows() == std::set<QWidget *>{Form1, AboutBox}, "a link showed a window");
-        clickOn(*AboutBox->OKButton);
+        check(test::visibleWindows() == std::set<QWidget *>{Form1, AboutBox},
+              "a link showed a window");
+        test::clickOn(*AboutBox->OKButton);
     });
-    clickOn(*form.btnAbout);
+    test::clickOn(*form.btnAbout);
     check(!AboutBox->isVisible(), "OK did not close the About box");
 
-    clickOn(*form.btnExit);
+    test::clickOn(*form.btnExit);
 }
 
 // Runs as soon as the application object exists; the script starts with the event loop, once

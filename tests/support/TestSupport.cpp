@@ -5,9 +5,29 @@
 #include "SystemColors.h"
 #include "Unit1.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QWindow>
 
 namespace test {
+
+void clickOn(QWidget &control)
+{
+    QWidget *window = control.window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      control.mapTo(window, control.rect().center()));
+}
+
+std::set<QWidget *> visibleWindows()
+{
+    std::set<QWidget *> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible()) {
+            windows.insert(widget);
+        }
+    }
+    return windows;
+}
 
 void clickTick(TCheckListBox &list, int row)
 {

@@ -10,11 +10,19 @@
 #include <QStringList>
 
 #include <array>
+#include <set>
 #include <vector>
 
+class QWidget;
 class TForm1;
 
 namespace test {
+
+// A left click in the middle of the control, delivered to its window as the platform would,
+// so that a window blocked by a modal one does not get it.
+void clickOn(QWidget &control);
+// The top-level windows that are shown.
+std::set<QWidget *> visibleWindows();
 
 // Left click in the middle of an item's tick box.
 void clickTick(TCheckListBox &list, int row);
