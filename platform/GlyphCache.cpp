@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace {
 
@@ -135,7 +136,9 @@ const PixelStamp &GlyphRun::stamp(PixelStamp &target, std::int64_t rowPixels,
     const std::int32_t width = target.right - target.left;
     std::vector<bool> covered(static_cast<std::size_t>(width) *
                               static_cast<std::size_t>(target.bottom - target.top));
-    const std::array<std::int32_t, 3> moves{-reach, 0, reach};
+    // With reach 0 the three moves are one.
+    const std::array<std::int32_t, 3> allMoves{0, -reach, reach};
+    const std::span<const std::int32_t> moves(allMoves.data(), reach == 0 ? 1 : 3);
     for (const Span &span : spans) {
         for (const std::int32_t dy : moves) {
             for (const std::int32_t dx : moves) {
