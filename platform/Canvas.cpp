@@ -238,10 +238,9 @@ void TCanvas::thickLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::
     std::int64_t rest = start.remainder;
 
     auto *pixels = reinterpret_cast<QRgb *>(m_image.bits());
-    const std::int64_t rowPixels = m_image.bytesPerLine() / qsizetype{sizeof(QRgb)};
     // How far one step along each axis moves in memory.
-    const std::int64_t majorPitch = steep ? rowPixels : 1;
-    const std::int64_t minorPitch = steep ? 1 : rowPixels;
+    const std::int64_t majorPitch = steep ? rowPixels() : 1;
+    const std::int64_t minorPitch = steep ? 1 : rowPixels();
     const std::int64_t majorStep = step * majorPitch;
     std::int64_t at = (major0 + step * first) * majorPitch; // where the band meets minor 0
 

@@ -123,8 +123,7 @@ const PixelStamp &GlyphRun::ring(std::int64_t rowPixels, std::int32_t reach)
 
 // Builds `target` for this image width, once: the glyph pixels moved by every combination
 // of -reach, 0 and +reach across and down (with reach 0, the glyph pixels themselves).
-const PixelStamp &GlyphRun::stamp(PixelStamp &target, std::int64_t rowPixels,
-                                  std::int32_t reach) const
+const PixelStamp &GlyphRun::stamp(PixelStamp &target, std::int64_t rowPixels, std::int32_t reach)
 {
     if (target.rowPixels == rowPixels) {
         return target;

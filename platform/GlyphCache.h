@@ -42,7 +42,7 @@ struct GlyphRun {
     const PixelStamp &ring(std::int64_t rowPixels, std::int32_t reach);
 
 private:
-    const PixelStamp &stamp(PixelStamp &target, std::int64_t rowPixels, std::int32_t reach) const;
+    const PixelStamp &stamp(PixelStamp &target, std::int64_t rowPixels, std::int32_t reach);
 
     PixelStamp m_glyphs;
     PixelStamp m_ring;
