@@ -70,7 +70,7 @@ constexpr ToggleCase ToggleCases[] = {
 
 void toggleToPaint(benchmark::State &state, ToggleCase toggle)
 {
-    applySelection(startUpSelection());
+    applySelection(startUpSelection().ticks);
     RedrawChart();
     QCoreApplication::processEvents();
 

@@ -70,9 +70,9 @@ void clearBitmap(benchmark::State &state)
         [&] { image.update(); });
 }
 
-void redrawChart(benchmark::State &state, const Selection &selection)
+void redrawChart(benchmark::State &state, const NamedSelection &selection)
 {
-    applySelection(selection);
+    applySelection(selection.ticks);
     // The first redraw of a selection may allocate; the steady state is what is counted.
     RedrawChart();
     QCoreApplication::processEvents();
@@ -81,27 +81,27 @@ void redrawChart(benchmark::State &state, const Selection &selection)
     measureEachCall(state, changeTheList, RedrawChart, [] {});
 }
 
-std::vector<Selection> redrawCases()
+std::vector<NamedSelection> redrawCases()
 {
-    std::vector<Selection> cases;
-    Selection startUp = startUpSelection();
+    std::vector<NamedSelection> cases;
+    NamedSelection startUp = startUpSelection();
     startUp.name += " (36 lines)";
     cases.push_back(startUp);
 
-    Selection allRulerships = startUpSelection();
+    NamedSelection allRulerships = startUpSelection();
     allRulerships.name = "all five rulership systems (60 lines)";
-    allRulerships.rulerships.fill(true);
+    allRulerships.ticks.RulershipSelected.fill(true);
     cases.push_back(allRulerships);
 
     for (std::size_t d = 0; d < DecanateSystemCount; ++d) {
-        Selection decanates = startUpSelection();
+        NamedSelection decanates = startUpSelection();
         decanates.name = "decanates: " + std::string(DecanateSystemNames[d]) + " (36 lines)";
-        decanates.rulerships.fill(false);
-        decanates.decanateSystems[d] = true;
+        decanates.ticks.RulershipSelected.fill(false);
+        decanates.ticks.DecanateSystemSelected[d] = true;
         cases.push_back(decanates);
     }
 
-    cases.push_back(Selection{.name = "nothing ticked (no lines)"});
+    cases.push_back(NamedSelection{.name = "nothing ticked (no lines)", .ticks = {}});
     return cases;
 }
 
@@ -123,7 +123,7 @@ void registerRedrawBenchmarks(std::vector<TableRow> &rows)
     rows.push_back({floor, RowKind::Floor, "clear the 607 x 248 bitmap (the floor)"});
 
     int index = 0;
-    for (const Selection &selection : redrawCases()) {
+    for (const NamedSelection &selection : redrawCases()) {
         const std::string name = "RedrawChart/" + std::to_string(index++);
         configure(*benchmark::RegisterBenchmark(name.c_str(), redrawChart, selection));
         rows.push_back({name, RowKind::Redraw, "RedrawChart, " + selection.name});

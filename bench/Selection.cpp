@@ -2,30 +2,24 @@
 
 #include "Unit1.h"
 
-namespace {
-
-template <std::size_t N> void tick(TCheckListBox &list, const std::array<bool, N> &ticks)
+NamedSelection startUpSelection()
 {
-    for (std::size_t i = 0; i < N; ++i) {
-        list.setChecked(static_cast<int>(i), ticks[i]);
-    }
-}
-
-} // namespace
-
-Selection startUpSelection()
-{
-    Selection selection{.name = "start-up selection"};
-    selection.signs.fill(true);
-    selection.planets.fill(true);
-    selection.rulerships = {false, false, true, true, true};
+    NamedSelection selection{.name = "start-up selection", .ticks = {}};
+    selection.ticks.SignSelected.fill(true);
+    selection.ticks.PlanetSelected.fill(true);
+    selection.ticks.RulershipSelected = {false, false, true, true, true};
     return selection;
 }
 
-void applySelection(const Selection &selection)
+void applySelection(const ChartSelection &selection)
 {
-    tick(*Form1->lstSigns, selection.signs);
-    tick(*Form1->lstPlanets, selection.planets);
-    tick(*Form1->lstRulers, selection.rulerships);
-    tick(*Form1->lstDecans, selection.decanateSystems);
+    const auto tick = [](TCheckListBox &list, const auto &ticks) {
+        for (std::size_t i = 0; i < ticks.size(); ++i) {
+            list.setChecked(static_cast<int>(i), ticks[i]);
+        }
+    };
+    tick(*Form1->lstSigns, selection.SignSelected);
+    tick(*Form1->lstPlanets, selection.PlanetSelected);
+    tick(*Form1->lstRulers, selection.RulershipSelected);
+    tick(*Form1->lstDecans, selection.DecanateSystemSelected);
 }

@@ -51,20 +51,16 @@ std::string semicolonSentence(std::string_view subject, const std::vector<std::s
 
 } // namespace
 
-std::string DescribeRulershipChart(std::span<const bool> signSelected,
-                                   std::span<const bool> planetSelected,
-                                   std::span<const bool> rulershipSelected,
-                                   std::span<const bool> decanateSystemSelected)
+std::string DescribeRulershipChart(const ChartSelection &selection)
 {
     std::vector<ChartLine> lines;
     std::array<bool, SignCount> signTookPart{};
     std::array<bool, PlanetCount> planetTookPart{};
-    ForEachChartLine(signSelected, planetSelected, rulershipSelected, decanateSystemSelected,
-                     [&](const ChartLine &line) {
-                         lines.push_back(line);
-                         signTookPart.at(line.sign) = true;
-                         planetTookPart.at(line.planet) = true;
-                     });
+    ForEachChartLine(selection, [&](const ChartLine &line) {
+        lines.push_back(line);
+        signTookPart.at(line.sign) = true;
+        planetTookPart.at(line.planet) = true;
+    });
 
     std::string text;
     if (lines.empty()) {

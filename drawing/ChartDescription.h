@@ -1,13 +1,11 @@
 // The chart in words, for those who cannot see it.
 #pragma once
 
-#include <span>
+#include "ChartSelection.h"
+
 #include <string>
 
 // What DrawRulershipChart draws for the same selection, as sentences: which sign is joined to
 // which planet under which rulership system or decanate, which boxes are striped with which
 // rays, and which planet names are set in italics as non-sacred.
-std::string DescribeRulershipChart(std::span<const bool> signSelected,
-                                   std::span<const bool> planetSelected,
-                                   std::span<const bool> rulershipSelected,
-                                   std::span<const bool> decanateSystemSelected);
+std::string DescribeRulershipChart(const ChartSelection &selection);

@@ -61,10 +61,7 @@ ChartLayout LayoutChart(const TRect &rect)
     return layout;
 }
 
-void DrawRulershipChart(TCanvas &canvas, const TRect &rect, std::span<const bool> signSelected,
-                        std::span<const bool> planetSelected,
-                        std::span<const bool> rulershipSelected,
-                        std::span<const bool> decanateSystemSelected)
+void DrawRulershipChart(TCanvas &canvas, const TRect &rect, const ChartSelection &selection)
 {
     const ChartLayout layout = LayoutChart(rect);
     std::array<bool, SignCount> signTookPart{};
@@ -73,29 +70,27 @@ void DrawRulershipChart(TCanvas &canvas, const TRect &rect, std::span<const bool
     canvas.Brush.setStyle(TBrushStyle::bsSolid);
     canvas.Pen.setWidth(LinePenWidth);
 
-    ForEachChartLine(
-        signSelected, planetSelected, rulershipSelected, decanateSystemSelected,
-        [&](const ChartLine &line) {
-            std::int32_t startX = 0;
-            std::int32_t endX = 0;
-            if (line.kind == ChartLine::Kind::Rulership) {
-                // Lines of one sign move right together, one pen pair per place.
-                const std::int32_t offset = mul(mul(line.place, 2), canvas.Pen.width());
-                startX = add(layout.anchorX(line.sign), offset);
-                endX = add(layout.anchorX(line.planet), offset);
-                canvas.Pen.setColor(RulershipColors.at(line.system));
-            } else {
-                // Fanned out by -10, 0, +10 at the sign, -8, -4, 0 at the planet.
-                const std::int32_t k = line.place;
-                startX = add(layout.anchorX(line.sign), mul(sub(k, 1), DecanateSignSpread));
-                endX = add(layout.anchorX(line.planet), mul(mul(sub(k, 2), 2), canvas.Pen.width()));
-                canvas.Pen.setColor(DecanateColors.at(k));
-            }
-            canvas.MoveTo(startX, layout.signBottom);
-            canvas.LineTo(endX, layout.planetTop);
-            signTookPart.at(line.sign) = true;
-            planetTookPart.at(line.planet) = true;
-        });
+    ForEachChartLine(selection, [&](const ChartLine &line) {
+        std::int32_t startX = 0;
+        std::int32_t endX = 0;
+        if (line.kind == ChartLine::Kind::Rulership) {
+            // Lines of one sign move right together, one pen pair per place.
+            const std::int32_t offset = mul(mul(line.place, 2), canvas.Pen.width());
+            startX = add(layout.anchorX(line.sign), offset);
+            endX = add(layout.anchorX(line.planet), offset);
+            canvas.Pen.setColor(RulershipColors.at(line.system));
+        } else {
+            // Fanned out by -10, 0, +10 at the sign, -8, -4, 0 at the planet.
+            const std::int32_t k = line.place;
+            startX = add(layout.anchorX(line.sign), mul(sub(k, 1), DecanateSignSpread));
+            endX = add(layout.anchorX(line.planet), mul(mul(sub(k, 2), 2), canvas.Pen.width()));
+            canvas.Pen.setColor(DecanateColors.at(k));
+        }
+        canvas.MoveTo(startX, layout.signBottom);
+        canvas.LineTo(endX, layout.planetTop);
+        signTookPart.at(line.sign) = true;
+        planetTookPart.at(line.planet) = true;
+    });
 
     canvas.Pen.setWidth(BoxPenWidth);
     canvas.Font.setStyle({});

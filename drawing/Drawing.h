@@ -3,6 +3,7 @@
 
 #include "AstroTables.h"
 #include "Canvas.h"
+#include "ChartSelection.h"
 #include "Checked.h"
 
 #include <cstdint>
@@ -42,39 +43,35 @@ struct ChartLine {
 // Calls visit(const ChartLine &) for every line the chart draws, in the order it paints them:
 // rulership lines by sign, then system; decanate lines by system, sign, then decanate. Both
 // the picture and its description in words come from here, so they cannot disagree.
-template <typename Visit>
-void ForEachChartLine(std::span<const bool> signSelected, std::span<const bool> planetSelected,
-                      std::span<const bool> rulershipSelected,
-                      std::span<const bool> decanateSystemSelected, Visit &&visit)
+template <typename Visit> void ForEachChartLine(const ChartSelection &selection, Visit &&visit)
 {
-    using checked::at;
     for (std::int32_t s = 0; s < static_cast<std::int32_t>(SignCount); ++s) {
-        if (!at(signSelected, s)) {
+        if (!selection.SignSelected.at(s)) {
             continue;
         }
         std::int32_t place = 0;
         for (std::int32_t r = 0; r < static_cast<std::int32_t>(RulershipSystemCount); ++r) {
-            if (!at(rulershipSelected, r)) {
+            if (!selection.RulershipSelected.at(r)) {
                 continue;
             }
             const std::uint8_t p = SignRulers.at(s).at(r);
-            if (at(planetSelected, p)) {
+            if (selection.PlanetSelected.at(p)) {
                 visit(ChartLine{ChartLine::Kind::Rulership, r, s, p, place});
             }
             place = checked::add(place, 1);
         }
     }
     for (std::int32_t d = 0; d < static_cast<std::int32_t>(DecanateSystemCount); ++d) {
-        if (!at(decanateSystemSelected, d)) {
+        if (!selection.DecanateSystemSelected.at(d)) {
             continue;
         }
         for (std::int32_t s = 0; s < static_cast<std::int32_t>(SignCount); ++s) {
-            if (!at(signSelected, s)) {
+            if (!selection.SignSelected.at(s)) {
                 continue;
             }
             for (std::int32_t k = 0; k < static_cast<std::int32_t>(DecanateCount); ++k) {
                 const std::uint8_t p = DecanateRulers.at(d).at(s).at(k);
-                if (at(planetSelected, p)) {
+                if (selection.PlanetSelected.at(p)) {
                     visit(ChartLine{ChartLine::Kind::Decanate, d, s, p, k});
                 }
             }
@@ -83,12 +80,8 @@ void ForEachChartLine(std::span<const bool> signSelected, std::span<const bool> 
 }
 
 // Paints lines for the ticked rulership and decanate systems, then the 24 boxes. The image
-// must already be cleared; the selections are indexed by sign, planet, rulership system and
-// decanate system.
-void DrawRulershipChart(TCanvas &canvas, const TRect &rect, std::span<const bool> signSelected,
-                        std::span<const bool> planetSelected,
-                        std::span<const bool> rulershipSelected,
-                        std::span<const bool> decanateSystemSelected);
+// must already be cleared.
+void DrawRulershipChart(TCanvas &canvas, const TRect &rect, const ChartSelection &selection);
 
 // One outlined box, split into a vertical stripe per ray, with its label centred in
 // window-background glyphs ringed by window text.

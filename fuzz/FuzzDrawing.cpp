@@ -100,16 +100,11 @@ std::int32_t coordinate(FuzzedDataProvider &data)
     }
 }
 
-template <std::size_t N>
-std::span<const bool> selection(FuzzedDataProvider &data, std::array<bool, N> &ticks,
-                                bool shortArrays)
+void tickAtRandom(FuzzedDataProvider &data, std::span<bool> ticks)
 {
     for (bool &tick : ticks) {
         tick = data.ConsumeBool();
     }
-    // Arrays shorter than the tables must raise the range error, not read past their end.
-    const std::size_t length = shortArrays ? data.ConsumeIntegralInRange<std::size_t>(0, N) : N;
-    return std::span<const bool>(ticks).first(length);
 }
 
 } // namespace
@@ -153,15 +148,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
 
     try {
         if (wholeChart) {
-            const bool shortArrays = data.ConsumeIntegralInRange(0, 15) == 0;
-            std::array<bool, 12> signs{};
-            std::array<bool, 12> planets{};
-            std::array<bool, 5> rulerships{};
-            std::array<bool, 3> decanateSystems{};
-            DrawRulershipChart(canvas, rect, selection(data, signs, shortArrays),
-                               selection(data, planets, shortArrays),
-                               selection(data, rulerships, shortArrays),
-                               selection(data, decanateSystems, shortArrays));
+            ChartSelection selection;
+            tickAtRandom(data, selection.SignSelected);
+            tickAtRandom(data, selection.PlanetSelected);
+            tickAtRandom(data, selection.RulershipSelected);
+            tickAtRandom(data, selection.DecanateSystemSelected);
+            DrawRulershipChart(canvas, rect, selection);
         } else {
             const auto rays = data.ConsumeIntegral<TRaySet>();
             const std::string label = data.ConsumeRandomLengthString(96);

@@ -65,28 +65,20 @@ Pixels dilate(const Pixels &pixels)
     return result;
 }
 
-std::array<bool, 12> only(std::initializer_list<int> indices)
+ChartSelection selection(std::initializer_list<int> signs, std::initializer_list<int> planets,
+                         std::initializer_list<int> rulerships,
+                         std::initializer_list<int> decanateSystems)
 {
-    std::array<bool, 12> result{};
-    for (int i : indices) {
-        result[static_cast<std::size_t>(i)] = true;
-    }
-    return result;
-}
-
-test::Selection selection(std::initializer_list<int> signs, std::initializer_list<int> planets,
-                          std::initializer_list<int> rulerships,
-                          std::initializer_list<int> decanateSystems)
-{
-    test::Selection s;
-    s.signs = only(signs);
-    s.planets = only(planets);
-    for (int r : rulerships) {
-        s.rulerships[static_cast<std::size_t>(r)] = true;
-    }
-    for (int d : decanateSystems) {
-        s.decanateSystems[static_cast<std::size_t>(d)] = true;
-    }
+    const auto tick = [](auto &ticks, std::initializer_list<int> indices) {
+        for (int i : indices) {
+            ticks.at(static_cast<std::size_t>(i)) = true;
+        }
+    };
+    ChartSelection s;
+    tick(s.SignSelected, signs);
+    tick(s.PlanetSelected, planets);
+    tick(s.RulershipSelected, rulerships);
+    tick(s.DecanateSystemSelected, decanateSystems);
     return s;
 }
 
@@ -157,7 +149,6 @@ private slots:
     void startUpChart();
     void nothingTickedGivesPlainBoxesWithItalics_data();
     void nothingTickedGivesPlainBoxesWithItalics();
-    void unevenSelectionArraysRaise();
 };
 
 void DrawingTest::countRays_data()
@@ -425,7 +416,7 @@ void DrawingTest::emptyBoxAfterStripedBoxIsWhite()
 
 void DrawingTest::workedCharts_data()
 {
-    QTest::addColumn<test::Selection>("chart");
+    QTest::addColumn<ChartSelection>("chart");
     QTest::addColumn<QList<Line>>("lines");
     QTest::addColumn<QList<int>>("stripedSigns");
     QTest::addColumn<QList<int>>("stripedPlanets");
@@ -460,7 +451,7 @@ void DrawingTest::workedCharts_data()
 
 void DrawingTest::workedCharts()
 {
-    QFETCH(test::Selection, chart);
+    QFETCH(ChartSelection, chart);
     QFETCH(QList<Line>, lines);
     QFETCH(QList<int>, stripedSigns);
     QFETCH(QList<int>, stripedPlanets);
@@ -512,7 +503,7 @@ void DrawingTest::startUpChart()
 
 void DrawingTest::nothingTickedGivesPlainBoxesWithItalics_data()
 {
-    QTest::addColumn<test::Selection>("chart");
+    QTest::addColumn<ChartSelection>("chart");
     QTest::newRow("nothing ticked") << selection({}, {}, {}, {});
     QTest::newRow("no sign") << selection({}, AllTwelve, {2, 3, 4}, {});
     QTest::newRow("no planet") << selection(AllTwelve, {}, {2, 3, 4}, {});
@@ -521,7 +512,7 @@ void DrawingTest::nothingTickedGivesPlainBoxesWithItalics_data()
 
 void DrawingTest::nothingTickedGivesPlainBoxesWithItalics()
 {
-    QFETCH(test::Selection, chart);
+    QFETCH(ChartSelection, chart);
     const QImage image = test::renderChart(chart);
     QCOMPARE(countColoured(image, 48, 198), 0);
 
@@ -548,20 +539,6 @@ void DrawingTest::nothingTickedGivesPlainBoxesWithItalics()
     canvas.Brush.setStyle(TBrushStyle::bsSolid);
     DrawLabelledBox(canvas, TRect{0, 0, 43, 24}, "Moon", 0);
     QVERIFY(image.copy(7, 198, 43, 24) != upright);
-}
-
-void DrawingTest::unevenSelectionArraysRaise()
-{
-    QImage image(607, 248, QImage::Format_RGB32);
-    TCanvas canvas(image);
-    const std::array<bool, 12> all = only(AllTwelve);
-    const std::array<bool, 5> systems{false, false, true, true, true};
-    const std::array<bool, 3> decanates{};
-    const std::array<bool, 11> shortPlanets{true, true, true, true, true, true,
-                                            true, true, true, true, true};
-    QVERIFY_THROWS_EXCEPTION(
-        std::out_of_range,
-        DrawRulershipChart(canvas, canvas.ClipRect(), all, shortPlanets, systems, decanates));
 }
 
 QTEST_MAIN(DrawingTest)

@@ -136,7 +136,7 @@ void HiDpiTest::sharpAndInTheSamePlaces()
     QFETCH(QStringList, steps);
     test::perform(*m_form, steps);
     const QImage &twoX = m_form->Image1->bitmap();
-    const QImage oneX = test::renderChart(test::selectionOf(*m_form));
+    const QImage oneX = test::renderChart(m_form->ticks());
 
     const QSet<QRgb> oneXColours = colours(oneX);
     const QSet<QRgb> twoXColours = colours(twoX);

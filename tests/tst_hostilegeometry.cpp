@@ -338,16 +338,16 @@ void HostileGeometryTest::chart()
     QFETCH(TRect, rect);
     QFETCH(Outcome, outcome);
 
-    test::Selection everything;
-    everything.signs.fill(true);
-    everything.planets.fill(true);
-    everything.rulerships.fill(true);
-    everything.decanateSystems.fill(true);
-    test::Selection startUp = everything;
-    startUp.rulerships = {false, false, true, true, true};
-    startUp.decanateSystems.fill(false);
-    const std::array<std::pair<const char *, test::Selection>, 3> selections{
-        {{"nothing", test::Selection{}}, {"start-up", startUp}, {"everything", everything}}};
+    ChartSelection everything;
+    everything.SignSelected.fill(true);
+    everything.PlanetSelected.fill(true);
+    everything.RulershipSelected.fill(true);
+    everything.DecanateSystemSelected.fill(true);
+    ChartSelection startUp = everything;
+    startUp.RulershipSelected = {false, false, true, true, true};
+    startUp.DecanateSystemSelected.fill(false);
+    const std::array<std::pair<const char *, ChartSelection>, 3> selections{
+        {{"nothing", ChartSelection{}}, {"start-up", startUp}, {"everything", everything}}};
 
     for (const int scale : {1, 2}) {
         GuardedBitmap bitmap(160, 120, scale);
@@ -357,12 +357,8 @@ void HostileGeometryTest::chart()
                                       .arg(describe(rect))
                                       .arg(scale)
                                       .arg(QLatin1String(name));
-            const QString problem = run(
-                [&] {
-                    DrawRulershipChart(bitmap.canvas(), rect, selection.signs, selection.planets,
-                                       selection.rulerships, selection.decanateSystems);
-                },
-                outcome);
+            const QString problem =
+                run([&] { DrawRulershipChart(bitmap.canvas(), rect, selection); }, outcome);
             QVERIFY2(problem.isEmpty(), qPrintable(problem + where));
             const QString damage = bitmap.guardDamage();
             QVERIFY2(damage.isEmpty(), qPrintable(damage + where));

@@ -348,14 +348,14 @@ void TestKeyWindow::tickingInTheMainWindowLeavesTheLegendAlone()
     QVERIFY(QTest::qWaitForWindowActive(m_windows->form.get()));
     QVERIFY(m_windows->key->isVisible());
     const QImage before = m_windows->key->grab().toImage();
-    const test::Selection selection = test::selectionOf(*m_windows->form);
+    const ChartSelection selection = m_windows->form->ticks();
 
     test::clickTick(*m_windows->form->lstSigns, 0);
     test::clickTick(*m_windows->form->lstPlanets, 3);
     test::clickTick(*m_windows->form->lstRulers, 0);
     test::clickTick(*m_windows->form->lstDecans, 1);
-    QVERIFY(test::selectionOf(*m_windows->form).decanateSystems != selection.decanateSystems);
-    QVERIFY(test::selectionOf(*m_windows->form).signs != selection.signs);
+    QVERIFY(m_windows->form->ticks().DecanateSystemSelected != selection.DecanateSystemSelected);
+    QVERIFY(m_windows->form->ticks().SignSelected != selection.SignSelected);
 
     QVERIFY(m_windows->key->isVisible());
     QCOMPARE(m_windows->key->grab().toImage(), before);

@@ -205,7 +205,7 @@ void MainWindowTest::startUpChart()
 {
     const QImage &chart = m_form->Image1->bitmap();
     QCOMPARE(chart.size(), QSize(607, 248));
-    QCOMPARE(chart, test::renderChart(test::selectionOf(*m_form)));
+    QCOMPARE(chart, test::renderChart(m_form->ticks()));
     // The image shows the bitmap as it is.
     QCOMPARE(m_form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32), chart);
 }
@@ -220,7 +220,7 @@ void MainWindowTest::chartFollowsAChangedPalette()
     QApplication::setPalette(changed);
     test::clickTick(*list("lstSigns"), 0);
     const QImage chart = m_form->Image1->bitmap();
-    const QImage expected = test::renderChart(test::selectionOf(*m_form));
+    const QImage expected = test::renderChart(m_form->ticks());
     QApplication::setPalette(original);
 
     QCOMPARE(chart.pixel(0, 0), qRgb(0x20, 0x30, 0x40));

@@ -16,12 +16,6 @@
 
 namespace {
 
-bool sameSelection(const test::Selection &a, const test::Selection &b)
-{
-    return a.signs == b.signs && a.planets == b.planets && a.rulerships == b.rulerships &&
-           a.decanateSystems == b.decanateSystems;
-}
-
 QString describe(const TForm1 &form)
 {
     return QStringLiteral("signs [%1] planets [%2] modes [%3] elements [%4] rulers [%5] "
@@ -167,7 +161,7 @@ private slots:
 private:
     std::unique_ptr<TForm1> form;
     // The ticks that each redraw found, in the order of the redraws.
-    std::vector<test::Selection> redraws;
+    std::vector<ChartSelection> redraws;
 };
 
 void SelectionTest::initTestCase()
@@ -184,7 +178,7 @@ void SelectionTest::init()
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     redraws.clear();
     connect(form->Image1, &TImage::canvasRequested, form.get(),
-            [this] { redraws.push_back(test::selectionOf(*form)); });
+            [this] { redraws.push_back(form->ticks()); });
 }
 
 void SelectionTest::cleanup()
@@ -348,10 +342,10 @@ void SelectionTest::scriptedActions()
                                 .arg(where)));
         if (!redraws.empty()) {
             QVERIFY2(
-                sameSelection(redraws.back(), test::selectionOf(*form)),
+                redraws.back() == form->ticks(),
                 qPrintable(QStringLiteral("the redraw ran before the last tick change ") + where));
         }
-        QVERIFY2(form->Image1->bitmap() == test::renderChart(test::selectionOf(*form)),
+        QVERIFY2(form->Image1->bitmap() == test::renderChart(form->ticks()),
                  qPrintable(QStringLiteral("the chart does not show the ticks ") + where));
         // These two lists never change colour.
         for (const QString &problem :

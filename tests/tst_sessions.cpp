@@ -138,12 +138,6 @@ bool anyTicked(const TCheckListBox &list)
     return !test::tickedRows(list).isEmpty();
 }
 
-bool sameSelection(const test::Selection &a, const test::Selection &b)
-{
-    return a.signs == b.signs && a.planets == b.planets && a.rulerships == b.rulerships &&
-           a.decanateSystems == b.decanateSystems;
-}
-
 // A check that the session adds to the built-in ones; it returns a description of what is
 // wrong, or nothing.
 using ExtraCheck = std::function<QString(const TForm1 &)>;
@@ -161,7 +155,7 @@ public:
     Session()
     {
         QObject::connect(m_windows.form->Image1, &TImage::canvasRequested, m_windows.form.get(),
-                         [this] { m_redraws.push_back(test::selectionOf(*m_windows.form)); });
+                         [this] { m_redraws.push_back(m_windows.form->ticks()); });
     }
     ~Session() { Form1 = nullptr; }
     Session(const Session &) = delete;
@@ -351,8 +345,7 @@ private:
             return fail("ticks without redraw",
                         QStringLiteral("ticks changed but the chart was not redrawn"));
         }
-        if (!m_redraws.empty() &&
-            !sameSelection(m_redraws.back(), test::selectionOf(*m_windows.form))) {
+        if (!m_redraws.empty() && m_redraws.back() != m_windows.form->ticks()) {
             return fail("redraw order",
                         QStringLiteral("the redraw ran before the last tick change"));
         }
@@ -383,8 +376,7 @@ private:
         if (m_windows.about->isVisible()) {
             return fail("About box", QStringLiteral("the About box is still open"));
         }
-        if (m_windows.form->Image1->bitmap() !=
-            test::renderChart(test::selectionOf(*m_windows.form))) {
+        if (m_windows.form->Image1->bitmap() != test::renderChart(m_windows.form->ticks())) {
             return fail("chart", QStringLiteral("the chart does not show the ticks"));
         }
         if (extra) {
@@ -396,7 +388,7 @@ private:
     }
 
     test::ProgramWindows m_windows;
-    std::vector<test::Selection> m_redraws;
+    std::vector<ChartSelection> m_redraws;
 };
 
 // Whether the actions, played on fresh windows, fail the same check again.

@@ -15,23 +15,6 @@ TForm1 *Form1 = nullptr;
 
 namespace {
 
-// Written only by RedrawChart, read only by the chart it draws.
-std::array<bool, SignCount> SignSelected{};
-std::array<bool, PlanetCount> PlanetSelected{};
-std::array<bool, RulershipSystemCount> RulershipSelected{};
-std::array<bool, DecanateSystemCount> DecanateSystemSelected{};
-
-// Whether an assistive technology listens; only then are the chart's words built, so that a
-// redraw for nobody allocates nothing.
-bool ScreenReaderListening = false;
-
-// Tells screen readers what the chart now shows.
-void describeChart()
-{
-    Form1->Image1->setAccessibleDescription(toQString(DescribeRulershipChart(
-        SignSelected, PlanetSelected, RulershipSelected, DecanateSystemSelected)));
-}
-
 template <std::size_t N>
 void appendAll(TCheckListBox &list, const std::array<std::string_view, N> &names)
 {
@@ -44,13 +27,6 @@ void setAll(TCheckListBox &list, bool checked, int first = 0)
 {
     for (int i = first; i < list.count(); ++i) {
         list.setChecked(i, checked);
-    }
-}
-
-template <std::size_t N> void copyTicks(const TCheckListBox &list, std::array<bool, N> &ticks)
-{
-    for (std::size_t i = 0; i < N; ++i) {
-        ticks[i] = list.isChecked(static_cast<int>(i));
     }
 }
 
@@ -88,7 +64,7 @@ TForm1::TForm1(QWidget *parent)
     setupUi(this);
     makeMainWindowFrame(*this);
     connectEvents();
-    ScreenReaderListening = QAccessible::isActive();
+    m_screenReaderListening = QAccessible::isActive();
     QAccessible::installActivationObserver(this);
     FormCreate();
 }
@@ -96,11 +72,12 @@ TForm1::TForm1(QWidget *parent)
 TForm1::~TForm1()
 {
     QAccessible::removeActivationObserver(this);
+    Form1 = nullptr;
 }
 
 void TForm1::accessibilityActiveChanged(bool active)
 {
-    ScreenReaderListening = active;
+    m_screenReaderListening = active;
     if (active) {
         describeChart();
     }
@@ -148,25 +125,45 @@ void TForm1::FormCreate()
     RedrawChart();
 }
 
-void RedrawChart()
+void TForm1::describeChart()
 {
-    TCanvas &canvas = Form1->Image1->Canvas();
+    Image1->setAccessibleDescription(toQString(DescribeRulershipChart(m_snapshot)));
+}
+
+ChartSelection TForm1::ticks() const
+{
+    ChartSelection selection;
+    const auto read = [](const TCheckListBox &list, auto &ticks) {
+        for (std::size_t i = 0; i < ticks.size(); ++i) {
+            ticks[i] = list.isChecked(static_cast<int>(i));
+        }
+    };
+    read(*lstSigns, selection.SignSelected);
+    read(*lstPlanets, selection.PlanetSelected);
+    read(*lstRulers, selection.RulershipSelected);
+    read(*lstDecans, selection.DecanateSystemSelected);
+    return selection;
+}
+
+void TForm1::RedrawChart()
+{
+    TCanvas &canvas = Image1->Canvas();
     canvas.Brush.setStyle(TBrushStyle::bsSolid);
     canvas.Brush.setColor(clWindow);
     canvas.FillRect(canvas.ClipRect());
     // Leaves the brush white, which every box is first filled with.
     canvas.Brush.setStyle(TBrushStyle::bsClear);
 
-    copyTicks(*Form1->lstSigns, SignSelected);
-    copyTicks(*Form1->lstPlanets, PlanetSelected);
-    copyTicks(*Form1->lstRulers, RulershipSelected);
-    copyTicks(*Form1->lstDecans, DecanateSystemSelected);
-
-    DrawRulershipChart(canvas, canvas.ClipRect(), SignSelected, PlanetSelected, RulershipSelected,
-                       DecanateSystemSelected);
-    if (ScreenReaderListening) {
+    m_snapshot = ticks();
+    DrawRulershipChart(canvas, canvas.ClipRect(), m_snapshot);
+    if (m_screenReaderListening) {
         describeChart();
     }
+}
+
+void RedrawChart()
+{
+    Form1->RedrawChart();
 }
 
 void TForm1::lstSignsClickCheck()

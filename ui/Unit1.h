@@ -1,6 +1,7 @@
 // The main window: the chart and the lists that choose what it shows.
 #pragma once
 
+#include "ChartSelection.h"
 #include "ui_Unit1.h"
 
 #include <QAccessible>
@@ -14,6 +15,11 @@ public:
     ~TForm1() override;
 
     void FormCreate();
+
+    // Clears the chart and draws it afresh from the ticks of the lists.
+    void RedrawChart();
+    // The ticks of the sign, planet, rulership and decanate lists.
+    ChartSelection ticks() const;
 
     // Selection rules: each ends by redrawing the chart once.
     void lstSignsClickCheck();
@@ -43,12 +49,21 @@ public:
 
 private:
     void connectEvents();
+    // Tells screen readers what the chart now shows.
+    void describeChart();
     // A screen reader that starts after the chart was drawn still gets its description.
     void accessibilityActiveChanged(bool active) override;
+
+    // Written only by RedrawChart, read only by the chart it draws.
+    ChartSelection m_snapshot;
+    // Whether an assistive technology listens; only then are the chart's words built, so that
+    // a redraw for nobody allocates nothing.
+    bool m_screenReaderListening = false;
 };
 
-// The one main window, set before FormCreate runs so that the first redraw can reach it.
+// The one main window, set before FormCreate runs so that the first redraw can reach it, and
+// cleared when it goes.
 extern TForm1 *Form1;
 
-// Clears the chart and draws it afresh from the ticks of the lists.
+// Redraws the main window's chart.
 void RedrawChart();

@@ -46,7 +46,7 @@ void play()
                                 form.btnPlanetAll, form.btnRulersNone, form.btnRulersAll}) {
         test::clickOn(*button);
     }
-    check(form.Image1->bitmap() == test::renderChart(test::selectionOf(form)),
+    check(form.Image1->bitmap() == test::renderChart(form.ticks()),
           "the chart does not show the ticks");
 
     test::clickOn(*form.btnKey);

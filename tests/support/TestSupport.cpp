@@ -86,35 +86,15 @@ QString tickedRows(const TCheckListBox &list)
     return rows.join(QLatin1Char(','));
 }
 
-QImage renderChart(const Selection &selection, int width, int height)
+QImage renderChart(const ChartSelection &selection, int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     TCanvas canvas(image);
     canvas.Brush.setColor(clWindow);
     canvas.FillRect(canvas.ClipRect());
     canvas.Brush.setStyle(TBrushStyle::bsClear);
-    DrawRulershipChart(canvas, canvas.ClipRect(), selection.signs, selection.planets,
-                       selection.rulerships, selection.decanateSystems);
+    DrawRulershipChart(canvas, canvas.ClipRect(), selection);
     return image;
-}
-
-namespace {
-template <std::size_t N> void copy(const TCheckListBox &list, std::array<bool, N> &out)
-{
-    for (std::size_t i = 0; i < N; ++i) {
-        out[i] = list.isChecked(static_cast<int>(i));
-    }
-}
-} // namespace
-
-Selection selectionOf(const TForm1 &form)
-{
-    Selection selection;
-    copy(*form.lstSigns, selection.signs);
-    copy(*form.lstPlanets, selection.planets);
-    copy(*form.lstRulers, selection.rulerships);
-    copy(*form.lstDecans, selection.decanateSystems);
-    return selection;
 }
 
 QRgb rgb(TColor color)

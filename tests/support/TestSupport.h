@@ -1,6 +1,7 @@
 // What the tests share: driving the lists as a user does, and rendering a chart afresh.
 #pragma once
 
+#include "ChartSelection.h"
 #include "CheckListBox.h"
 #include "Color.h"
 
@@ -9,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <set>
 #include <vector>
 
@@ -39,17 +39,8 @@ std::vector<bool> ticks(const TCheckListBox &list);
 // The ticked rows, as a compact string for failure messages: "0,3,4".
 QString tickedRows(const TCheckListBox &list);
 
-struct Selection {
-    std::array<bool, 12> signs{};
-    std::array<bool, 12> planets{};
-    std::array<bool, 5> rulerships{};
-    std::array<bool, 3> decanateSystems{};
-};
-
 // The chart as a freshly created canvas draws it, on a cleared image of the given size.
-QImage renderChart(const Selection &selection, int width = 607, int height = 248);
-// The selection that the main window's lists hold now.
-Selection selectionOf(const TForm1 &form);
+QImage renderChart(const ChartSelection &selection, int width = 607, int height = 248);
 
 QRgb rgb(TColor color);
 
