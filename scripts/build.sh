@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (or the folder in BUILD_DIR).
+# Configures and builds with a CMake preset (PRESET: default, sanitize or fuzz) into the
+# preset's folder, or into BUILD_DIR when that is set. Further arguments go to CMake.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build_dir=${BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -G Ninja "$@" >/dev/null
-cmake --build "$build_dir"
+preset=${PRESET:-default}
+if [ -n "${BUILD_DIR:-}" ]; then
+  cmake --preset "$preset" -B "$BUILD_DIR" "$@" >/dev/null
+  cmake --build "$BUILD_DIR"
+else
+  cmake --preset "$preset" "$@" >/dev/null
+  cmake --build --preset "$preset"
+fi

@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
-# Builds the drawing fuzzer with clang into BUILD_DIR-fuzz (build-fuzz by default) and runs it
+# Builds the drawing fuzzer with clang (the fuzz preset, into build-fuzz) and runs it
 # for FUZZ_SECONDS seconds (60 by default) on a corpus kept in that folder; prints how many
 # inputs it ran. A finding fails the run and leaves its input in that folder. Further arguments
 # go to libFuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh clang libclang-rt-dev
-build_dir=${BUILD_DIR:-build}-fuzz
-CC=clang CXX=clang++ cmake -S fuzz -B "$build_dir" -G Ninja >/dev/null
-cmake --build "$build_dir"
+build_dir=build-fuzz
+BUILD_DIR= PRESET=fuzz scripts/build.sh
 
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp
