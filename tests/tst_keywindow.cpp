@@ -36,6 +36,14 @@ void pressKey(QWidget &window, Qt::Key key)
     QTest::keyClick(window.windowHandle(), key);
 }
 
+// Whether the window itself gets the keyboard. Qt counts a modeless dialog as active while its
+// owner is, and the owner while its dialog is, so activation says less.
+bool hasFocus(const QWidget &window)
+{
+    return QTest::qWaitFor(
+        [&window] { return QGuiApplication::focusWindow() == window.windowHandle(); });
+}
+
 int visibleKeyWindows()
 {
     int count = 0;
@@ -130,7 +138,7 @@ void TestKeyWindow::cleanup()
 bool TestKeyWindow::openWithKeyButton()
 {
     test::clickOn(*m_windows->form->btnKey);
-    return QTest::qWaitForWindowActive(m_windows->key.get());
+    return hasFocus(*m_windows->key);
 }
 
 // Stale content that no table holds, so that only a fresh write can replace it.
@@ -249,12 +257,12 @@ void TestKeyWindow::everyActivationWritesThemAgain()
 {
     QVERIFY(openWithKeyButton());
     m_windows->form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_windows->form.get()));
+    QVERIFY(hasFocus(*m_windows->form));
     overwriteLegend();
 
     // The user switches back to the legend.
     m_windows->key->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_windows->key.get()));
+    QVERIFY(hasFocus(*m_windows->key));
     for (const Sample &row : legend()) {
         QCOMPARE(shape(row.shape)->brushColor(), row.color);
         if (row.label) {
@@ -268,12 +276,12 @@ void TestKeyWindow::keyAgainBringsTheSameWindowToTheFront()
     QVERIFY(openWithKeyButton());
     const QRect place = m_windows->key->geometry();
     m_windows->form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_windows->form.get()));
+    QVERIFY(hasFocus(*m_windows->form));
     const qsizetype windows = QApplication::topLevelWidgets().size();
 
     test::clickOn(*m_windows->form->btnKey);
 
-    QVERIFY(QTest::qWaitForWindowActive(m_windows->key.get()));
+    QVERIFY(hasFocus(*m_windows->key));
     QCOMPARE(QApplication::activeWindow(), m_windows->key.get());
     QCOMPARE(QApplication::topLevelWidgets().size(), windows);
     QCOMPARE(visibleKeyWindows(), 1);
@@ -345,7 +353,7 @@ void TestKeyWindow::tickingInTheMainWindowLeavesTheLegendAlone()
 {
     QVERIFY(openWithKeyButton());
     m_windows->form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_windows->form.get()));
+    QVERIFY(hasFocus(*m_windows->form));
     QVERIFY(m_windows->key->isVisible());
     const QImage before = m_windows->key->grab().toImage();
     const test::Selection selection = test::selectionOf(*m_windows->form);
