@@ -107,6 +107,8 @@ private slots:
     void closing();
     void centredFirstThenKeepsThePlaceTheUserLeftItAt();
     void tickingInTheMainWindowLeavesTheLegendAlone();
+    void filledBeforeAnyActivation();
+    void keyRestoresAMinimisedLegend();
 
 private:
     [[nodiscard]] bool openWithKeyButton();
@@ -367,6 +369,36 @@ void TestKeyWindow::tickingInTheMainWindowLeavesTheLegendAlone()
 
     QVERIFY(m_windows->key->isVisible());
     QCOMPARE(m_windows->key->grab().toImage(), before);
+}
+
+// A desktop that never gives the legend the keyboard still shows its captions and colours.
+void TestKeyWindow::filledBeforeAnyActivation()
+{
+    const auto legendAlone = std::make_unique<TKeyBox>(m_windows->form.get());
+    QVERIFY(!legendAlone->isVisible());
+    QVERIFY(!legendAlone->isActiveWindow());
+    for (const Sample &row : legend()) {
+        QCOMPARE(legendAlone->findChild<TShape *>(row.shape)->brushColor(), row.color);
+        if (row.label) {
+            QCOMPARE(legendAlone->findChild<QLabel *>(row.label)->text(), row.caption);
+        }
+    }
+}
+
+void TestKeyWindow::keyRestoresAMinimisedLegend()
+{
+    QVERIFY(openWithKeyButton());
+    const QRect place = m_windows->key->geometry();
+    m_windows->key->setWindowState(Qt::WindowMinimized);
+    QVERIFY(m_windows->key->isMinimized());
+    m_windows->form->activateWindow();
+    QVERIFY(hasFocus(*m_windows->form));
+
+    QVERIFY(openWithKeyButton());
+    QVERIFY(!m_windows->key->isMinimized());
+    QVERIFY(m_windows->key->isVisible());
+    QCOMPARE(m_windows->key->geometry(), place);
+    QCOMPARE(m_windows->key->parentWidget(), m_windows->form.get());
 }
 
 QTEST_MAIN(TestKeyWindow)
