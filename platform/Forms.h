@@ -6,8 +6,8 @@ class QWidget;
 // A fixed-size main window with a system menu and a minimise box, no maximise box.
 void makeMainWindowFrame(QWidget &window);
 
-// A fixed-size dialog whose caption bar carries only the close box. Closing it
-// never ends the program; only the main window does that.
+// A fixed-size dialog whose caption bar carries only the close box. Closing it never ends the
+// program; only the main window does that.
 void makeDialogFrame(QWidget &window);
 
 // Centres the whole window, frame and title bar included, on the available area of its screen:

@@ -133,7 +133,7 @@ void SurroundingsTest::initTestCase()
 void SurroundingsTest::noDisplay_data()
 {
     QTest::addColumn<QStringList>("variables");
-    QTest::addColumn<bool>("waylandPlugin");
+    QTest::addColumn<bool>("asInstalled");
     QTest::addColumn<QString>("line");
 
     const QString noDisplay = QStringLiteral("quorvane: cannot open a display: set DISPLAY");
@@ -180,9 +180,15 @@ void SurroundingsTest::noDisplay_data()
          QStringLiteral("quorvane: there is no Qt platform plugin \"garbage\"; installed are: "),
          QStringLiteral("quorvane: there is no Qt platform plugin \"garbage\"; installed are: ")},
     };
+    // The program as installed here, which may or may not have Qt's Wayland plugin, and the copy
+    // that surely has none.
+    const bool installed =
+        !QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"))
+             .entryList({QStringLiteral("libqwayland*")})
+             .isEmpty();
     for (const Row &row : rows) {
-        QTest::addRow("%s, qt6-wayland installed", row.tag)
-            << row.variables << true << row.withPlugin;
+        QTest::addRow("%s, as installed", row.tag)
+            << row.variables << true << (installed ? row.withPlugin : row.withoutPlugin);
         QTest::addRow("%s, no Wayland plugin", row.tag)
             << row.variables << false << row.withoutPlugin;
     }
@@ -193,15 +199,15 @@ void SurroundingsTest::noDisplay_data()
 void SurroundingsTest::noDisplay()
 {
     QFETCH(QStringList, variables);
-    QFETCH(bool, waylandPlugin);
+    QFETCH(bool, asInstalled);
     QFETCH(QString, line);
     QProcessEnvironment environment = bareEnvironment();
     setAll(environment, variables);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
 
-    const QString program = waylandPlugin ? QStringLiteral(QUORVANE_PROGRAM)
-                                          : m_withoutWayland.filePath(QStringLiteral("quorvane"));
+    const QString program = asInstalled ? QStringLiteral(QUORVANE_PROGRAM)
+                                        : m_withoutWayland.filePath(QStringLiteral("quorvane"));
     const Finished finished = run(program, {}, environment, folder.path());
     QVERIFY2(finished.inTime, "the program did not end");
     QVERIFY2(finished.status == QProcess::NormalExit, qPrintable(describe(finished)));
