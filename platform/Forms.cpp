@@ -1,8 +1,60 @@
 #include "Forms.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+bool clientPlacesWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void placeCentred(QWidget &window)
+{
+    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const QSize frame = window.frameGeometry().size();
+    // Negative slack means the window is larger than the area: its top-left corner stays in.
+    const int left = area.left() + std::max(0, (area.width() - frame.width()) / 2);
+    const int top = area.top() + std::max(0, (area.height() - frame.height()) / 2);
+    window.move(left, top);
+}
+
+// A window manager frames a window only after it is shown, so the centring done before knew no
+// title bar. The first move that brings the frame along centres the window again, once.
+class TCentreOnceFramed : public QObject {
+public:
+    explicit TCentreOnceFramed(QWidget &window)
+        : QObject(&window)
+        , m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::Move &&
+            m_window.frameGeometry().size() != m_window.size()) {
+            m_window.removeEventFilter(this);
+            placeCentred(m_window);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget &m_window;
+};
+
+} // namespace
 
 void makeMainWindowFrame(QWidget &window)
 {
@@ -22,11 +74,9 @@ void makeDialogFrame(QWidget &window)
 
 void centerOnScreen(QWidget &window)
 {
-    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (!screen) {
+    if (!clientPlacesWindows()) {
         return;
     }
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
+    placeCentred(window);
+    new TCentreOnceFramed(window);
 }

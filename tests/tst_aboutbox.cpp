@@ -55,6 +55,9 @@ private slots:
     void failingOpenChangesNothingAndShowsNothing();
     void enterClosesThroughOk_data();
     void enterClosesThroughOk();
+    void ownedByTheMainWindow();
+    void iconifiedAloneItComesBack_data();
+    void iconifiedAloneItComesBack();
 
 private:
     // Runs `inspect` inside the box's modal loop once it runs, then closes the box if `inspect`
@@ -340,6 +343,45 @@ void TestAboutBox::enterClosesThroughOk()
     QVERIFY(ran);
     QCOMPARE(ok.count(), 1);
     QCOMPARE(result, int(QDialog::Accepted));
+    QVERIFY(!m_windows->about->isVisible());
+}
+
+void TestAboutBox::ownedByTheMainWindow()
+{
+    QCOMPARE(m_windows->about->parentWidget(), m_windows->form.get());
+    QVERIFY(m_windows->about->isWindow());
+    whileOpen([this] {
+        QCOMPARE(m_windows->about->windowHandle()->transientParent(),
+                 m_windows->form->windowHandle());
+        test::clickOn(*m_windows->about->OKButton);
+    });
+}
+
+void TestAboutBox::iconifiedAloneItComesBack_data()
+{
+    QTest::addColumn<bool>("withTheMainWindow");
+
+    QTest::newRow("the box alone") << false;
+    QTest::newRow("with the main window") << true;
+}
+
+// A window manager that iconifies the modal box alone would leave a main window that ignores
+// every click: the box comes back. When the whole program was minimised, it stays so.
+void TestAboutBox::iconifiedAloneItComesBack()
+{
+    QFETCH(bool, withTheMainWindow);
+    whileOpen([this, withTheMainWindow] {
+        TAboutBox &about = *m_windows->about;
+        if (withTheMainWindow) {
+            m_windows->form->setWindowState(Qt::WindowMinimized);
+        }
+        about.setWindowState(Qt::WindowMinimized);
+        QTest::qWait(50);
+        QCOMPARE(about.isMinimized(), withTheMainWindow);
+        QVERIFY(about.isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), &about);
+        test::clickOn(*about.OKButton);
+    });
     QVERIFY(!m_windows->about->isVisible());
 }
 

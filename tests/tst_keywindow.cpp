@@ -36,6 +36,14 @@ void pressKey(QWidget &window, Qt::Key key)
     QTest::keyClick(window.windowHandle(), key);
 }
 
+// Whether the window itself gets the keyboard. Qt counts a modeless dialog as active while its
+// owner is, and the owner while its dialog is, so activation says less.
+bool hasFocus(const QWidget &window)
+{
+    return QTest::qWaitFor(
+        [&window] { return QGuiApplication::focusWindow() == window.windowHandle(); });
+}
+
 int visibleKeyWindows()
 {
     int count = 0;
@@ -99,6 +107,8 @@ private slots:
     void closing();
     void centredFirstThenKeepsThePlaceTheUserLeftItAt();
     void tickingInTheMainWindowLeavesTheLegendAlone();
+    void filledBeforeAnyActivation();
+    void keyRestoresAMinimisedLegend();
 
 private:
     [[nodiscard]] bool openWithKeyButton();
@@ -130,7 +140,7 @@ void TestKeyWindow::cleanup()
 bool TestKeyWindow::openWithKeyButton()
 {
     test::clickOn(*m_windows->form->btnKey);
-    return QTest::qWaitForWindowActive(m_windows->key.get());
+    return hasFocus(*m_windows->key);
 }
 
 // Stale content that no table holds, so that only a fresh write can replace it.
@@ -249,12 +259,12 @@ void TestKeyWindow::everyActivationWritesThemAgain()
 {
     QVERIFY(openWithKeyButton());
     m_windows->form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_windows->form.get()));
+    QVERIFY(hasFocus(*m_windows->form));
     overwriteLegend();
 
     // The user switches back to the legend.
     m_windows->key->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_windows->key.get()));
+    QVERIFY(hasFocus(*m_windows->key));
     for (const Sample &row : legend()) {
         QCOMPARE(shape(row.shape)->brushColor(), row.color);
         if (row.label) {
@@ -268,12 +278,12 @@ void TestKeyWindow::keyAgainBringsTheSameWindowToTheFront()
     QVERIFY(openWithKeyButton());
     const QRect place = m_windows->key->geometry();
     m_windows->form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_windows->form.get()));
+    QVERIFY(hasFocus(*m_windows->form));
     const qsizetype windows = QApplication::topLevelWidgets().size();
 
     test::clickOn(*m_windows->form->btnKey);
 
-    QVERIFY(QTest::qWaitForWindowActive(m_windows->key.get()));
+    QVERIFY(hasFocus(*m_windows->key));
     QCOMPARE(QApplication::activeWindow(), m_windows->key.get());
     QCOMPARE(QApplication::topLevelWidgets().size(), windows);
     QCOMPARE(visibleKeyWindows(), 1);
@@ -345,7 +355,7 @@ void TestKeyWindow::tickingInTheMainWindowLeavesTheLegendAlone()
 {
     QVERIFY(openWithKeyButton());
     m_windows->form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_windows->form.get()));
+    QVERIFY(hasFocus(*m_windows->form));
     QVERIFY(m_windows->key->isVisible());
     const QImage before = m_windows->key->grab().toImage();
     const ChartSelection selection = m_windows->form->ticks();
@@ -359,6 +369,36 @@ void TestKeyWindow::tickingInTheMainWindowLeavesTheLegendAlone()
 
     QVERIFY(m_windows->key->isVisible());
     QCOMPARE(m_windows->key->grab().toImage(), before);
+}
+
+// A desktop that never gives the legend the keyboard still shows its captions and colours.
+void TestKeyWindow::filledBeforeAnyActivation()
+{
+    const auto legendAlone = std::make_unique<TKeyBox>(m_windows->form.get());
+    QVERIFY(!legendAlone->isVisible());
+    QVERIFY(!legendAlone->isActiveWindow());
+    for (const Sample &row : legend()) {
+        QCOMPARE(legendAlone->findChild<TShape *>(row.shape)->brushColor(), row.color);
+        if (row.label) {
+            QCOMPARE(legendAlone->findChild<QLabel *>(row.label)->text(), row.caption);
+        }
+    }
+}
+
+void TestKeyWindow::keyRestoresAMinimisedLegend()
+{
+    QVERIFY(openWithKeyButton());
+    const QRect place = m_windows->key->geometry();
+    m_windows->key->setWindowState(Qt::WindowMinimized);
+    QVERIFY(m_windows->key->isMinimized());
+    m_windows->form->activateWindow();
+    QVERIFY(hasFocus(*m_windows->form));
+
+    QVERIFY(openWithKeyButton());
+    QVERIFY(!m_windows->key->isMinimized());
+    QVERIFY(m_windows->key->isVisible());
+    QCOMPARE(m_windows->key->geometry(), place);
+    QCOMPARE(m_windows->key->parentWidget(), m_windows->form.get());
 }
 
 QTEST_MAIN(TestKeyWindow)

@@ -47,6 +47,7 @@ private slots:
     void ticksChangedThroughTheModelReadBack();
     void exitClosesTheWindow_data();
     void exitClosesTheWindow();
+    void backgroundIsButtonFace();
 
 private:
     TCheckListBox *list(const char *name) const
@@ -349,6 +350,25 @@ void MainWindowTest::exitClosesTheWindow()
     }
     // A mnemonic presses its button with a short animation.
     QTRY_VERIFY(!m_form->isVisible());
+}
+
+// Between its controls the window shows the button-face colour, as its lists and dialogs do,
+// also where a theme gives windows a colour of their own.
+void MainWindowTest::backgroundIsButtonFace()
+{
+    const QPalette original = QApplication::palette();
+    QPalette distinct = original;
+    distinct.setColor(QPalette::Window, QColor(0xC0, 0x20, 0x20));
+    distinct.setColor(QPalette::Button, QColor(0x20, 0xA0, 0x40));
+    QApplication::setPalette(distinct);
+    const auto form = std::make_unique<TForm1>();
+    const QImage shown = form->grab().toImage();
+    QApplication::setPalette(original);
+
+    // Left of Panel1 and between the group boxes.
+    for (const QPoint at : {QPoint(1, 100), QPoint(202, 300), QPoint(560, 300)}) {
+        QCOMPARE(QColor(shown.pixel(at)), QColor(0x20, 0xA0, 0x40));
+    }
 }
 
 QTEST_MAIN(MainWindowTest)

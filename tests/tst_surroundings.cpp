@@ -1,10 +1,12 @@
-// The program in surroundings that let it down: no display to show on, not the font face it
-// asks for, no program to open its links. Each time it is started as a child process, as a user
-// would start it, and judged by its exit, its output and what its own scripted session checks.
+// The program in surroundings that let it down: no display to show on (with Qt's Wayland plugin
+// installed and without it), not the font face it asks for, no program to open its links. Each time
+// it is started as a child process, as a user would start it, and judged by its exit, its output
+// and what its own scripted session checks.
 #include "Credits.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -87,46 +89,131 @@ class SurroundingsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void noDisplay_data();
     void noDisplay();
     void missingFontFace_data();
     void missingFontFace();
     void linksWithoutAProgramToOpenThem_data();
     void linksWithoutAProgramToOpenThem();
+
+private:
+    QTemporaryDir m_withoutWayland;
 };
+
+// A copy of the program beside a qt.conf whose plugin folder holds Qt's plugins less the Wayland
+// ones: the program as it runs where qt6-wayland is not installed.
+void SurroundingsTest::initTestCase()
+{
+    QVERIFY(m_withoutWayland.isValid());
+    const QDir installed(QLibraryInfo::path(QLibraryInfo::PluginsPath));
+    const QDir copy(m_withoutWayland.path());
+    QVERIFY(copy.mkpath(QStringLiteral("plugins/platforms")));
+    for (const QString &folder : installed.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (folder != QLatin1String("platforms") && !folder.startsWith(QLatin1String("wayland"))) {
+            QVERIFY(QFile::link(installed.filePath(folder),
+                                copy.filePath(QStringLiteral("plugins/") + folder)));
+        }
+    }
+    const QDir platforms(installed.filePath(QStringLiteral("platforms")));
+    for (const QString &plugin : platforms.entryList(QDir::Files)) {
+        if (!plugin.contains(QLatin1String("wayland"))) {
+            QVERIFY(QFile::link(platforms.filePath(plugin),
+                                copy.filePath(QStringLiteral("plugins/platforms/") + plugin)));
+        }
+    }
+    QFile settings(copy.filePath(QStringLiteral("qt.conf")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[Paths]\nPlugins=" + copy.filePath(QStringLiteral("plugins")).toUtf8() + "\n");
+    settings.close();
+    QVERIFY(
+        QFile::copy(QStringLiteral(QUORVANE_PROGRAM), copy.filePath(QStringLiteral("quorvane"))));
+}
 
 void SurroundingsTest::noDisplay_data()
 {
     QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<bool>("asInstalled");
+    QTest::addColumn<QString>("line");
 
-    QTest::newRow("none named") << QStringList();
-    QTest::newRow("empty DISPLAY") << QStringList{QStringLiteral("DISPLAY=")};
-    QTest::newRow("X11 asked for, none named")
-        << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb")};
-    QTest::newRow("X11 display that does not answer")
-        << QStringList{QStringLiteral("DISPLAY=:4711")};
-    QTest::newRow("Wayland display that does not answer")
-        << QStringList{QStringLiteral("QT_QPA_PLATFORM=wayland"),
-                       QStringLiteral("WAYLAND_DISPLAY=quorvane-no-such-display")};
+    const QString noDisplay = QStringLiteral("quorvane: cannot open a display: set DISPLAY");
+    const QString deadCompositor = QStringLiteral(
+        "quorvane: cannot connect to the Wayland compositor \"quorvane-no-such-display\": no "
+        "compositor answers there");
+    const QString noPlugin =
+        QStringLiteral("quorvane: the Qt platform plugin \"wayland\" is not "
+                       "installed: the Debian package qt6-wayland provides it");
+    struct Row {
+        const char *tag;
+        QStringList variables;
+        QString withPlugin;
+        QString withoutPlugin;
+    };
+    const QString deadWayland = QStringLiteral("WAYLAND_DISPLAY=quorvane-no-such-display");
+    const QString askWayland = QStringLiteral("QT_QPA_PLATFORM=wayland");
+    const Row rows[] = {
+        {"none named", {}, noDisplay, noDisplay},
+        {"empty DISPLAY", {QStringLiteral("DISPLAY=")}, noDisplay, noDisplay},
+        {"X11 asked for, none named",
+         {QStringLiteral("QT_QPA_PLATFORM=xcb")},
+         noDisplay,
+         noDisplay},
+        {"X11 display that does not answer",
+         {QStringLiteral("DISPLAY=:4711")},
+         QStringLiteral("quorvane: cannot open the X11 display \":4711\": no X server answers"),
+         QStringLiteral("quorvane: cannot open the X11 display \":4711\": no X server answers")},
+        {"Wayland asked for, none named", {askWayland}, noDisplay, noPlugin},
+        {"Wayland compositor that does not answer",
+         {askWayland, deadWayland},
+         deadCompositor,
+         noPlugin},
+        {"only a Wayland compositor named, and it does not answer",
+         {deadWayland},
+         deadCompositor,
+         noPlugin},
+        {"Wayland without a runtime folder",
+         {deadWayland, QStringLiteral("XDG_RUNTIME_DIR=")},
+         deadCompositor + QStringLiteral(" (XDG_RUNTIME_DIR"),
+         noPlugin},
+        {"a platform that does not exist",
+         {QStringLiteral("QT_QPA_PLATFORM=garbage")},
+         QStringLiteral("quorvane: there is no Qt platform plugin \"garbage\"; installed are: "),
+         QStringLiteral("quorvane: there is no Qt platform plugin \"garbage\"; installed are: ")},
+    };
+    // The program as installed here, which may or may not have Qt's Wayland plugin, and the copy
+    // that surely has none.
+    const bool installed =
+        !QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"))
+             .entryList({QStringLiteral("libqwayland*")})
+             .isEmpty();
+    for (const Row &row : rows) {
+        QTest::addRow("%s, as installed", row.tag)
+            << row.variables << true << (installed ? row.withPlugin : row.withoutPlugin);
+        QTest::addRow("%s, no Wayland plugin", row.tag)
+            << row.variables << false << row.withoutPlugin;
+    }
 }
 
-// One clear line on stderr, exit status 1, and no crash: no abort, no core dump.
+// One line of ours on stderr naming the cause, exit status 1, and no crash: no abort, no core
+// dump, none of Qt's or libwayland's own lines.
 void SurroundingsTest::noDisplay()
 {
     QFETCH(QStringList, variables);
+    QFETCH(bool, asInstalled);
+    QFETCH(QString, line);
     QProcessEnvironment environment = bareEnvironment();
     setAll(environment, variables);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
 
-    const Finished finished = run(QStringLiteral(QUORVANE_PROGRAM), {}, environment, folder.path());
+    const QString program = asInstalled ? QStringLiteral(QUORVANE_PROGRAM)
+                                        : m_withoutWayland.filePath(QStringLiteral("quorvane"));
+    const Finished finished = run(program, {}, environment, folder.path());
     QVERIFY2(finished.inTime, "the program did not end");
     QVERIFY2(finished.status == QProcess::NormalExit, qPrintable(describe(finished)));
     QCOMPARE(finished.exitCode, 1);
     QVERIFY2(finished.errorLines.size() == 1, qPrintable(describe(finished)));
-    QVERIFY2(finished.errorLines.front().startsWith(
-                 QLatin1String("quorvane: cannot open a display: set DISPLAY")),
-             qPrintable(describe(finished)));
+    QVERIFY2(finished.errorLines.front().startsWith(line), qPrintable(describe(finished)));
     QCOMPARE(finished.out, QByteArray());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
 }

@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "AppId.h"
+#include "CommandLine.h"
 #include "Display.h"
 #include "Fonts.h"
 #include "Forms.h"
@@ -11,14 +12,35 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The platform starts inside the QApplication's constructor; a failure there ends the program.
+std::unique_ptr<QApplication> startApplication(int &argc, char **&argv)
+{
+    const TPlatformStart platformStart;
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+} // namespace
+
 int runProgram(int &argc, char **argv)
 {
-    if (!checkDisplay()) {
-        return 1;
+    if (const std::optional<int> status = readCommandLine(argc, argv)) {
+        return *status;
     }
-    installDisplayGuard();
-    QApplication application(argc, argv);
-    removeDisplayGuard();
+    std::vector<char *> arguments =
+        TPlatformStart::withPlatformChosen(std::vector<char *>(argv, argv + argc));
+    int argumentCount = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    char **argumentValues = arguments.data();
+    const std::unique_ptr<QApplication> application =
+        startApplication(argumentCount, argumentValues);
+    // The layout is drawn for reading from left to right; neither -reverse nor a right-to-left
+    // language mirrors it.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     // Wayland matches the windows to the installed menu entry by this name.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppId));
@@ -27,8 +49,9 @@ int runProgram(int &argc, char **argv)
     installUiFont();
 
     TForm1 form1;
-    TAboutBox aboutBox;
-    TKeyBox keyBox;
+    // Owned by the main window: the window system keeps them with it and above it.
+    TAboutBox aboutBox(&form1);
+    TKeyBox keyBox(&form1);
     centerOnScreen(form1);
     form1.show();
     return QApplication::exec();

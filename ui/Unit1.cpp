@@ -2,6 +2,7 @@
 
 #include "AstroTables.h"
 #include "ChartDescription.h"
+#include "ControlColors.h"
 #include "Drawing.h"
 #include "Forms.h"
 #include "Strings.h"
@@ -63,6 +64,7 @@ TForm1::TForm1(QWidget *parent)
     Form1 = this;
     setupUi(this);
     makeMainWindowFrame(*this);
+    setControlColor(*this, clBtnFace);
     connectEvents();
     m_screenReaderListening = QAccessible::isActive();
     QAccessible::installActivationObserver(this);
@@ -272,9 +274,10 @@ void TForm1::btnAboutClick()
     AboutBox->exec();
 }
 
-// Showing the one legend again only brings it to the front.
+// Showing the one legend again only brings it to the front, restored if it was minimised.
 void TForm1::btnKeyClick()
 {
+    KeyBox->setWindowState(KeyBox->windowState() & ~Qt::WindowMinimized);
     KeyBox->show();
     KeyBox->raise();
     KeyBox->activateWindow();

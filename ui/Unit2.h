@@ -20,7 +20,12 @@ public:
     // Replaces the desktop's open action; tests use it to watch what the links hand over.
     void setShellOpen(TShellOpen open) { m_shellOpen = std::move(open); }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void comeBackUnlessOwnerMinimized();
+
     TShellOpen m_shellOpen = shellOpen;
 };
 

@@ -6,6 +6,9 @@
 #include "Forms.h"
 #include "Strings.h"
 
+#include <QApplication>
+#include <QWindow>
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -56,6 +59,17 @@ TKeyBox::TKeyBox(QWidget *parent)
     setFontColor(*Label12, clGray);
     setFontColor(*Label13, clGray);
     connect(Button1, &QPushButton::clicked, this, &TKeyBox::Button1Click);
+    // The legend's own window taking the focus is its activation: isActiveWindow() and the
+    // activation events also hold while the owner is active, which shares its activation with a
+    // modeless dialog it owns.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](const QWindow *window) {
+        if (window && window == windowHandle()) {
+            FormActivate();
+        }
+    });
+    // A desktop that never activates the legend (a compositor without keyboard focus for it)
+    // still shows its captions and colours; activation writes the same again.
+    FormActivate();
     // Placed once, here: Qt would centre a dialog that was never placed on every showing and
     // lose the place the user moved it to.
     centerOnScreen(*this);
@@ -74,12 +88,4 @@ void TKeyBox::FormActivate()
 void TKeyBox::Button1Click()
 {
     close();
-}
-
-void TKeyBox::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        FormActivate();
-    }
-    TDialog::changeEvent(event);
 }

@@ -13,9 +13,6 @@ public:
     // Writes the names and colours from the tables; runs each time the window becomes active.
     void FormActivate();
     void Button1Click();
-
-protected:
-    void changeEvent(QEvent *event) override;
 };
 
 // The one Key window, shown without blocking the main window.

@@ -1,6 +1,7 @@
 // The program's own start-up, then a script of user actions on its three windows, then Exit:
 // one whole run, which scripts/memcheck.sh watches under valgrind and which every build runs as
 // a test. Exits with the program's status, or 3 when a step did not do what it should.
+#include "AstroTables.h"
 #include "Startup.h"
 #include "TestSupport.h"
 #include "Unit1.h"
@@ -51,6 +52,12 @@ void play()
 
     test::clickOn(*form.btnKey);
     check(QTest::qWaitForWindowExposed(KeyBox), "Key did not open the Key window");
+    // Whether or not the desktop ever activated the legend.
+    const QImage legend = KeyBox->grab().toImage();
+    check(KeyBox->Label0->text().endsWith(QLatin1String(" Rulerships")) &&
+              legend.pixel(KeyBox->Shape0->mapTo(KeyBox, QPoint(1, 1))) ==
+                  test::rgb(RulershipColors[0]),
+          "the legend shows no captions or colours");
     test::clickOn(*KeyBox->Button1);
     check(!KeyBox->isVisible(), "OK did not close the Key window");
 

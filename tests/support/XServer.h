@@ -1,0 +1,43 @@
+// A private X server (Xvfb) for one test, optionally with openbox managing its windows, on a
+// display number the server picks itself; both end with the object.
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace test {
+
+class XServer {
+public:
+    enum class Manager { None, Openbox };
+
+    XServer(QSize screen, Manager manager);
+    ~XServer();
+    XServer(const XServer &) = delete;
+    XServer &operator=(const XServer &) = delete;
+
+    // Empty when the server is up; otherwise why it is not.
+    const QString &failure() const { return m_failure; }
+    const QString &display() const { return m_display; }
+    // This environment with the server's display, a private runtime folder and no Wayland.
+    QProcessEnvironment environment() const;
+    // Runs an X client (xprop, xwininfo, xdotool) against the server; its standard output.
+    QString run(const QString &program, const QStringList &arguments) const;
+
+private:
+    bool startManager();
+
+    QTemporaryDir m_runtime;
+    std::unique_ptr<QProcess> m_server = std::make_unique<QProcess>();
+    std::unique_ptr<QProcess> m_manager;
+    QString m_display;
+    QString m_failure;
+};
+
+} // namespace test

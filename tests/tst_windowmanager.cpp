@@ -1,0 +1,329 @@
+// The program under a real window manager: openbox on a private Xvfb, both started here. Real
+// pointer and key input (XTest, through xdotool) drives the program's own binary, and the test
+// reads what openbox made of its windows: frame extents, allowed actions, transient-for, map
+// and window state, the active window.
+#include "XServer.h"
+
+#include <QMargins>
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QSize Screen(1024, 768);
+
+// Where the main window's buttons are, from its top-left corner.
+const QPoint KeyButton(566, 349);
+const QPoint AboutButton(566, 275);
+const QPoint ExitButton(568, 433);
+// Left of where the centred legend covers the chart.
+const QPoint Chart(60, 120);
+
+// The window that xprop names ("window id # 0x400006"), as xdotool writes it: in decimal.
+QString windowId(const QString &text)
+{
+    const QString hex =
+        QRegularExpression(QStringLiteral("# 0x([0-9a-f]+)")).match(text).captured(1);
+    return hex.isEmpty() ? QString() : QString::number(hex.toULongLong(nullptr, 16));
+}
+
+} // namespace
+
+class WindowManagerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void mainWindow();
+    void keyWindow();
+    void keyBringsBackTheLegendAfterTheProgramWasMinimised();
+    void aboutBox();
+    void windowLargerThanTheScreenGoesToItsTopLeft();
+
+private:
+    [[nodiscard]] bool start(const QStringList &variables = {});
+    QString x(const QString &program, const QStringList &arguments) const
+    {
+        return m_server->run(program, arguments);
+    }
+    QString property(const QString &window, const char *name) const;
+    QString findShown(const QString &title) const;
+    QRect client(const QString &window) const;
+    QRect frame(const QString &window) const;
+    bool viewable(const QString &window) const;
+    QString activeWindow() const;
+    void click(const QString &window, QPoint at) const;
+    void key(const char *keys) const;
+    QString describe(const QString &window) const;
+    QString offCentre(const QString &window) const;
+    void verifyDialogFrame(const QString &window) const;
+
+    std::optional<test::XServer> m_server;
+    std::unique_ptr<QProcess> m_program;
+    QString m_main;
+};
+
+void WindowManagerTest::initTestCase()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty()) {
+        QSKIP("xdotool or xprop is missing: scripts/setup.sh xdotool x11-utils installs them");
+    }
+    m_server.emplace(Screen, test::XServer::Manager::Openbox);
+    if (!m_server->failure().isEmpty()) {
+        QSKIP(qPrintable(m_server->failure()));
+    }
+}
+
+void WindowManagerTest::init()
+{
+    QVERIFY2(start(),
+             qPrintable(QStringLiteral("main window %1, active %2, stderr: %3")
+                            .arg(m_main, activeWindow(),
+                                 QString::fromLocal8Bit(m_program->readAllStandardError()))));
+}
+
+void WindowManagerTest::cleanup()
+{
+    if (m_program && m_program->state() != QProcess::NotRunning) {
+        m_program->kill();
+        m_program->waitForFinished();
+    }
+    m_program.reset();
+}
+
+bool WindowManagerTest::start(const QStringList &variables)
+{
+    cleanup();
+    QProcessEnvironment environment = m_server->environment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    for (const QString &variable : variables) {
+        environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                           variable.section(QLatin1Char('='), 1));
+    }
+    m_program = std::make_unique<QProcess>();
+    m_program->setProcessEnvironment(environment);
+    m_program->start(QStringLiteral(QUORVANE_PROGRAM), {});
+    return QTest::qWaitFor(
+               [this] { return !(m_main = findShown(QStringLiteral("Quorvane"))).isEmpty(); },
+               20000) &&
+           QTest::qWaitFor([this] { return activeWindow() == m_main; }, 10000);
+}
+
+QString WindowManagerTest::property(const QString &window, const char *name) const
+{
+    const QString line =
+        x(QStringLiteral("xprop"),
+          {QStringLiteral("-id"), window, QStringLiteral("-notype"), QString::fromLatin1(name)})
+            .trimmed();
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    return equals < 0 ? QString() : line.mid(equals + 1).trimmed();
+}
+
+// The one mapped window with this title (Qt's hidden leader window carries it too).
+QString WindowManagerTest::findShown(const QString &title) const
+{
+    const QStringList windows =
+        x(QStringLiteral("xdotool"),
+          {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+           QLatin1Char('^') + title + QLatin1Char('$')})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return windows.size() == 1 ? windows.front() : QString();
+}
+
+QRect WindowManagerTest::client(const QString &window) const
+{
+    const QString info = x(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+    const auto number = [&info](const char *label) {
+        const QRegularExpression pattern(QString::fromLatin1(label) +
+                                         QStringLiteral(":\\s+(-?\\d+)"));
+        return pattern.match(info).captured(1).toInt();
+    };
+    return {number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+            number("Height")};
+}
+
+// The client with the frame openbox put around it (_NET_FRAME_EXTENTS: left, right, top, bottom).
+QRect WindowManagerTest::frame(const QString &window) const
+{
+    const QStringList extents = property(window, "_NET_FRAME_EXTENTS").split(QStringLiteral(", "));
+    if (extents.size() != 4) {
+        return {};
+    }
+    return client(window).marginsAdded(
+        QMargins(extents[0].toInt(), extents[2].toInt(), extents[1].toInt(), extents[3].toInt()));
+}
+
+bool WindowManagerTest::viewable(const QString &window) const
+{
+    return x(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window})
+        .contains(QLatin1String("IsViewable"));
+}
+
+QString WindowManagerTest::activeWindow() const
+{
+    return windowId(x(QStringLiteral("xprop"),
+                      {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")}));
+}
+
+void WindowManagerTest::click(const QString &window, QPoint at) const
+{
+    const QPoint screen = client(window).topLeft() + at;
+    x(QStringLiteral("xdotool"),
+      {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screen.x()),
+       QString::number(screen.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void WindowManagerTest::key(const char *keys) const
+{
+    x(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(keys)});
+}
+
+QString WindowManagerTest::describe(const QString &window) const
+{
+    return x(QStringLiteral("xprop"), {QStringLiteral("-id"), window}) +
+           x(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+}
+
+// Empty when the frame's centre is the screen's (no panel: the available area is the whole
+// screen); otherwise what openbox reports of the window.
+QString WindowManagerTest::offCentre(const QString &window) const
+{
+    const QPoint off = frame(window).center() - QRect(QPoint(), Screen).center();
+    return qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1 ? QString() : describe(window);
+}
+
+void WindowManagerTest::mainWindow()
+{
+    const QString actions = property(m_main, "_NET_WM_ALLOWED_ACTIONS");
+    for (const char *offered : {"_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MINIMIZE"}) {
+        QVERIFY2(actions.contains(QLatin1String(offered)), qPrintable(actions));
+    }
+    for (const char *withheld : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+                                 "_NET_WM_ACTION_RESIZE"}) {
+        QVERIFY2(!actions.contains(QLatin1String(withheld)), qPrintable(actions));
+    }
+    QCOMPARE(client(m_main).size(), QSize(617, 453));
+    QVERIFY2(frame(m_main).height() > client(m_main).height(), "openbox gave no title bar");
+    QVERIFY2(offCentre(m_main).isEmpty(), qPrintable(offCentre(m_main)));
+}
+
+// Owned by the main window, a close box alone, centred once framed.
+void WindowManagerTest::verifyDialogFrame(const QString &window) const
+{
+    QCOMPARE(windowId(x(QStringLiteral("xprop"),
+                        {QStringLiteral("-id"), window, QStringLiteral("WM_TRANSIENT_FOR")})),
+             m_main);
+    const QString actions = property(window, "_NET_WM_ALLOWED_ACTIONS");
+    QVERIFY2(actions.contains(QLatin1String("_NET_WM_ACTION_CLOSE")), qPrintable(actions));
+    for (const char *withheld :
+         {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_FULLSCREEN", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+          "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"}) {
+        QVERIFY2(!actions.contains(QLatin1String(withheld)), qPrintable(actions));
+    }
+    QVERIFY2(offCentre(window).isEmpty(), qPrintable(offCentre(window)));
+}
+
+void WindowManagerTest::keyWindow()
+{
+    QString legend;
+    click(m_main, KeyButton);
+    QVERIFY(
+        QTest::qWaitFor([&] { return !(legend = findShown(QStringLiteral("Key"))).isEmpty(); }));
+    verifyDialogFrame(legend);
+    QTRY_COMPARE(activeWindow(), legend);
+
+    // Behind the main window's activation, then Key again: the same legend, in front and active.
+    click(m_main, Chart);
+    QTRY_COMPARE(activeWindow(), m_main);
+    click(m_main, KeyButton);
+    QTRY_COMPARE(activeWindow(), legend);
+    QCOMPARE(findShown(QStringLiteral("Key")), legend);
+
+    // The window manager refuses to minimise it alone.
+    x(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), legend});
+    QTest::qWait(300);
+    QVERIFY2(viewable(legend), qPrintable(describe(legend)));
+
+    // Enter presses its OK.
+    key("Return");
+    QTRY_VERIFY(!viewable(legend));
+    QTRY_COMPARE(activeWindow(), m_main);
+}
+
+// Minimising the main window takes the legend along; once the program is back, Key shows it in
+// front and active.
+void WindowManagerTest::keyBringsBackTheLegendAfterTheProgramWasMinimised()
+{
+    QString legend;
+    click(m_main, KeyButton);
+    QVERIFY(
+        QTest::qWaitFor([&] { return !(legend = findShown(QStringLiteral("Key"))).isEmpty(); }));
+    QTRY_COMPARE(activeWindow(), legend);
+    x(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), m_main});
+    QTRY_VERIFY(!viewable(m_main));
+    QTRY_VERIFY(!viewable(legend));
+
+    // Openbox brings the legend back with the main window; Key then brings it to the front.
+    x(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), m_main});
+    QTRY_VERIFY(viewable(legend));
+    click(m_main, Chart);
+    QTRY_COMPARE(activeWindow(), m_main);
+    click(m_main, KeyButton);
+    QTRY_COMPARE(activeWindow(), legend);
+    QVERIFY2(x(QStringLiteral("xprop"), {QStringLiteral("-id"), legend, QStringLiteral("WM_STATE")})
+                 .contains(QLatin1String("Normal")),
+             qPrintable(describe(legend)));
+}
+
+void WindowManagerTest::aboutBox()
+{
+    QString about;
+    click(m_main, AboutButton);
+    QVERIFY(
+        QTest::qWaitFor([&] { return !(about = findShown(QStringLiteral("About"))).isEmpty(); }));
+    verifyDialogFrame(about);
+    QVERIFY2(property(about, "_NET_WM_STATE").contains(QLatin1String("_NET_WM_STATE_MODAL")),
+             qPrintable(describe(about)));
+    QTRY_COMPARE(activeWindow(), about);
+
+    // It cannot be lost: no minimise, and the main window waits for it rather than ending.
+    x(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), about});
+    QTest::qWait(300);
+    QVERIFY2(viewable(about), qPrintable(describe(about)));
+    click(m_main, ExitButton);
+    QTest::qWait(300);
+    QCOMPARE(m_program->state(), QProcess::Running);
+    QVERIFY(viewable(about));
+
+    QTRY_COMPARE(activeWindow(), about);
+    key("Return");
+    QTRY_VERIFY(!viewable(about));
+    QTRY_COMPARE(activeWindow(), m_main);
+    key("alt+x");
+    QVERIFY(m_program->waitForFinished(10000));
+    QCOMPARE(m_program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program->exitCode(), 0);
+    QCOMPARE(m_program->readAllStandardError(), QByteArray());
+}
+
+// At twice the size the main window is larger than the screen: its frame's top-left corner goes
+// to the screen's, so that the title bar and Exit stay reachable.
+void WindowManagerTest::windowLargerThanTheScreenGoesToItsTopLeft()
+{
+    QVERIFY(start({QStringLiteral("QT_SCALE_FACTOR=2")}));
+    QVERIFY2(client(m_main).width() > Screen.width(), qPrintable(describe(m_main)));
+    QTRY_COMPARE(frame(m_main).topLeft(), QPoint(0, 0));
+}
+
+QTEST_MAIN(WindowManagerTest)
+#include "tst_windowmanager.moc"
