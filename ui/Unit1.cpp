@@ -129,6 +129,8 @@ void TForm1::connectEvents()
     connect(btnAbout, &QPushButton::clicked, this, &TForm1::btnAboutClick);
     connect(btnKey, &QPushButton::clicked, this, &TForm1::btnKeyClick);
     connect(btnExit, &QPushButton::clicked, this, &TForm1::btnExitClick);
+    // A new screen ratio or new system colours: the chart is drawn again at once.
+    connect(Image1, &TImage::pictureOutdated, this, &RedrawChart);
 }
 
 void TForm1::FormCreate()
