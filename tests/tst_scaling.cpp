@@ -5,6 +5,7 @@
 #include "Fonts.h"
 #include "TestSupport.h"
 #include "Unit1.h"
+#include "Unit2.h"
 
 #include <QApplication>
 #include <QFile>
@@ -131,6 +132,7 @@ private slots:
     void plainBoxesAlikeWithLabelsInside();
     void stripesTileEveryBoxAlike_data();
     void stripesTileEveryBoxAlike();
+    void logoAtTheScreensRatio();
 
 private:
     // Moves the main window to the screen of that ratio, as the desktop does when the user
@@ -308,6 +310,25 @@ void ScalingTest::stripesTileEveryBoxAlike()
     }
     // Signs of one, two and three rays.
     QCOMPARE(widthsByCount.size(), 3);
+}
+
+// The About box's logo has a pixel for every device pixel of the screen the box is on, also
+// after the box moves to a screen of another ratio, and is shown without resampling.
+void ScalingTest::logoAtTheScreensRatio()
+{
+    TAboutBox about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    for (const double ratio : {1.5, 2.0, 1.25}) {
+        const auto at = std::find(ScreenRatios.begin(), ScreenRatios.end(), ratio);
+        about.windowHandle()->setScreen(QGuiApplication::screens().at(at - ScreenRatios.begin()));
+        const QPixmap logo = about.ProgramIcon->pixmap();
+        QCOMPARE(logo.devicePixelRatio(), ratio);
+        QCOMPARE(logo.size(), QSize(device(ratio, 148), device(ratio, 68)));
+        const QImage shown =
+            about.ProgramIcon->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(shown == logo.toImage().convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 int main(int argc, char *argv[])

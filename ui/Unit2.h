@@ -20,7 +20,13 @@ public:
     // Replaces the desktop's open action; tests use it to watch what the links hand over.
     void setShellOpen(TShellOpen open) { m_shellOpen = std::move(open); }
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
+    // The logo at the screen's device pixel ratio.
+    void fitLogo();
+
     TShellOpen m_shellOpen = shellOpen;
 };
 
