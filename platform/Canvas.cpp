@@ -137,6 +137,21 @@ TCanvas::TCanvas(QImage &image, double ratio)
 void TCanvas::refreshSystemColors()
 {
     m_colors = ColorTable::fromPalette();
+    const std::uint32_t window = m_colors.pixel(clWindow);
+    if (window != m_measuredWindow) {
+        m_measuredWindow = window;
+        m_windowKeepsInks = windowColorKeepsInks(m_inks);
+    }
+    if (!m_windowKeepsInks) {
+        m_colors.useLightWindow();
+    }
+}
+
+void TCanvas::keepLegible(TInks inks)
+{
+    m_inks = inks;
+    m_measuredWindow = 0;
+    refreshSystemColors();
 }
 
 TCanvas::~TCanvas() = default;

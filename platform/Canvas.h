@@ -2,6 +2,7 @@
 
 #include "Color.h"
 #include "ColorTable.h"
+#include "Legibility.h"
 
 #include <cstdint>
 #include <memory>
@@ -122,6 +123,9 @@ public:
 
     // Looks up the system colours again, after the application palette has changed.
     void refreshSystemColors();
+    // The inks that the window colour must keep readable: when the palette's would not, the
+    // canvas keeps a light window of its own (Legibility.h).
+    void keepLegible(TInks inks);
 
     // The whole image, in canvas pixels.
     TRect ClipRect() const;
@@ -211,5 +215,10 @@ private:
     std::int32_t m_penX = 0;
     std::int32_t m_penY = 0;
     ColorTable m_colors;
+    TInks m_inks;
+    // The palette's window colour that the inks were last measured against, and the outcome:
+    // measured again only when it changes.
+    std::uint32_t m_measuredWindow = 0;
+    bool m_windowKeepsInks = true;
     std::unique_ptr<GlyphCache> m_glyphs;
 };

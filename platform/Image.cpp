@@ -1,5 +1,6 @@
 #include "Image.h"
 
+#include "PaletteWatch.h"
 #include "SystemColors.h"
 
 #include <QEvent>
@@ -10,6 +11,11 @@ TImage::TImage(QWidget *parent)
 {
     // The bitmap covers every pixel, so nothing behind it needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    whenPaletteChanges(*this, [this] {
+        if (m_canvas) {
+            emit pictureOutdated();
+        }
+    });
 }
 
 TImage::~TImage() = default;
@@ -23,7 +29,16 @@ void TImage::makeBitmap(qreal ratio)
     m_bitmap.setDevicePixelRatio(ratio);
     m_bitmap.fill(toQColor(clWhite));
     m_canvas = std::make_unique<TCanvas>(m_bitmap, ratio);
+    m_canvas->keepLegible(m_inks);
     m_whole = QRegion(rect());
+}
+
+void TImage::keepLegible(TInks inks)
+{
+    m_inks = inks;
+    if (m_canvas) {
+        m_canvas->keepLegible(inks);
+    }
 }
 
 TCanvas &TImage::Canvas()
@@ -46,14 +61,6 @@ void TImage::paintEvent(QPaintEvent * /*event*/)
     }
     QPainter painter(this);
     painter.drawImage(0, 0, m_bitmap);
-}
-
-void TImage::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::ApplicationPaletteChange && m_canvas) {
-        emit pictureOutdated();
-    }
-    QWidget::changeEvent(event);
 }
 
 // Qt tells a widget that its window moved to another screen, or that the screen's ratio

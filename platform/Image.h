@@ -20,6 +20,8 @@ public:
 
     // Schedules a repaint, since the caller is about to draw.
     TCanvas &Canvas();
+    // The inks that the picture's window colour must keep readable (TCanvas::keepLegible).
+    void keepLegible(TInks inks);
     const QImage &bitmap() const { return m_bitmap; }
 
 signals:
@@ -32,7 +34,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
@@ -40,6 +41,7 @@ private:
 
     QImage m_bitmap;
     std::unique_ptr<TCanvas> m_canvas;
+    TInks m_inks;
     // The whole widget, built once: update() with no argument builds a new region, on the
     // heap, at every redraw.
     QRegion m_whole;

@@ -5,9 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The desktop entry, metainfo and install checks run Debian's own validators; the link tests
-# need a virtual X server; the fuzzer needs clang and its runtime.
+# need a virtual X server; the fuzzer needs clang and its runtime; the palette and font tests
+# need qt6ct (its colour schemes, its platform theme) and a narrow face besides Liberation.
 scripts/setup.sh desktop-file-utils appstream appstream-compose xvfb xauth \
-  clang libclang-rt-dev valgrind
+  clang libclang-rt-dev valgrind qt6ct fonts-urw-base35
 scripts/build.sh
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 build_dir=${BUILD_DIR:-build}

@@ -88,6 +88,7 @@ TForm1::TForm1(QWidget *parent)
     setupUi(this);
     makeMainWindowFrame(*this);
     connectEvents();
+    Image1->keepLegible(ChartLineColors);
     ScreenReaderListening = QAccessible::isActive();
     QAccessible::installActivationObserver(this);
     FormCreate();
