@@ -2,6 +2,7 @@
 
 #include "AppId.h"
 #include "Display.h"
+#include "FontCheck.h"
 #include "Fonts.h"
 #include "Forms.h"
 #include "Unit1.h"
@@ -29,6 +30,9 @@ int runProgram(int &argc, char **argv)
     TForm1 form1;
     TAboutBox aboutBox;
     TKeyBox keyBox;
+    if (uiFontIsStandIn()) {
+        reportTextsCutOff(keyBox);
+    }
     centerOnScreen(form1);
     form1.show();
     return QApplication::exec();

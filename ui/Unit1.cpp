@@ -3,6 +3,7 @@
 #include "AstroTables.h"
 #include "ChartDescription.h"
 #include "Drawing.h"
+#include "Fonts.h"
 #include "Forms.h"
 #include "Strings.h"
 #include "Unit2.h"
@@ -87,6 +88,7 @@ TForm1::TForm1(QWidget *parent)
     Form1 = this;
     setupUi(this);
     makeMainWindowFrame(*this);
+    keepUiFont(*this);
     connectEvents();
     Image1->keepLegible(ChartLineColors);
     ScreenReaderListening = QAccessible::isActive();

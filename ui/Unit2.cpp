@@ -86,6 +86,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     AboutBox = this;
     setupUi(this);
     makeDialogFrame(*this);
+    keepUiFont(*this);
     setControlColor(*this, clBtnFace);
     fitLogo();
     Copyright->setText(QString::fromUtf8(CreditLine));

@@ -49,6 +49,7 @@ TKeyBox::TKeyBox(QWidget *parent)
     KeyBox = this;
     setupUi(this);
     makeDialogFrame(*this);
+    keepUiFont(*this);
     setControlColor(*this, clBtnFace);
     // The legend shows the line colours on the chart's own background.
     for (QWidget *panel : {Panel1, Panel2}) {
