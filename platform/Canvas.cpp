@@ -81,7 +81,7 @@ struct BandWalk {
 // moves is known beforehand, so each step needs one comparison. It is compiled to a branch,
 // which predicts well since a line's steps repeat a short pattern; computing the move with
 // masks instead makes each step's remainder wait on the last comparison, and measured slower.
-// Width is the band's width when known at compile time (the chart's 2-pixel pen), 0 when not.
+// Width is the band's width when known at compile time (the chart's pen), 0 when not.
 template <bool Rising, int Width> void stepBand(BandWalk &walk, QRgb pixel)
 {
     const std::int64_t width = Width > 0 ? Width : walk.width;
@@ -357,9 +357,18 @@ void TCanvas::thickLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::
                             rest,
                             increment,
                             divisor};
-        if (width == 2) {
+        // The chart's 2-pixel pen: 2 device pixels at ratio 1, 3 at 1.25 and 1.5, 4 at 1.75 and 2.
+        switch (width) {
+        case 2:
             increment >= 0 ? walkBands<true, 2>(walk, pixel) : walkBands<false, 2>(walk, pixel);
-        } else {
+            break;
+        case 3:
+            increment >= 0 ? walkBands<true, 3>(walk, pixel) : walkBands<false, 3>(walk, pixel);
+            break;
+        case 4:
+            increment >= 0 ? walkBands<true, 4>(walk, pixel) : walkBands<false, 4>(walk, pixel);
+            break;
+        default:
             increment >= 0 ? walkBands<true, 0>(walk, pixel) : walkBands<false, 0>(walk, pixel);
         }
         return;
