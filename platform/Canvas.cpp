@@ -399,8 +399,8 @@ void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
     const bool solidBrush = Brush.style() == TBrushStyle::bsSolid;
     if (Pen.style() == TPenStyle::psClear) {
         if (solidBrush) {
-            // Inside a frame, the column and row left out end where the frame's outline
-            // begins, so that stripes tile its inside at any ratio.
+            // The column and row left out are those of the frame's grid, so that stripes
+            // tile a box's inside at any ratio and stop at its outline.
             fill(place(x1, y1, std::int64_t{x2} - 1, std::int64_t{y2} - 1),
                  m_colors.pixel(Brush.color()));
         }

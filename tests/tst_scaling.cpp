@@ -212,11 +212,6 @@ void ScalingTest::redrawnOnEachScreen()
         QVERIFY(mostRepeatedShare(bitmap, period, columns) < 0.5);
         QVERIFY(mostRepeatedShare(enlarged, period, columns) > 0.9);
     }
-    if (!qEnvironmentVariableIsEmpty("QUORVANE_SAVE_CHARTS")) {
-        bitmap.save(QStringLiteral("%1/chart-%2.png")
-                        .arg(qEnvironmentVariable("QUORVANE_SAVE_CHARTS"))
-                        .arg(QTest::currentDataTag()));
-    }
 }
 
 void ScalingTest::plainBoxesAlikeWithLabelsInside_data()
