@@ -2,6 +2,7 @@
 // that the bench command prints from their results.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +25,13 @@ inline constexpr const char *ProgramRssCounter = "program_rss_mb";
 inline constexpr const char *MinimalRssCounter = "minimal_rss_mb";
 inline constexpr const char *TextMsCounter = "text_ms";
 inline constexpr const char *TextRssCounter = "text_rss_mb";
+
+// The device pixel ratios of the offscreen screens that main sets up, side by side; the first
+// is the primary screen.
+inline constexpr std::array<double, 3> ScreenRatios{1, 1.5, 2};
+
+// Moves the main window to the screen of that ratio, where the chart is drawn again at once.
+void showAtRatio(double ratio);
 
 // Each registers its benchmarks and appends their rows. The redraw and latency benchmarks
 // drive Form1, which must exist and be shown; the start-up benchmark starts the programs

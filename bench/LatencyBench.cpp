@@ -70,6 +70,7 @@ constexpr ToggleCase ToggleCases[] = {
 
 void toggleToPaint(benchmark::State &state, ToggleCase toggle)
 {
+    showAtRatio(1);
     applySelection(startUpSelection().ticks);
     RedrawChart();
     QCoreApplication::processEvents();

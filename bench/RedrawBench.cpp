@@ -1,5 +1,6 @@
-// RedrawChart through the real main window at its design size, and the floor it is held
-// against: clearing the same bitmap and nothing else. After each call the event loop shows
+// RedrawChart through the real main window at its design size, on screens of device pixel
+// ratio 1, 1.5 and 2, and the floor it is held against at each: clearing the same bitmap and
+// nothing else. After each call the event loop shows
 // the new picture, as it does in use, outside the timed part. Each redraw starts as it does in
 // the program, where it always follows a change to a list or a button that has already
 // scheduled the window's repaint; the redraw's own request then joins that one. Each call is
@@ -11,9 +12,13 @@
 #include "Unit1.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -54,8 +59,9 @@ void measureEachCall(benchmark::State &state, Prepare prepare, Work work, Before
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
-void clearBitmap(benchmark::State &state)
+void clearBitmap(benchmark::State &state, double ratio)
 {
+    showAtRatio(ratio);
     TImage &image = *Form1->Image1;
     TCanvas &canvas = image.Canvas();
     QCoreApplication::processEvents();
@@ -70,8 +76,9 @@ void clearBitmap(benchmark::State &state)
         [&] { image.update(); });
 }
 
-void redrawChart(benchmark::State &state, const NamedSelection &selection)
+void redrawChart(benchmark::State &state, double ratio, const NamedSelection &selection)
 {
+    showAtRatio(ratio);
     applySelection(selection.ticks);
     // The first redraw of a selection may allocate; the steady state is what is counted.
     RedrawChart();
@@ -116,16 +123,39 @@ void configure(benchmark::internal::Benchmark &benchmark)
 
 } // namespace
 
+void showAtRatio(double ratio)
+{
+    const auto *at = std::find(ScreenRatios.begin(), ScreenRatios.end(), ratio);
+    QScreen *screen = QGuiApplication::screens().value(at - ScreenRatios.begin());
+    if (screen && Form1->windowHandle()->screen() != screen) {
+        Form1->windowHandle()->setScreen(screen);
+        QCoreApplication::processEvents();
+    }
+}
+
 void registerRedrawBenchmarks(std::vector<TableRow> &rows)
 {
-    const std::string floor = "ClearBitmap";
-    configure(*benchmark::RegisterBenchmark(floor.c_str(), clearBitmap));
-    rows.push_back({floor, RowKind::Floor, "clear the 607 x 248 bitmap (the floor)"});
-
-    int index = 0;
-    for (const NamedSelection &selection : redrawCases()) {
-        const std::string name = "RedrawChart/" + std::to_string(index++);
-        configure(*benchmark::RegisterBenchmark(name.c_str(), redrawChart, selection));
-        rows.push_back({name, RowKind::Redraw, "RedrawChart, " + selection.name});
+    for (const double ratio : ScreenRatios) {
+        // Every selection at ratio 1; at the others, the start-up one, the most lines and none.
+        std::vector<NamedSelection> selections = redrawCases();
+        if (ratio != 1) {
+            selections = {selections[0], selections[1], selections.back()};
+        }
+        const std::string at =
+            ratio == 1 ? "" : "/" + QByteArray::number(ratio).toStdString() + "x";
+        const std::string where =
+            ratio == 1 ? "" : ", at ratio " + QByteArray::number(ratio).toStdString();
+        const std::string floor = "ClearBitmap" + at;
+        configure(*benchmark::RegisterBenchmark(floor.c_str(), clearBitmap, ratio));
+        const QSize size = QSize(607, 248) * ratio;
+        rows.push_back({floor, RowKind::Floor,
+                        "clear the " + std::to_string(size.width()) + " x " +
+                            std::to_string(size.height()) + " bitmap (the floor" + where + ")"});
+        int index = 0;
+        for (const NamedSelection &selection : selections) {
+            const std::string name = "RedrawChart" + at + "/" + std::to_string(index++);
+            configure(*benchmark::RegisterBenchmark(name.c_str(), redrawChart, ratio, selection));
+            rows.push_back({name, RowKind::Redraw, "RedrawChart, " + selection.name + where});
+        }
     }
 }

@@ -28,6 +28,19 @@ struct ChartLayout {
 
 ChartLayout LayoutChart(const TRect &rect);
 
+// The colours of the chart's lines, which lie straight on the window colour.
+inline constexpr std::array<TColor, RulershipSystemCount + DecanateCount> ChartLineColors = [] {
+    std::array<TColor, RulershipSystemCount + DecanateCount> colors{};
+    std::size_t i = 0;
+    for (const TColor color : RulershipColors) {
+        colors.at(i++) = color;
+    }
+    for (const TColor color : DecanateColors) {
+        colors.at(i++) = color;
+    }
+    return colors;
+}();
+
 // One line of the chart, from a sign's box down to a planet's box.
 struct ChartLine {
     enum class Kind : std::uint8_t { Rulership, Decanate };

@@ -1,7 +1,7 @@
 // Feeds the chart drawing whatever the fuzzer makes: a labelled box or a whole chart on any
-// rectangle, with any ray set, label, selection, canvas scale and canvas state. A call may draw
-// or raise the checked-arithmetic error; anything else, undefined behaviour, or a write outside
-// the bitmap stops the fuzzer.
+// rectangle, with any ray set, label, selection, device pixel ratio and canvas state. A call may
+// draw or raise the checked-arithmetic error; anything else, undefined behaviour, or a write
+// outside the bitmap stops the fuzzer.
 #include "Canvas.h"
 #include "Drawing.h"
 
@@ -32,11 +32,11 @@ constexpr QRgb Sentinel = 0x5A5A5A5AU;
 // every row. The block is allocated to its exact size, so AddressSanitizer sees a write past
 // it, and a write that wraps onto a guard column or row is found by looking.
 struct GuardedBitmap {
-    explicit GuardedBitmap(int scale)
-        : rowPixels(Width * scale + Guard)
-        , memory(static_cast<std::size_t>(rowPixels) * (Height * scale + 2 * Guard))
-        , image(reinterpret_cast<uchar *>(memory.data() + Guard * rowPixels), Width * scale,
-                Height * scale, rowPixels * qsizetype{sizeof(QRgb)}, QImage::Format_RGB32)
+    explicit GuardedBitmap(double ratio)
+        : rowPixels(qRound(Width * ratio) + Guard)
+        , memory(static_cast<std::size_t>(rowPixels) * (qRound(Height * ratio) + 2 * Guard))
+        , image(reinterpret_cast<uchar *>(memory.data() + Guard * rowPixels), qRound(Width * ratio),
+                qRound(Height * ratio), rowPixels * qsizetype{sizeof(QRgb)}, QImage::Format_RGB32)
     {
     }
 
@@ -64,23 +64,30 @@ struct GuardedBitmap {
     QImage image;
 };
 
-// One bitmap per canvas scale, with a canvas that keeps the chart's few labels rasterised
-// from one input to the next. A box gets a fresh canvas, since its labels are the fuzzer's.
+// One bitmap per device pixel ratio, with a canvas that keeps the chart's few labels
+// rasterised from one input to the next. A box gets a fresh canvas, since its labels are the
+// fuzzer's.
 struct Surface {
-    explicit Surface(int scale)
-        : bitmap(scale)
-        , chartCanvas(bitmap.image, scale)
+    explicit Surface(double ratio)
+        : ratio(ratio)
+        , bitmap(ratio)
+        , chartCanvas(bitmap.image, ratio)
     {
     }
+    double ratio;
     GuardedBitmap bitmap;
     TCanvas chartCanvas;
 };
 
-Surface &surface(int scale)
+// Whole ratios and the fractional ones of common desktop scales.
+Surface &surface(int choice)
 {
     static Surface one(1);
     static Surface two(2);
-    return scale == 1 ? one : two;
+    static Surface oneAndAQuarter(1.25);
+    static Surface oneAndAHalf(1.5);
+    static std::array<Surface *, 4> all{&one, &two, &oneAndAQuarter, &oneAndAHalf};
+    return *all.at(static_cast<std::size_t>(choice));
 }
 
 // Coordinates near the bitmap, raw, or at either end of the 32-bit range.
@@ -123,15 +130,15 @@ extern "C" int LLVMFuzzerInitialize(int * /*argc*/, char *** /*argv*/)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t size)
 {
     FuzzedDataProvider data(bytes, size);
-    const int scale = data.ConsumeBool() ? 2 : 1;
+    const int ratioChoice = data.ConsumeIntegralInRange(0, 3);
     const bool wholeChart = data.ConsumeBool();
     const TRect rect{coordinate(data), coordinate(data), coordinate(data), coordinate(data)};
 
-    Surface &target = surface(scale);
+    Surface &target = surface(ratioChoice);
     target.bitmap.reset();
     std::unique_ptr<TCanvas> boxCanvas;
     if (!wholeChart) {
-        boxCanvas = std::make_unique<TCanvas>(target.bitmap.image, scale);
+        boxCanvas = std::make_unique<TCanvas>(target.bitmap.image, target.ratio);
     }
     TCanvas &canvas = wholeChart ? target.chartCanvas : *boxCanvas;
     canvas.Brush.setStyle(data.ConsumeBool() ? TBrushStyle::bsSolid : TBrushStyle::bsClear);

@@ -1,5 +1,6 @@
 #include "Canvas.h"
 
+#include "Fonts.h"
 #include "GlyphCache.h"
 #include "SystemColors.h"
 
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -79,7 +81,7 @@ struct BandWalk {
 // moves is known beforehand, so each step needs one comparison. It is compiled to a branch,
 // which predicts well since a line's steps repeat a short pattern; computing the move with
 // masks instead makes each step's remainder wait on the last comparison, and measured slower.
-// Width is the band's width when known at compile time (the chart's 2-pixel pen), 0 when not.
+// Width is the band's width when known at compile time (the chart's pen), 0 when not.
 template <bool Rising, int Width> void stepBand(BandWalk &walk, QRgb pixel)
 {
     const std::int64_t width = Width > 0 ? Width : walk.width;
@@ -113,30 +115,129 @@ template <bool Rising, int Width> void walkBands(BandWalk walk, QRgb pixel)
 
 } // namespace
 
-TCanvas::TCanvas(QImage &image, int scale)
+namespace {
+
+int wholeScale(double ratio)
+{
+    const double whole = std::round(ratio);
+    return whole == ratio ? static_cast<int>(whole) : 0;
+}
+
+} // namespace
+
+TCanvas::TCanvas(QImage &image, double ratio)
     : m_image(image)
-    , m_scale(std::max(scale, 1))
+    , m_ratio(ratio >= 1 ? ratio : 1)
+    , m_scale(wholeScale(m_ratio))
     , m_colors(ColorTable::fromPalette())
-    , m_glyphs(std::make_unique<GlyphCache>(m_scale))
+    , m_glyphs(std::make_unique<GlyphCache>(static_cast<int>(scaled(UiFontPixelSize))))
 {
 }
 
 void TCanvas::refreshSystemColors()
 {
     m_colors = ColorTable::fromPalette();
+    const std::uint32_t window = m_colors.pixel(clWindow);
+    if (window != m_measuredWindow) {
+        m_measuredWindow = window;
+        m_windowKeepsInks = windowColorKeepsInks(m_inks);
+    }
+    if (!m_windowKeepsInks) {
+        m_colors.useLightWindow();
+    }
+}
+
+void TCanvas::keepLegible(TInks inks)
+{
+    m_inks = inks;
+    m_measuredWindow = 0;
+    refreshSystemColors();
 }
 
 TCanvas::~TCanvas() = default;
 
 TRect TCanvas::ClipRect() const
 {
-    return {0, 0, m_image.width() / m_scale, m_image.height() / m_scale};
+    if (m_scale > 0) {
+        return {0, 0, m_image.width() / m_scale, m_image.height() / m_scale};
+    }
+    return {0, 0, static_cast<std::int32_t>(std::lround(m_image.width() / m_ratio)),
+            static_cast<std::int32_t>(std::lround(m_image.height() / m_ratio))};
+}
+
+std::int64_t TCanvas::scaled(std::int64_t value) const
+{
+    if (m_scale > 0) {
+        return value * m_scale;
+    }
+    // Exact in a double: canvas coordinates are 32-bit and the ratio is small.
+    return static_cast<std::int64_t>(std::floor(static_cast<double>(value) * m_ratio + 0.5));
+}
+
+std::int64_t TCanvas::penPixels(std::int64_t width) const
+{
+    return std::max<std::int64_t>(scaled(width), 1);
 }
 
 TCanvas::DeviceRect TCanvas::toDevice(std::int64_t left, std::int64_t top, std::int64_t right,
                                       std::int64_t bottom) const
 {
-    return {left * m_scale, top * m_scale, right * m_scale, bottom * m_scale};
+    return {scaled(left), scaled(top), scaled(right), scaled(bottom)};
+}
+
+bool TCanvas::insideFrame(std::int64_t left, std::int64_t top, std::int64_t right,
+                          std::int64_t bottom) const
+{
+    return m_frame.valid && left >= m_frame.left && top >= m_frame.top && right <= m_frame.right &&
+           bottom <= m_frame.bottom;
+}
+
+// The frame's outline takes `band` device pixels on each side and the rest is scaled from the
+// frame's inner edge; outside the frame, distances are scaled from its outer edge. With a whole
+// ratio every piece is the plain product.
+std::int64_t TCanvas::acrossFrame(std::int64_t value, std::int64_t lo, std::int64_t hi,
+                                  std::int64_t deviceLo, std::int64_t deviceHi) const
+{
+    const std::int64_t border = m_frame.border;
+    const std::int64_t band = m_frame.band;
+    if (value <= lo) {
+        return deviceLo + scaled(value - lo);
+    }
+    if (value < lo + border) {
+        return deviceLo + (value - lo) * band / border;
+    }
+    if (value <= hi - border) {
+        return deviceLo + band + scaled(value - lo - border);
+    }
+    if (value < hi) {
+        return deviceHi - (hi - value) * band / border;
+    }
+    return deviceHi + scaled(value - hi);
+}
+
+TCanvas::DeviceRect TCanvas::place(std::int64_t left, std::int64_t top, std::int64_t right,
+                                   std::int64_t bottom) const
+{
+    if (m_scale > 0 || !insideFrame(left, top, right, bottom)) {
+        return toDevice(left, top, right, bottom);
+    }
+    const Frame &f = m_frame;
+    return {acrossFrame(left, f.left, f.right, f.device.left, f.device.right),
+            acrossFrame(top, f.top, f.bottom, f.device.top, f.device.bottom),
+            acrossFrame(right, f.left, f.right, f.device.left, f.device.right),
+            acrossFrame(bottom, f.top, f.bottom, f.device.top, f.device.bottom)};
+}
+
+TCanvas::DeviceRect TCanvas::outlined(std::int64_t left, std::int64_t top, std::int64_t right,
+                                      std::int64_t bottom, std::int64_t penWidth) const
+{
+    const std::int64_t band = penPixels(penWidth);
+    const auto extent = [&](std::int64_t length) {
+        return length > 2 * penWidth ? 2 * band + scaled(length - 2 * penWidth) : scaled(length);
+    };
+    const std::int64_t x = scaled(left);
+    const std::int64_t y = scaled(top);
+    return {x, y, x + extent(right - left), y + extent(bottom - top)};
 }
 
 TCanvas::DeviceRect TCanvas::clipped(DeviceRect rect) const
@@ -179,9 +280,8 @@ void TCanvas::MoveTo(std::int32_t x, std::int32_t y)
 void TCanvas::LineTo(std::int32_t x, std::int32_t y)
 {
     if (Pen.style() == TPenStyle::psSolid) {
-        thickLine(std::int64_t{m_penX} * m_scale, std::int64_t{m_penY} * m_scale,
-                  std::int64_t{x} * m_scale, std::int64_t{y} * m_scale,
-                  std::int64_t{Pen.width()} * m_scale, m_colors.pixel(Pen.color()));
+        thickLine(scaled(m_penX), scaled(m_penY), scaled(x), scaled(y), penPixels(Pen.width()),
+                  m_colors.pixel(Pen.color()));
     }
     MoveTo(x, y);
 }
@@ -257,9 +357,18 @@ void TCanvas::thickLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::
                             rest,
                             increment,
                             divisor};
-        if (width == 2) {
+        // The chart's 2-pixel pen: 2 device pixels at ratio 1, 3 at 1.25 and 1.5, 4 at 1.75 and 2.
+        switch (width) {
+        case 2:
             increment >= 0 ? walkBands<true, 2>(walk, pixel) : walkBands<false, 2>(walk, pixel);
-        } else {
+            break;
+        case 3:
+            increment >= 0 ? walkBands<true, 3>(walk, pixel) : walkBands<false, 3>(walk, pixel);
+            break;
+        case 4:
+            increment >= 0 ? walkBands<true, 4>(walk, pixel) : walkBands<false, 4>(walk, pixel);
+            break;
+        default:
             increment >= 0 ? walkBands<true, 0>(walk, pixel) : walkBands<false, 0>(walk, pixel);
         }
         return;
@@ -290,25 +399,31 @@ void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
     const bool solidBrush = Brush.style() == TBrushStyle::bsSolid;
     if (Pen.style() == TPenStyle::psClear) {
         if (solidBrush) {
-            fill(toDevice(x1, y1, std::int64_t{x2} - 1, std::int64_t{y2} - 1),
+            // The column and row left out are those of the frame's grid, so that stripes
+            // tile a box's inside at any ratio and stop at its outline.
+            fill(place(x1, y1, std::int64_t{x2} - 1, std::int64_t{y2} - 1),
                  m_colors.pixel(Brush.color()));
         }
         return;
     }
     const std::int64_t w = Pen.width();
+    const std::int64_t band = penPixels(w);
     const QRgb pen = m_colors.pixel(Pen.color());
-    const DeviceRect outer = toDevice(x1, y1, x2, y2);
-    if (std::int64_t{x2} - x1 > 2 * w && std::int64_t{y2} - y1 > 2 * w && clipped(outer) == outer) {
-        framedFill(outer, w * m_scale, pen, solidBrush, m_colors.pixel(Brush.color()));
+    const DeviceRect outer = outlined(x1, y1, x2, y2, w);
+    const bool roomy = std::int64_t{x2} - x1 > 2 * w && std::int64_t{y2} - y1 > 2 * w;
+    m_frame = {roomy, x1, y1, x2, y2, outer, w, band};
+    if (roomy && clipped(outer) == outer) {
+        framedFill(outer, band, pen, solidBrush, m_colors.pixel(Brush.color()));
         return;
     }
     if (solidBrush) {
-        fill(toDevice(x1 + w, y1 + w, x2 - w, y2 - w), m_colors.pixel(Brush.color()));
+        fill({outer.left + band, outer.top + band, outer.right - band, outer.bottom - band},
+             m_colors.pixel(Brush.color()));
     }
-    fill(toDevice(x1, y1, x2, std::min<std::int64_t>(y1 + w, y2)), pen);
-    fill(toDevice(x1, std::max<std::int64_t>(y2 - w, y1), x2, y2), pen);
-    fill(toDevice(x1, y1, std::min<std::int64_t>(x1 + w, x2), y2), pen);
-    fill(toDevice(std::max<std::int64_t>(x2 - w, x1), y1, x2, y2), pen);
+    fill({outer.left, outer.top, outer.right, std::min(outer.top + band, outer.bottom)}, pen);
+    fill({outer.left, std::max(outer.bottom - band, outer.top), outer.right, outer.bottom}, pen);
+    fill({outer.left, outer.top, std::min(outer.left + band, outer.right), outer.bottom}, pen);
+    fill({std::max(outer.right - band, outer.left), outer.top, outer.right, outer.bottom}, pen);
 }
 
 // The outline, and the inside when `filled`, in one pass over the rows, where the outline is
@@ -339,7 +454,7 @@ void TCanvas::framedFill(DeviceRect outer, std::int64_t penWidth, QRgb pen, bool
 void TCanvas::FillRect(const TRect &rect)
 {
     if (Brush.style() == TBrushStyle::bsSolid) {
-        fill(toDevice(rect.Left, rect.Top, rect.Right, rect.Bottom), m_colors.pixel(Brush.color()));
+        fill(place(rect.Left, rect.Top, rect.Right, rect.Bottom), m_colors.pixel(Brush.color()));
     }
 }
 
@@ -370,11 +485,15 @@ void TCanvas::TextOutline(const TRect &rect, std::int32_t x, std::int32_t y, std
         return;
     }
     const std::optional<TextPlacement> at = placeText(rect, x, y, text);
-    if (!at || stampInside(at->run->ring(rowPixels(), m_scale), *at)) {
+    // The ring is as thick as the glyphs' own strokes at the device size: whole device pixels
+    // per canvas pixel, rounded down. A thicker ring swamps the one-pixel strokes of a label
+    // rasterised at 1.5 or 1.75.
+    const std::int64_t reach = std::max<std::int64_t>(1, static_cast<std::int64_t>(m_ratio));
+    if (!at || stampInside(at->run->ring(rowPixels(), static_cast<std::int32_t>(reach)), *at)) {
         return;
     }
-    for (std::int64_t dx = -m_scale; dx <= m_scale; dx += m_scale) {
-        for (std::int64_t dy = -m_scale; dy <= m_scale; dy += m_scale) {
+    for (std::int64_t dx = -reach; dx <= reach; dx += reach) {
+        for (std::int64_t dy = -reach; dy <= reach; dy += reach) {
             paintSpans(*at, dx, dy);
         }
     }
@@ -383,7 +502,7 @@ void TCanvas::TextOutline(const TRect &rect, std::int32_t x, std::int32_t y, std
 std::optional<TCanvas::TextPlacement> TCanvas::placeText(const TRect &rect, std::int32_t x,
                                                          std::int32_t y, std::string_view text)
 {
-    const DeviceRect box = toDevice(rect.Left, rect.Top, rect.Right, rect.Bottom);
+    const DeviceRect box = place(rect.Left, rect.Top, rect.Right, rect.Bottom);
     if (Brush.style() == TBrushStyle::bsSolid) {
         fill(box, m_colors.pixel(Brush.color()));
     }
@@ -391,8 +510,17 @@ std::optional<TCanvas::TextPlacement> TCanvas::placeText(const TRect &rect, std:
     if (clip.left >= clip.right || clip.top >= clip.bottom) {
         return std::nullopt;
     }
-    return TextPlacement{clip, &m_glyphs->find(text, Font.style()), std::int64_t{x} * m_scale,
-                         std::int64_t{y} * m_scale, m_colors.pixel(Font.color())};
+    // The origin goes on the grid of the rectangle's frame, where the text will be clipped.
+    std::int64_t originX = scaled(x);
+    std::int64_t originY = scaled(y);
+    if (m_scale == 0 && insideFrame(rect.Left, rect.Top, rect.Right, rect.Bottom)) {
+        originX =
+            acrossFrame(x, m_frame.left, m_frame.right, m_frame.device.left, m_frame.device.right);
+        originY =
+            acrossFrame(y, m_frame.top, m_frame.bottom, m_frame.device.top, m_frame.device.bottom);
+    }
+    return TextPlacement{clip, &m_glyphs->find(text, Font.style()), originX, originY,
+                         m_colors.pixel(Font.color())};
 }
 
 std::int64_t TCanvas::rowPixels() const

@@ -2,6 +2,7 @@
 
 #include "Color.h"
 #include "ColorTable.h"
+#include "Legibility.h"
 
 #include <cstdint>
 #include <memory>
@@ -104,13 +105,14 @@ class GlyphCache;
 struct GlyphRun;
 struct PixelStamp;
 
-// Draws on an RGB32 image with exact pixel rules and no antialiasing. Each canvas pixel
-// covers scale x scale pixels of the image. Text is in the program's label face at an
-// 11-pixel character height; every label is rasterised once and reused, so steady-state
-// drawing allocates nothing.
+// Draws on an RGB32 image with exact pixel rules and no antialiasing. The image has `ratio`
+// device pixels per canvas pixel; docs/scaling.md gives how positions, widths and boxes are
+// rounded when the ratio is not a whole number. Text is in the program's label face at an
+// 11-pixel character height, rasterised at the device's own pixel size; every label is
+// rasterised once and reused, so steady-state drawing allocates nothing.
 class TCanvas {
 public:
-    explicit TCanvas(QImage &image, int scale = 1);
+    explicit TCanvas(QImage &image, double ratio = 1);
     ~TCanvas();
     TCanvas(const TCanvas &) = delete;
     TCanvas &operator=(const TCanvas &) = delete;
@@ -121,6 +123,9 @@ public:
 
     // Looks up the system colours again, after the application palette has changed.
     void refreshSystemColors();
+    // The inks that the window colour must keep readable: when the palette's would not, the
+    // canvas keeps a light window of its own (Legibility.h).
+    void keepLegible(TInks inks);
 
     // The whole image, in canvas pixels.
     TRect ClipRect() const;
@@ -130,6 +135,8 @@ public:
     void LineTo(std::int32_t x, std::int32_t y);
     // With a solid pen: the outline on the first and last column and row, the inside filled
     // when the brush is solid. With a clear pen: columns x1..x2-2 and rows y1..y2-2 filled.
+    // An outlined rectangle becomes the frame that later shapes and texts inside it are
+    // placed on, so that at a fractional ratio every box comes out alike.
     void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
     // The rectangle filled with the brush, when the brush is solid.
     void FillRect(const TRect &rect);
@@ -147,8 +154,26 @@ private:
         std::int64_t left, top, right, bottom;
         friend bool operator==(const DeviceRect &, const DeviceRect &) = default;
     };
+    // A length or coordinate in device pixels: times the ratio, rounded half up.
+    std::int64_t scaled(std::int64_t value) const;
+    // A pen `width` canvas pixels wide, in device pixels: never thinner than one.
+    std::int64_t penPixels(std::int64_t width) const;
     DeviceRect toDevice(std::int64_t left, std::int64_t top, std::int64_t right,
                         std::int64_t bottom) const;
+    // The rectangle in device pixels: on the frame's grid when it lies inside the frame,
+    // otherwise each edge scaled.
+    DeviceRect place(std::int64_t left, std::int64_t top, std::int64_t right,
+                     std::int64_t bottom) const;
+    bool insideFrame(std::int64_t left, std::int64_t top, std::int64_t right,
+                     std::int64_t bottom) const;
+    // A coordinate on one axis of the frame, whose logical edges lo and hi lie at device
+    // columns (or rows) deviceLo and deviceHi.
+    std::int64_t acrossFrame(std::int64_t value, std::int64_t lo, std::int64_t hi,
+                             std::int64_t deviceLo, std::int64_t deviceHi) const;
+    // An outlined rectangle keeps its size: its outline is penPixels wide and its inside the
+    // inside's own size scaled, wherever it lies.
+    DeviceRect outlined(std::int64_t left, std::int64_t top, std::int64_t right,
+                        std::int64_t bottom, std::int64_t penWidth) const;
     DeviceRect clipped(DeviceRect rect) const;
     // `pixel` is already resolved to the image's 0xAARRGGBB.
     void fill(DeviceRect rect, std::uint32_t pixel);
@@ -173,10 +198,27 @@ private:
     void thickLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
                    std::int64_t width, std::uint32_t pixel);
 
+    // The last outlined rectangle, in canvas and in device pixels, with its outline's width.
+    struct Frame {
+        bool valid = false;
+        std::int64_t left = 0, top = 0, right = 0, bottom = 0;
+        DeviceRect device{};
+        std::int64_t border = 0, band = 0;
+    };
+
     QImage &m_image;
+    double m_ratio;
+    // The ratio when it is a whole number, which keeps every computation in integers; 0 when
+    // it is not.
     int m_scale;
+    Frame m_frame;
     std::int32_t m_penX = 0;
     std::int32_t m_penY = 0;
     ColorTable m_colors;
+    TInks m_inks;
+    // The palette's window colour that the inks were last measured against, and the outcome:
+    // measured again only when it changes.
+    std::uint32_t m_measuredWindow = 0;
+    bool m_windowKeepsInks = true;
     std::unique_ptr<GlyphCache> m_glyphs;
 };

@@ -1,5 +1,6 @@
 #include "CheckListBox.h"
 
+#include "PaletteWatch.h"
 #include "SystemColors.h"
 
 #include <QKeyEvent>
@@ -60,6 +61,8 @@ TCheckListBox::TCheckListBox(QWidget *parent)
     setLineWidth(2);
     setAutoFillBackground(true);
     applyColors();
+    // System colours follow a change of the application palette.
+    whenPaletteChanges(*this, [this] { applyColors(); });
 }
 
 void TCheckListBox::append(const QString &text)
@@ -100,15 +103,6 @@ void TCheckListBox::applyColors()
     colors.setColor(QPalette::Text, toQColor(m_fontColor));
     colors.setColor(QPalette::Base, toQColor(clBtnFace));
     setPalette(colors);
-}
-
-void TCheckListBox::changeEvent(QEvent *event)
-{
-    // System colours follow a change of the application palette.
-    if (event->type() == QEvent::ApplicationPaletteChange) {
-        applyColors();
-    }
-    QListWidget::changeEvent(event);
 }
 
 QRect TCheckListBox::tickBoxRect(int index) const

@@ -13,6 +13,13 @@ public:
     // The system colours as the application palette has them now.
     static ColorTable fromPalette();
 
+    // Window white and window text black, whatever the palette says.
+    void useLightWindow()
+    {
+        m_system[0] = 0xFFFFFFFFU;
+        m_system[1] = 0xFF000000U;
+    }
+
     std::uint32_t pixel(TColor color) const
     {
         if (!isSystemColor(color)) {

@@ -1,21 +1,72 @@
 #include "ControlColors.h"
 
+#include "PaletteWatch.h"
 #include "SystemColors.h"
 
 #include <QPalette>
 #include <QWidget>
 
-void setControlColor(QWidget &control, TColor color)
+#include <map>
+
+namespace {
+
+// Remembers which colour each palette role of its control was given, and resolves them again
+// when the application palette changes: otherwise a control given the window colour keeps the
+// old one while the text around it takes the new palette's, white on white after a switch to
+// a dark theme.
+class ColorKeeper : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ColorKeeper(QWidget &control)
+        : QObject(&control)
+        , m_control(control)
+    {
+        whenPaletteChanges(*this, [this] { apply(); });
+    }
+
+    void set(QPalette::ColorRole role, TColor color, TInks inks)
+    {
+        m_roles[role] = {color, inks};
+        apply();
+    }
+
+private:
+    struct Choice {
+        TColor color;
+        TInks inks;
+    };
+
+    void apply()
+    {
+        QPalette colors = m_control.palette();
+        for (const auto &[role, choice] : m_roles) {
+            colors.setColor(role, toQColor(legibleColor(choice.color, choice.inks)));
+        }
+        m_control.setPalette(colors);
+    }
+
+    QWidget &m_control;
+    std::map<QPalette::ColorRole, Choice> m_roles;
+};
+
+ColorKeeper &keeperOf(QWidget &control)
 {
-    QPalette colors = control.palette();
-    colors.setColor(QPalette::Window, toQColor(color));
-    control.setPalette(colors);
+    auto *keeper = control.findChild<ColorKeeper *>(QString(), Qt::FindDirectChildrenOnly);
+    return keeper ? *keeper : *new ColorKeeper(control);
+}
+
+} // namespace
+
+void setControlColor(QWidget &control, TColor color, TInks inks)
+{
+    keeperOf(control).set(QPalette::Window, color, inks);
     control.setAutoFillBackground(true);
 }
 
-void setFontColor(QWidget &control, TColor color)
+void setFontColor(QWidget &control, TColor color, TInks inks)
 {
-    QPalette colors = control.palette();
-    colors.setColor(QPalette::WindowText, toQColor(color));
-    control.setPalette(colors);
+    keeperOf(control).set(QPalette::WindowText, color, inks);
 }
+
+#include "ControlColors.moc"

@@ -1,14 +1,15 @@
-// Colours of a control, given as TColor so that system colours follow the application palette
-// at the time they are set.
+// Colours of a control, given as TColor so that system colours follow the application palette:
+// they are resolved when set, and again whenever the application palette changes.
 #pragma once
 
 #include "Color.h"
+#include "Legibility.h"
 
 class QWidget;
 
 // Fills the control's background with the colour; its children show it where they are
-// transparent.
-void setControlColor(QWidget &control, TColor color);
+// transparent. With inks, a system colour resolves as legibleColor() has it.
+void setControlColor(QWidget &control, TColor color, TInks inks = {});
 
-// The colour the control draws its text in.
-void setFontColor(QWidget &control, TColor color);
+// The colour the control, and its children, draw their text in.
+void setFontColor(QWidget &control, TColor color, TInks inks = {});

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
+
+#include <initializer_list>
+
+class QWidget;
 
 // One narrow sans face at an 11-pixel character height serves every window and the chart:
 // it is the widest face in which every list item and chart label fits its box.
@@ -10,6 +15,17 @@ inline constexpr int UiFontPixelSize = 11;
 // The face at the given pixel size; glyphs are never antialiased when it is drawn on a canvas.
 QFont uiFont(int pixelSize = UiFontPixelSize);
 
-// Makes uiFont() the application font. When the face is missing, says so once on stderr and
-// leaves Qt's fallback in place.
+// Makes uiFont() the application font. When the face is missing, takes the narrow sans that
+// fontconfig ranks first in its place and says once on stderr which face that is.
 void installUiFont();
+
+// Whether installUiFont() had to take another face.
+bool uiFontIsStandIn();
+
+// Gives the window the program's face, which its children inherit: the layout was made for it,
+// so a platform theme that sets the application font changes neither face nor size here.
+void keepUiFont(QWidget &window);
+
+// The texts of the windows' labels, buttons, group boxes and list items that their boxes cut
+// off, each as "text (object name)".
+QStringList textsCutOff(std::initializer_list<const QWidget *> windows);

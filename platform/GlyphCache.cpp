@@ -69,7 +69,7 @@ GlyphRun GlyphCache::rasterise(std::string_view text, TFontStyles style) const
     run.width = logical.horizontalAdvance(qtext);
     run.height = logical.height();
 
-    const QFont deviceFont = labelFont(UiFontPixelSize * m_scale, style);
+    const QFont deviceFont = labelFont(m_devicePixelSize, style);
     const QFontMetrics device(deviceFont);
     // Room for overhangs on every side: italic slants and negative bearings.
     const int pad = device.height();

@@ -50,8 +50,10 @@ private:
 
 class GlyphCache {
 public:
-    explicit GlyphCache(int scale)
-        : m_scale(scale)
+    // Glyphs are rasterised at the device's own pixel size, widths and heights measured at the
+    // canvas's.
+    explicit GlyphCache(int devicePixelSize)
+        : m_devicePixelSize(devicePixelSize)
     {
     }
 
@@ -62,7 +64,7 @@ private:
     static std::uint64_t keyOf(std::string_view text, TFontStyles style);
     GlyphRun rasterise(std::string_view text, TFontStyles style) const;
 
-    int m_scale;
+    int m_devicePixelSize;
     std::vector<GlyphRun> m_runs;
     std::size_t m_last = 0;
 };

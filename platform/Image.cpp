@@ -1,32 +1,51 @@
 #include "Image.h"
 
+#include "PaletteWatch.h"
 #include "SystemColors.h"
 
+#include <QEvent>
 #include <QPainter>
-
-#include <algorithm>
 
 TImage::TImage(QWidget *parent)
     : QWidget(parent)
 {
     // The bitmap covers every pixel, so nothing behind it needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    whenPaletteChanges(*this, [this] {
+        if (m_canvas) {
+            emit pictureOutdated();
+        }
+    });
 }
 
 TImage::~TImage() = default;
 
+// One bitmap pixel per device pixel, so that text and lines are drawn at the screen's own
+// resolution, at a fractional ratio too (docs/scaling.md).
+void TImage::makeBitmap(qreal ratio)
+{
+    m_canvas.reset();
+    m_bitmap = QImage(size() * ratio, QImage::Format_RGB32);
+    m_bitmap.setDevicePixelRatio(ratio);
+    m_bitmap.fill(toQColor(clWhite));
+    m_canvas = std::make_unique<TCanvas>(m_bitmap, ratio);
+    m_canvas->keepLegible(m_inks);
+    m_whole = QRegion(rect());
+}
+
+void TImage::keepLegible(TInks inks)
+{
+    m_inks = inks;
+    if (m_canvas) {
+        m_canvas->keepLegible(inks);
+    }
+}
+
 TCanvas &TImage::Canvas()
 {
-    if (!m_canvas) {
-        // One bitmap pixel per device pixel, so that a high-density screen shows text and lines
-        // drawn at its own resolution. A fractional ratio rounds down: enlarging the bitmap
-        // when it is shown loses no one-pixel line, shrinking it could.
-        const int scale = std::max(1, static_cast<int>(devicePixelRatioF()));
-        m_bitmap = QImage(size() * scale, QImage::Format_RGB32);
-        m_bitmap.setDevicePixelRatio(scale);
-        m_bitmap.fill(toQColor(clWhite));
-        m_canvas = std::make_unique<TCanvas>(m_bitmap, scale);
-        m_whole = QRegion(rect());
+    const qreal ratio = devicePixelRatioF();
+    if (!m_canvas || m_bitmap.devicePixelRatio() != ratio) {
+        makeBitmap(ratio);
     } else {
         m_canvas->refreshSystemColors();
     }
@@ -42,4 +61,16 @@ void TImage::paintEvent(QPaintEvent * /*event*/)
     }
     QPainter painter(this);
     painter.drawImage(0, 0, m_bitmap);
+}
+
+// Qt tells a widget that its window moved to another screen, or that the screen's ratio
+// changed, by this event.
+bool TImage::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::ScreenChangeInternal && m_canvas &&
+        m_bitmap.devicePixelRatio() != devicePixelRatioF()) {
+        emit pictureOutdated();
+    }
+    return handled;
 }

@@ -9,8 +9,8 @@
 #include <memory>
 
 // Shows an off-screen bitmap of its own size, in device pixels. The bitmap and its canvas are
-// created the first time the canvas is asked for; whatever is drawn on it appears at the next
-// paint.
+// created the first time the canvas is asked for, and made again at the new size when the
+// window's device pixel ratio changes; whatever is drawn on it appears at the next paint.
 class TImage : public QWidget {
     Q_OBJECT
 
@@ -20,19 +20,28 @@ public:
 
     // Schedules a repaint, since the caller is about to draw.
     TCanvas &Canvas();
+    // The inks that the picture's window colour must keep readable (TCanvas::keepLegible).
+    void keepLegible(TInks inks);
     const QImage &bitmap() const { return m_bitmap; }
 
 signals:
     // Raised each time the canvas is handed out, before the caller draws, so that whoever
     // watches the picture can tell how often it is redrawn.
     void canvasRequested();
+    // The picture no longer fits the screen: its device pixel ratio or the system colours
+    // have changed. Whoever draws it should draw it again.
+    void pictureOutdated();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    void makeBitmap(qreal ratio);
+
     QImage m_bitmap;
     std::unique_ptr<TCanvas> m_canvas;
+    TInks m_inks;
     // The whole widget, built once: update() with no argument builds a new region, on the
     // heap, at every redraw.
     QRegion m_whole;

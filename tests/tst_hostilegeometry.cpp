@@ -35,7 +35,7 @@ class GuardedBitmap {
 public:
     static constexpr int Guard = 16;
 
-    GuardedBitmap(int width, int height, int scale)
+    GuardedBitmap(int width, int height, double scale)
         : m_rowPixels(width + Guard)
         , m_memory(static_cast<std::size_t>(m_rowPixels) * (height + 2 * Guard), Sentinel)
         , m_image(reinterpret_cast<uchar *>(m_memory.data() + Guard * m_rowPixels), width, height,
@@ -332,7 +332,7 @@ void HostileGeometryTest::chart_data()
         << TRect{Min, 0, Min + 14, 100} << Outcome::Either;
 }
 
-// Nothing, the start-up choice and every tick at once, at canvas scales 1 and 2.
+// Nothing, the start-up choice and every tick at once, at device pixel ratios 1, 1.5 and 2.
 void HostileGeometryTest::chart()
 {
     QFETCH(TRect, rect);
@@ -349,7 +349,7 @@ void HostileGeometryTest::chart()
     const std::array<std::pair<const char *, ChartSelection>, 3> selections{
         {{"nothing", ChartSelection{}}, {"start-up", startUp}, {"everything", everything}}};
 
-    for (const int scale : {1, 2}) {
+    for (const double scale : {1.0, 1.5, 2.0}) {
         GuardedBitmap bitmap(160, 120, scale);
         for (const auto &[name, selection] : selections) {
             bitmap.reset();

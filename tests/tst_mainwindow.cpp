@@ -211,22 +211,23 @@ void MainWindowTest::startUpChart()
     QCOMPARE(m_form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32), chart);
 }
 
-// The chart's window and text colours are the palette's at the time of each redraw.
+// The chart's window and text colours are the palette's at the time of each redraw (a light
+// palette: a dark one gives the chart a light window of its own, tst_palette).
 void MainWindowTest::chartFollowsAChangedPalette()
 {
     const QPalette original = QApplication::palette();
     QPalette changed = original;
-    changed.setColor(QPalette::Base, QColor(0x20, 0x30, 0x40));
-    changed.setColor(QPalette::Text, QColor(0xF0, 0xE0, 0xD0));
+    changed.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xF0));
+    changed.setColor(QPalette::Text, QColor(0x30, 0x20, 0x10));
     QApplication::setPalette(changed);
     test::clickTick(*list("lstSigns"), 0);
     const QImage chart = m_form->Image1->bitmap();
     const QImage expected = test::renderChart(m_form->ticks());
     QApplication::setPalette(original);
 
-    QCOMPARE(chart.pixel(0, 0), qRgb(0x20, 0x30, 0x40));
+    QCOMPARE(chart.pixel(0, 0), qRgb(0xFF, 0xFF, 0xF0));
     const QRgb outline = chart.pixel(LayoutChart(TRect{0, 0, 607, 248}).boxLeft(0), 24);
-    QCOMPARE(outline, qRgb(0xF0, 0xE0, 0xD0));
+    QCOMPARE(outline, qRgb(0x30, 0x20, 0x10));
     QCOMPARE(chart, expected);
 }
 

@@ -220,37 +220,55 @@ void SurroundingsTest::noDisplay()
 
 void SurroundingsTest::missingFontFace_data()
 {
-    QTest::addColumn<bool>("faceMissing");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<QString>("standIn");
+    QTest::addColumn<QString>("cutOff");
 
-    QTest::newRow("face installed") << false;
-    QTest::newRow("face missing") << true;
+    QTest::newRow("face installed") << QStringList() << QString() << QString();
+    // Fontconfig's match for the face: one made to its measures, in which everything fits.
+    QTest::newRow("face missing") << QStringList{QStringLiteral("Liberation Sans Narrow")}
+                                  << QStringLiteral("Nimbus Sans Narrow") << QString();
+    // No face of those measures: a condensed sans, wider, in which some chart labels overrun
+    // their boxes, and the program names them.
+    QTest::newRow("no narrow face")
+        << QStringList{QStringLiteral("Liberation Sans Narrow"),
+                       QStringLiteral("Nimbus Sans Narrow")}
+        << QStringLiteral("DejaVu Sans Condensed") << QStringLiteral("Mercury (chart)");
 }
 
 // Without its face the program still starts and its scripted session passes, chart checks
-// included, drawn in a fallback face; it says so in one line, and only then.
+// included, drawn in the stand-in that fontconfig ranks first among narrow faces; it says so
+// in one line, and only then. Every text is measured against its box, and those that do not
+// fit are named in one more line.
 void SurroundingsTest::missingFontFace()
 {
-    QFETCH(bool, faceMissing);
+    QFETCH(QStringList, hidden);
+    QFETCH(QString, standIn);
+    QFETCH(QString, cutOff);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QProcessEnvironment environment = bareEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    if (faceMissing) {
-        // The system's fonts less the one face the program asks for.
+    if (!hidden.isEmpty()) {
+        // The system's fonts less the faces named.
+        QString patterns;
+        for (const QString &family : hidden) {
+            patterns += QStringLiteral("<pattern><patelt name=\"family\"><string>%1</string>"
+                                       "</patelt></pattern>\n")
+                            .arg(family);
+        }
         const QString config = folder.filePath(QStringLiteral("fonts.conf"));
         QFile file(config);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(R"(<?xml version="1.0"?>
+        file.write(QStringLiteral(R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
   <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
-  <selectfont>
-    <rejectfont>
-      <pattern><patelt name="family"><string>Liberation Sans Narrow</string></patelt></pattern>
-    </rejectfont>
-  </selectfont>
+  <selectfont><rejectfont>%1</rejectfont></selectfont>
 </fontconfig>
-)");
+)")
+                       .arg(patterns)
+                       .toUtf8());
         file.close();
         environment.insert(QStringLiteral("FONTCONFIG_FILE"), config);
     }
@@ -260,18 +278,22 @@ void SurroundingsTest::missingFontFace()
     QVERIFY2(finished.status == QProcess::NormalExit && finished.exitCode == 0,
              qPrintable(describe(finished)));
     const QStringList fontLines = finished.errorLines.filter(QStringLiteral("quorvane: font"));
-    if (!faceMissing) {
-        QVERIFY2(fontLines.isEmpty(), qPrintable(describe(finished)));
+    const QStringList cutOffLines = finished.errorLines.filter(QStringLiteral("do not fit"));
+    if (hidden.isEmpty()) {
+        QVERIFY2(fontLines.isEmpty() && cutOffLines.isEmpty(), qPrintable(describe(finished)));
         return;
     }
     QVERIFY2(fontLines.size() == 1, qPrintable(describe(finished)));
-    const QString prefix =
-        QStringLiteral("quorvane: font \"Liberation Sans Narrow\" is not installed; using \"");
-    QVERIFY2(fontLines.front().startsWith(prefix), qPrintable(fontLines.front()));
-    const QString fallback =
-        fontLines.front().mid(prefix.size()).chopped(QStringLiteral("\" instead").size());
-    QVERIFY2(!fallback.isEmpty() && fallback != QLatin1String("Liberation Sans Narrow"),
-             qPrintable(fontLines.front()));
+    QCOMPARE(fontLines.front(),
+             QStringLiteral("quorvane: font \"Liberation Sans Narrow\" is not installed; using "
+                            "\"%1\" instead")
+                 .arg(standIn));
+    if (cutOff.isEmpty()) {
+        QVERIFY2(cutOffLines.isEmpty(), qPrintable(describe(finished)));
+    } else {
+        QVERIFY2(cutOffLines.size() == 1 && cutOffLines.front().contains(cutOff),
+                 qPrintable(describe(finished)));
+    }
 }
 
 void SurroundingsTest::linksWithoutAProgramToOpenThem_data()

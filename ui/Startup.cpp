@@ -3,6 +3,7 @@
 #include "AppId.h"
 #include "CommandLine.h"
 #include "Display.h"
+#include "FontCheck.h"
 #include "Fonts.h"
 #include "Forms.h"
 #include "Unit1.h"
@@ -52,6 +53,9 @@ int runProgram(int &argc, char **argv)
     // Owned by the main window: the window system keeps them with it and above it.
     TAboutBox aboutBox(&form1);
     TKeyBox keyBox(&form1);
+    if (uiFontIsStandIn()) {
+        reportTextsCutOff(keyBox);
+    }
     centerOnScreen(form1);
     form1.show();
     return QApplication::exec();

@@ -4,6 +4,7 @@
 #include "ChartDescription.h"
 #include "ControlColors.h"
 #include "Drawing.h"
+#include "Fonts.h"
 #include "Forms.h"
 #include "Strings.h"
 #include "Unit2.h"
@@ -65,7 +66,9 @@ TForm1::TForm1(QWidget *parent)
     setupUi(this);
     makeMainWindowFrame(*this);
     setControlColor(*this, clBtnFace);
+    keepUiFont(*this);
     connectEvents();
+    Image1->keepLegible(ChartLineColors);
     m_screenReaderListening = QAccessible::isActive();
     QAccessible::installActivationObserver(this);
     FormCreate();
@@ -108,6 +111,8 @@ void TForm1::connectEvents()
     connect(btnAbout, &QPushButton::clicked, this, &TForm1::btnAboutClick);
     connect(btnKey, &QPushButton::clicked, this, &TForm1::btnKeyClick);
     connect(btnExit, &QPushButton::clicked, this, &TForm1::btnExitClick);
+    // A new screen ratio or new system colours: the chart is drawn again at once.
+    connect(Image1, &TImage::pictureOutdated, this, &TForm1::RedrawChart);
 }
 
 void TForm1::FormCreate()

@@ -18,10 +18,12 @@ namespace {
 
 constexpr int LabelHeight = 13;
 
-// Our logo: a twelve-spoked wheel with the name beside it over a band of seven colours.
-QPixmap paintLogo()
+// Our logo: a twelve-spoked wheel with the name beside it over a band of seven colours,
+// painted with one pixel per device pixel so that it is sharp at any screen ratio.
+QPixmap paintLogo(qreal ratio)
 {
-    QPixmap logo(148, 68);
+    QPixmap logo(QSize(148, 68) * ratio);
+    logo.setDevicePixelRatio(ratio);
     logo.fill(QColor(0x1b, 0x24, 0x4f));
     QPainter painter(&logo);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -85,8 +87,9 @@ TAboutBox::TAboutBox(QWidget *parent)
     AboutBox = this;
     setupUi(this);
     makeDialogFrame(*this);
+    keepUiFont(*this);
     setControlColor(*this, clBtnFace);
-    ProgramIcon->setPixmap(paintLogo());
+    fitLogo();
     Copyright->setText(QString::fromUtf8(CreditLine));
     sizeToText(*ProductName);
     sizeToText(*Version);
@@ -100,6 +103,23 @@ TAboutBox::TAboutBox(QWidget *parent)
     // Placed once, here: Qt would centre a dialog that was never placed on every showing and
     // lose the place the user moved it to.
     centerOnScreen(*this);
+}
+
+void TAboutBox::fitLogo()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ProgramIcon->pixmap().isNull() || ProgramIcon->pixmap().devicePixelRatio() != ratio) {
+        ProgramIcon->setPixmap(paintLogo(ratio));
+    }
+}
+
+// Shown on a screen, or moved to another one, the logo is painted again at its ratio.
+bool TAboutBox::event(QEvent *event)
+{
+    if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) {
+        fitLogo();
+    }
+    return TDialog::event(event);
 }
 
 // Whether the desktop could open the link is not shown: the box just stays open.

@@ -21,10 +21,13 @@ public:
     void setShellOpen(TShellOpen open) { m_shellOpen = std::move(open); }
 
 protected:
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void comeBackUnlessOwnerMinimized();
+    // The logo at the screen's device pixel ratio.
+    void fitLogo();
 
     TShellOpen m_shellOpen = shellOpen;
 };

@@ -2,6 +2,7 @@
 
 #include "AstroTables.h"
 #include "ControlColors.h"
+#include "Drawing.h"
 #include "Fonts.h"
 #include "Forms.h"
 #include "Strings.h"
@@ -51,9 +52,13 @@ TKeyBox::TKeyBox(QWidget *parent)
     KeyBox = this;
     setupUi(this);
     makeDialogFrame(*this);
+    keepUiFont(*this);
     setControlColor(*this, clBtnFace);
-    setControlColor(*Panel1, clWindow);
-    setControlColor(*Panel2, clWindow);
+    // The legend shows the line colours on the chart's own background.
+    for (QWidget *panel : {Panel1, Panel2}) {
+        setControlColor(*panel, clWindow, ChartLineColors);
+        setFontColor(*panel, clWindowText, ChartLineColors);
+    }
     Label12->setFont(sampleFont(false));
     Label13->setFont(sampleFont(true));
     setFontColor(*Label12, clGray);

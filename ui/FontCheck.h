@@ -1,0 +1,9 @@
+// When the program's face is missing: does the stand-in leave every text whole?
+#pragma once
+
+class TKeyBox;
+
+// Measures every chart label, list item and caption of the three windows against its box in
+// the face now in use, and names on stderr, in one line, those that are cut off. The Key
+// window's captions are written first, as its first activation writes them.
+void reportTextsCutOff(TKeyBox &keyBox);
