@@ -195,7 +195,7 @@ void ScalingTest::redrawnOnEachScreen()
     const QImage shown = m_form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QVERIFY(shown == bitmap);
 
-    const QImage oneX = test::renderChart(test::selectionOf(*m_form));
+    const QImage oneX = test::renderChart(m_form->ticks());
     const QSet<QRgb> extra = colours(bitmap) - colours(oneX);
     QVERIFY2(
         extra.isEmpty(),
