@@ -76,7 +76,7 @@ std::string DescribeRulershipChart(std::span<const bool> signSelected,
         std::vector<std::string> joins;
         for (const ChartLine &line : lines) {
             if (line.kind == ChartLine::Kind::Rulership && line.system == static_cast<int>(r)) {
-                joins.push_back(std::string(SignNames.at(line.sign)) + " to " +
+                joins.push_back(std::string(SignFullNames.at(line.sign)) + " to " +
                                 std::string(PlanetNames.at(line.planet)));
             }
         }
@@ -97,7 +97,7 @@ std::string DescribeRulershipChart(std::span<const bool> signSelected,
                 }
             }
             if (!decanates.empty()) {
-                signs.push_back(std::string(SignNames.at(s)) + ", " + joinList(decanates));
+                signs.push_back(std::string(SignFullNames.at(s)) + ", " + joinList(decanates));
             }
         }
         if (!signs.empty()) {
@@ -108,7 +108,7 @@ std::string DescribeRulershipChart(std::span<const bool> signSelected,
     std::vector<std::string> stripedSigns;
     for (std::size_t s = 0; s < SignCount; ++s) {
         if (signTookPart.at(s)) {
-            stripedSigns.push_back(std::string(SignNames.at(s)) + " with " +
+            stripedSigns.push_back(std::string(SignFullNames.at(s)) + " with " +
                                    rayList(SignRays.at(s)));
         }
     }

@@ -3,6 +3,8 @@
 #include "SystemColors.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 
@@ -42,4 +44,17 @@ void TImage::paintEvent(QPaintEvent * /*event*/)
     }
     QPainter painter(this);
     painter.drawImage(0, 0, m_bitmap);
+    paintFocusFrame(painter);
+}
+
+// Over the picture on the screen only; the bitmap keeps the chart alone.
+void TImage::paintFocusFrame(QPainter &painter) const
+{
+    if (!hasFocus()) {
+        return;
+    }
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }

@@ -10,7 +10,7 @@
 
 // Shows an off-screen bitmap of its own size, in device pixels. The bitmap and its canvas are
 // created the first time the canvas is asked for; whatever is drawn on it appears at the next
-// paint.
+// paint. Given keyboard focus, it shows a focus frame over the picture while it has it.
 class TImage : public QWidget {
     Q_OBJECT
 
@@ -31,6 +31,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paintFocusFrame(QPainter &painter) const;
+
     QImage m_bitmap;
     std::unique_ptr<TCanvas> m_canvas;
     // The whole widget, built once: update() with no argument builds a new region, on the

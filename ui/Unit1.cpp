@@ -3,6 +3,7 @@
 #include "AstroTables.h"
 #include "ChartDescription.h"
 #include "Drawing.h"
+#include "EnterPress.h"
 #include "Forms.h"
 #include "Strings.h"
 #include "Unit2.h"
@@ -88,6 +89,7 @@ TForm1::TForm1(QWidget *parent)
     setupUi(this);
     makeMainWindowFrame(*this);
     connectEvents();
+    makeKeyboardFriendly();
     ScreenReaderListening = QAccessible::isActive();
     QAccessible::installActivationObserver(this);
     FormCreate();
@@ -104,6 +106,17 @@ void TForm1::accessibilityActiveChanged(bool active)
     if (active) {
         describeChart();
     }
+}
+
+// Enter presses a focused button as Space does, and Tab reaches the chart last, after every
+// list and button, so that a screen reader can read it.
+void TForm1::makeKeyboardFriendly()
+{
+    for (QPushButton *button : findChildren<QPushButton *>()) {
+        EnterPress::install(*button);
+    }
+    Image1->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(lstDecans, Image1);
 }
 
 void TForm1::connectEvents()

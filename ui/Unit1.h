@@ -43,6 +43,7 @@ public:
 
 private:
     void connectEvents();
+    void makeKeyboardFriendly();
     // A screen reader that starts after the chart was drawn still gets its description.
     void accessibilityActiveChanged(bool active) override;
 };

@@ -68,6 +68,8 @@ void growToWrappedText(QLabel &label)
 
 void makeLink(TLabel &label, const char *target)
 {
+    // Reached with Tab and opened with Enter or Space, as well as with the mouse.
+    label.setFocusPolicy(Qt::StrongFocus);
     QFont font = uiFont();
     font.setUnderline(true);
     label.setFont(font);
@@ -92,6 +94,10 @@ TAboutBox::TAboutBox(QWidget *parent)
     sizeToText(*Copyright);
     makeLink(*Comments, MailAddress);
     makeLink(*Label1, WebsiteAddress);
+    // The links come after OK, top one first; the box opens with the focus on OK.
+    setTabOrder(OKButton, Label1);
+    setTabOrder(Label1, Comments);
+    OKButton->setFocus();
     connect(Label1, &TLabel::click, this, &TAboutBox::Label1Click);
     connect(Comments, &TLabel::click, this, &TAboutBox::CommentsClick);
     // Modal result 1: exec() returns QDialog::Accepted.
