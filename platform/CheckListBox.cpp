@@ -58,12 +58,13 @@ public:
 
     bool ticked() const { return m_ticked; }
 
+    // The flag changes first: whoever hears of the change through the model reads it.
     void setData(int role, const QVariant &value) override
     {
-        QListWidgetItem::setData(role, value);
         if (role == Qt::CheckStateRole) {
             m_ticked = value.toInt() == Qt::Checked;
         }
+        QListWidgetItem::setData(role, value);
     }
 
 private:

@@ -5,8 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The desktop entry, metainfo and install checks run Debian's own validators; the link tests
-# need a virtual X server; the fuzzer needs clang and its runtime.
+# need a virtual X server; the screen-reader test a session bus, the AT-SPI bus, its Python
+# client and xdotool's key presses; the fuzzer needs clang and its runtime.
 scripts/setup.sh desktop-file-utils appstream appstream-compose xvfb xauth \
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 xdotool \
   clang libclang-rt-dev valgrind
 scripts/build.sh
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}

@@ -117,6 +117,8 @@ void TForm1::makeKeyboardFriendly()
     }
     Image1->setFocusPolicy(Qt::TabFocus);
     setTabOrder(lstDecans, Image1);
+    // Qt reads the chain as a ring, which still starts at the chart, created first.
+    lstSigns->setFocus();
 }
 
 void TForm1::connectEvents()
