@@ -250,6 +250,8 @@ void TCheckListBox::paintEvent(QPaintEvent *event)
         QPainter painter(viewport());
         QStyleOptionFocusRect frame;
         frame.initFrom(this);
+        // Shown whether the focus came by key or not: styles may wait for a key otherwise.
+        frame.state |= QStyle::State_KeyboardFocusChange;
         frame.rect = viewport()->rect();
         frame.backgroundColor = palette().color(QPalette::Base);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);

@@ -55,6 +55,8 @@ void TImage::paintFocusFrame(QPainter &painter) const
     }
     QStyleOptionFocusRect frame;
     frame.initFrom(this);
+    // Shown whether the focus came by key or not: styles may wait for a key otherwise.
+    frame.state |= QStyle::State_KeyboardFocusChange;
     frame.backgroundColor = palette().color(QPalette::Window);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }

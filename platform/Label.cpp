@@ -52,6 +52,8 @@ void TLabel::paintEvent(QPaintEvent *event)
         QPainter painter(this);
         QStyleOptionFocusRect frame;
         frame.initFrom(this);
+        // Shown whether the focus came by key or not: styles may wait for a key otherwise.
+        frame.state |= QStyle::State_KeyboardFocusChange;
         frame.backgroundColor = palette().color(backgroundRole());
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
     }
