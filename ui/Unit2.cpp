@@ -68,8 +68,9 @@ void growToWrappedText(QLabel &label)
 
 void makeLink(TLabel &label, const char *target)
 {
-    // Reached with Tab and opened with Enter or Space, as well as with the mouse.
-    label.setFocusPolicy(Qt::StrongFocus);
+    // Reached with Tab and opened with Enter or Space, as well as with the mouse; a click
+    // opens it without moving the focus.
+    label.setFocusPolicy(Qt::TabFocus);
     QFont font = uiFont();
     font.setUnderline(true);
     label.setFont(font);
