@@ -72,7 +72,7 @@ std::string DescribeRulershipChart(const ChartSelection &selection)
         std::vector<std::string> joins;
         for (const ChartLine &line : lines) {
             if (line.kind == ChartLine::Kind::Rulership && line.system == static_cast<int>(r)) {
-                joins.push_back(std::string(SignNames.at(line.sign)) + " to " +
+                joins.push_back(std::string(SignFullNames.at(line.sign)) + " to " +
                                 std::string(PlanetNames.at(line.planet)));
             }
         }
@@ -93,7 +93,7 @@ std::string DescribeRulershipChart(const ChartSelection &selection)
                 }
             }
             if (!decanates.empty()) {
-                signs.push_back(std::string(SignNames.at(s)) + ", " + joinList(decanates));
+                signs.push_back(std::string(SignFullNames.at(s)) + ", " + joinList(decanates));
             }
         }
         if (!signs.empty()) {
@@ -104,7 +104,7 @@ std::string DescribeRulershipChart(const ChartSelection &selection)
     std::vector<std::string> stripedSigns;
     for (std::size_t s = 0; s < SignCount; ++s) {
         if (signTookPart.at(s)) {
-            stripedSigns.push_back(std::string(SignNames.at(s)) + " with " +
+            stripedSigns.push_back(std::string(SignFullNames.at(s)) + " with " +
                                    rayList(SignRays.at(s)));
         }
     }

@@ -1,22 +1,47 @@
 #include "CheckListBox.h"
 
+#include "AccessibleFactory.h"
 #include "PaletteWatch.h"
 #include "SystemColors.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 
 namespace {
 
-class FixedHeightDelegate : public QStyledItemDelegate {
+// Fixed item heights; the current item is highlighted only while its list has the focus; and
+// the delegate never flips a tick by itself, which Qt's views ask of it on a mouse release, a
+// double click or Space: the list does that, through clickCheck.
+class CheckItemDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         return {QStyledItemDelegate::sizeHint(option, index).width(), TCheckListBox::ItemHeight};
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem shown(option);
+        if (option.widget && !option.widget->hasFocus()) {
+            shown.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        }
+        QStyledItemDelegate::paint(painter, shown, index);
+    }
+
+protected:
+    bool editorEvent(QEvent * /*event*/, QAbstractItemModel * /*model*/,
+                     const QStyleOptionViewItem & /*option*/,
+                     const QModelIndex & /*index*/) override
+    {
+        return false;
     }
 };
 
@@ -34,12 +59,13 @@ public:
 
     bool ticked() const { return m_ticked; }
 
+    // The flag changes first: whoever hears of the change through the model reads it.
     void setData(int role, const QVariant &value) override
     {
-        QListWidgetItem::setData(role, value);
         if (role == Qt::CheckStateRole) {
             m_ticked = value.toInt() == Qt::Checked;
         }
+        QListWidgetItem::setData(role, value);
     }
 
 private:
@@ -51,7 +77,10 @@ private:
 TCheckListBox::TCheckListBox(QWidget *parent)
     : QListWidget(parent)
 {
-    setItemDelegate(new FixedHeightDelegate(this));
+    // Installed with the application object already; the call keeps the factory linked into
+    // every program that has a list.
+    installAccessibleFactory();
+    setItemDelegate(new CheckItemDelegate(this));
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -63,6 +92,7 @@ TCheckListBox::TCheckListBox(QWidget *parent)
     applyColors();
     // System colours follow a change of the application palette.
     whenPaletteChanges(*this, [this] { applyColors(); });
+    connect(model(), &QAbstractItemModel::dataChanged, this, &TCheckListBox::tellCheckedChanged);
 }
 
 void TCheckListBox::append(const QString &text)
@@ -116,8 +146,29 @@ QRect TCheckListBox::tickBoxRect(int index) const
 
 void TCheckListBox::userToggle(int row)
 {
+    if (row < 0 || row >= count()) {
+        return;
+    }
+    setCurrentRow(row);
     setChecked(row, !isChecked(row));
     emit clickCheck();
+}
+
+void TCheckListBox::tellCheckedChanged(const QModelIndex &first, const QModelIndex &last,
+                                       const QList<int> &roles)
+{
+    if (!QAccessible::isActive() || !roles.contains(Qt::CheckStateRole)) {
+        return;
+    }
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(this);
+    for (int row = first.row(); list && row <= last.row(); ++row) {
+        if (QAccessibleInterface *item = list->child(row)) {
+            QAccessible::State changed;
+            changed.checked = true;
+            QAccessibleStateChangeEvent event(item, changed);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
 }
 
 // A press on a tick box makes its item current, flips the tick and reports both; a press on
@@ -165,8 +216,8 @@ void TCheckListBox::mouseMoveEvent(QMouseEvent *event)
 
 void TCheckListBox::keyPressEvent(QKeyEvent *event)
 {
-    const bool toggleKey = event->key() == Qt::Key_Space || event->key() == Qt::Key_Select;
-    if (toggleKey && event->modifiers() == Qt::NoModifier) {
+    // Whatever the modifiers: Qt's list would flip the tick, or the selection, by itself.
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Select) {
         if (currentRow() >= 0) {
             userToggle(currentRow());
         }
@@ -176,4 +227,27 @@ void TCheckListBox::keyPressEvent(QKeyEvent *event)
     // Moving with the keys raises no click, whose handlers would take the current item away
     // again: a keyboard user walks to an item and ticks it with Space.
     QListWidget::keyPressEvent(event);
+}
+
+void TCheckListBox::focusInEvent(QFocusEvent *event)
+{
+    // Qt's view would make the first item current on focus; here the first arrow key does.
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void TCheckListBox::paintEvent(QPaintEvent *event)
+{
+    QListWidget::paintEvent(event);
+    // With no current item nothing else would show where the focus is.
+    if (hasFocus() && currentRow() < 0) {
+        QPainter painter(viewport());
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        // Shown whether the focus came by key or not: styles may wait for a key otherwise.
+        frame.state |= QStyle::State_KeyboardFocusChange;
+        frame.rect = viewport()->rect();
+        frame.backgroundColor = palette().color(QPalette::Base);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
 }

@@ -5,11 +5,16 @@
 #include <QListWidget>
 
 // A list of ticked items with the events a selection form needs:
-//  - clickCheck: the user flipped one tick, with the mouse on its tick box or with Space on the
-//    current item; while it runs, the toggled item is the current item.
+//  - clickCheck: the user flipped one tick, with the mouse on its tick box, with Space (any
+//    modifiers, keypad too) on the current item, or with an assistive technology's Toggle
+//    action; while it runs, the toggled item is the current item. No other path flips a tick:
+//    Qt's own toggling (release, double click, keys) never runs.
 //  - click: the user clicked an item; after a click that flips a tick it comes after clickCheck.
 //    Moving the current item with the keys raises nothing, so the keyboard can reach every item.
-// Ticks and current items set by code raise neither. Items are 13 pixels high.
+// Ticks and current items set by code raise neither. Focus gives no item the current place: the
+// first arrow key does, and until then a focus frame shows around the items. Only the focused
+// list shows its current item. Items are 13 pixels high; every change of a tick is told to
+// assistive technologies as a change of the item's checked state.
 class TCheckListBox : public QListWidget {
     Q_OBJECT
 
@@ -27,6 +32,9 @@ public:
     void setFontColor(TColor color);
     // Where the tick box of an item is drawn, in viewport coordinates.
     QRect tickBoxRect(int index) const;
+    // Flips the tick of `row` as Space on it would: the item becomes current, then clickCheck.
+    // For the accessible Toggle action; an index outside the list does nothing.
+    void userToggle(int row);
 
 signals:
     void clickCheck();
@@ -38,11 +46,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void userPress(QMouseEvent *event);
-    void userToggle(int row);
     void applyColors();
+    void tellCheckedChanged(const QModelIndex &first, const QModelIndex &last,
+                            const QList<int> &roles);
 
     TColor m_fontColor = clWindowText;
 };

@@ -5,6 +5,8 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 TImage::TImage(QWidget *parent)
     : QWidget(parent)
@@ -61,6 +63,21 @@ void TImage::paintEvent(QPaintEvent * /*event*/)
     }
     QPainter painter(this);
     painter.drawImage(0, 0, m_bitmap);
+    paintFocusFrame(painter);
+}
+
+// Over the picture on the screen only; the bitmap keeps the chart alone.
+void TImage::paintFocusFrame(QPainter &painter) const
+{
+    if (!hasFocus()) {
+        return;
+    }
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    // Shown whether the focus came by key or not: styles may wait for a key otherwise.
+    frame.state |= QStyle::State_KeyboardFocusChange;
+    frame.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
 // Qt tells a widget that its window moved to another screen, or that the screen's ratio

@@ -11,6 +11,7 @@
 // Shows an off-screen bitmap of its own size, in device pixels. The bitmap and its canvas are
 // created the first time the canvas is asked for, and made again at the new size when the
 // window's device pixel ratio changes; whatever is drawn on it appears at the next paint.
+// Given keyboard focus, it shows a focus frame over the picture while it has it.
 class TImage : public QWidget {
     Q_OBJECT
 
@@ -38,6 +39,7 @@ protected:
 
 private:
     void makeBitmap(qreal ratio);
+    void paintFocusFrame(QPainter &painter) const;
 
     QImage m_bitmap;
     std::unique_ptr<TCanvas> m_canvas;

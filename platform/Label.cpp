@@ -1,6 +1,10 @@
 #include "Label.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 TLabel::TLabel(QWidget *parent)
     : QLabel(parent)
@@ -20,6 +24,37 @@ void TLabel::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     // Letting go away from the label takes the click back.
     if (released && rect().contains(event->position().toPoint())) {
-        emit click();
+        activate();
+    }
+}
+
+void TLabel::activate()
+{
+    emit click();
+}
+
+void TLabel::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (!event->isAutoRepeat() &&
+        (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        event->accept();
+        activate();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void TLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        // Shown whether the focus came by key or not: styles may wait for a key otherwise.
+        frame.state |= QStyle::State_KeyboardFocusChange;
+        frame.backgroundColor = palette().color(backgroundRole());
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
     }
 }

@@ -9,10 +9,11 @@ cd "$(dirname "$0")/.."
 # need a virtual X server; the window-manager and command-line tests start openbox on it and
 # read and drive it with x11-utils, xdotool and imagemagick's import; the Wayland tests start
 # weston with Qt's Wayland plugin; the palette and font tests need qt6ct (its colour schemes,
-# its platform theme) and a narrow face besides Liberation; the fuzzer needs clang and its
-# runtime.
+# its platform theme) and a narrow face besides Liberation; the screen-reader test a session
+# bus, the AT-SPI bus and its Python client; the fuzzer needs clang and its runtime.
 scripts/setup.sh desktop-file-utils appstream appstream-compose xvfb xauth \
   openbox x11-utils xdotool imagemagick weston qt6-wayland qt6ct fonts-urw-base35 \
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 \
   clang libclang-rt-dev valgrind
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 unset BUILD_DIR

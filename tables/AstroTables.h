@@ -36,6 +36,11 @@ inline constexpr std::array<std::string_view, SignCount> SignNames{
     "Aries", "Taurus",  "Gemini",  "Cancer",  "Leo",      "Virgo",
     "Libra", "Scorpio", "Sagitt.", "Capric.", "Aquarius", "Pisces"};
 
+// The same signs unshortened, for words that are read rather than fitted into a box.
+inline constexpr std::array<std::string_view, SignCount> SignFullNames{
+    "Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
+    "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+
 inline constexpr std::array<std::string_view, PlanetCount> PlanetNames{
     "Moon", "Sun",     "Vulcan", "Mercury", "Venus",   "Earth",
     "Mars", "Jupiter", "Saturn", "Uranus",  "Neptune", "Pluto"};

@@ -136,7 +136,7 @@ void AccessibilityTest::everyControlHasItsOwnName()
     QCOMPARE(accessible(m_key->Panel2)->text(QAccessible::Name), QStringLiteral("Ray colours"));
 }
 
-// Each item is a checkable list item whose checked state follows its tick, also after the
+// Each item is a checkable check box whose checked state follows its tick, also after the
 // user flips it.
 void AccessibilityTest::listItemsExposeTheirTicks()
 {
@@ -151,7 +151,7 @@ void AccessibilityTest::listItemsExposeTheirTicks()
         for (int row = 0; row < list->count(); ++row) {
             QAccessibleInterface *item = listInterface->child(row);
             QVERIFY(item);
-            QCOMPARE(item->role(), QAccessible::ListItem);
+            QCOMPARE(item->role(), QAccessible::CheckBox);
             QCOMPARE(item->text(QAccessible::Name), list->item(row)->text());
             QVERIFY(itemState(row).checkable);
             QCOMPARE(bool(itemState(row).checked), list->isChecked(row));
@@ -233,7 +233,8 @@ void AccessibilityTest::startUpDescription()
     QVERIFY(!text.contains(QLatin1String("decanates")));
     QVERIFY(text.contains(QLatin1String("and Pisces to Pluto. Striped signs: Aries with rays 1 "
                                         "and 7; Taurus with ray 4; ")));
-    QVERIFY(text.contains(QLatin1String("Sagitt. with rays 4, 5 and 6")));
+    QVERIFY(text.contains(QLatin1String("Sagittarius with rays 4, 5 and 6; Capricorn with")));
+    QVERIFY(!text.contains(QLatin1String("Sagitt.")));
     QVERIFY(text.contains(QLatin1String("Neptune with ray 6; Pluto with ray 1. Non-sacred")));
 }
 
@@ -266,7 +267,7 @@ void AccessibilityTest::describedStripesAreTheDrawnOnes()
         const QPoint planetCorner(layout.boxLeft(i) + 1, layout.planetTop + 1);
         const bool signStriped = bitmap.pixel(signCorner) != test::rgb(clWhite);
         const bool planetStriped = bitmap.pixel(planetCorner) != test::rgb(clWhite);
-        const QString sign = QString::fromLatin1(SignNames.at(i)) + QLatin1String(" with");
+        const QString sign = QString::fromLatin1(SignFullNames.at(i)) + QLatin1String(" with");
         const QString planet = QString::fromLatin1(PlanetNames.at(i)) + QLatin1String(" with");
         QVERIFY2(signs.contains(sign) == signStriped, qPrintable(sign + QLatin1Char('\n') + text));
         QVERIFY2(planets.contains(planet) == planetStriped,
@@ -316,7 +317,9 @@ void AccessibilityTest::keyboardAloneTicksAnyItem()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // to the planets
     QCOMPARE(QApplication::focusWidget(), m_form->lstPlanets);
     const QImage before = m_form->Image1->bitmap();
-    for (int i = 0; i < 4; ++i) {
+    // The first arrow key makes Moon current, four more reach Venus.
+    QCOMPARE(m_form->lstPlanets->currentRow(), -1);
+    for (int i = 0; i < 5; ++i) {
         QTest::keyClick(m_form->lstPlanets, Qt::Key_Down);
     }
     QTest::keyClick(m_form->lstPlanets, Qt::Key_Space);

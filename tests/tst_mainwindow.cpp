@@ -132,13 +132,15 @@ void MainWindowTest::controls()
     }
 }
 
-// Tab, pressed as the user does, walks the controls in the layout's order and comes back.
+// Tab, pressed as the user does, walks the controls in the layout's order, then the chart, and
+// comes back.
 void MainWindowTest::tabOrderFollowsTheLayout()
 {
     const QStringList order{"lstSigns",    "btnSignAll",   "btnSignClear",  "lstModes",
                             "lstElements", "lstPlanets",   "btnPlanetAll",  "btnPlanetClear",
                             "lstRulers",   "btnRulersAll", "btnRulersNone", "btnAbout",
-                            "btnExit",     "btnKey",       "lstDecans",     "lstSigns"};
+                            "btnExit",     "btnKey",       "lstDecans",     "Image1",
+                            "lstSigns"};
     m_form->lstSigns->setFocus(Qt::TabFocusReason);
     QVERIFY(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
     for (qsizetype i = 0; i + 1 < order.size(); ++i) {

@@ -1,9 +1,9 @@
 // Long random sessions on the real main window: mouse clicks on tick boxes, item texts and
-// buttons, keyboard focus moves and Space, the Key window opened and closed, the About box
-// opened and closed. After every action the selection rules' invariants must hold, the action
-// must have redrawn the chart exactly as often as it should, and the chart must equal a fresh
-// render of the ticks. A failing session is cut down to the actions that still make it fail and
-// printed with its seed.
+// buttons, keyboard focus moves and Space with every modifier, an assistive technology's Toggle
+// action on any item, the Key window opened and closed, the About box opened and closed. After
+// every action the selection rules' invariants must hold, the action must have redrawn the chart
+// exactly as often as it should, and the chart must equal a fresh render of the ticks. A failing
+// session is cut down to the actions that still make it fail and printed with its seed.
 //
 // QUORVANE_SESSION_SEEDS (default 5) sessions of QUORVANE_SESSION_ACTIONS (default 4000) actions
 // each are played, seeds counting up from QUORVANE_SESSION_FIRST_SEED (default 1);
@@ -16,6 +16,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -55,7 +56,9 @@ struct Action {
     enum class Kind {
         Tick,        // left click on the tick box of an item
         Text,        // left click on the text of an item
-        SpaceOnItem, // make an item current, as the arrow keys would, and press Space
+        SpaceOnItem, // make an item current, as the arrow keys would, and press Space with
+                     // the modifiers picked by `modifiers`
+        Toggle,      // an assistive technology's Toggle action on an item
         Key,         // a key pressed in the main window: Tab, Shift+Tab, Up, Down or Space
         Button,      // left click on an All or None button
         OpenKey,     // left click on Key
@@ -65,6 +68,7 @@ struct Action {
     Kind kind;
     int target = 0;
     int row = 0;
+    int modifiers = 0;
 };
 
 constexpr std::array<const char *, 6> ListNames{"S", "P", "M", "E", "R", "D"};
@@ -74,6 +78,11 @@ constexpr std::array<Qt::Key, 5> Keys{Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Up, 
                                       Qt::Key_Space};
 constexpr std::array<const char *, 5> KeyNames{"Tab", "Shift+Tab", "Up", "Down", "Space"};
 constexpr std::array<const char *, 3> CloseNames{"OK", "Enter", "close box"};
+constexpr std::array<Qt::KeyboardModifiers::Int, 6> SpaceModifiers{
+    Qt::NoModifier,  Qt::ShiftModifier, Qt::ControlModifier,
+    Qt::AltModifier, Qt::MetaModifier,  Qt::KeypadModifier};
+constexpr std::array<const char *, 6> ModifierNames{"",     "Shift+", "Ctrl+",
+                                                    "Alt+", "Meta+",  "keypad "};
 
 QString describe(const Action &action)
 {
@@ -88,7 +97,10 @@ QString describe(const Action &action)
     case Action::Kind::Text:
         return QStringLiteral("text ") + item();
     case Action::Kind::SpaceOnItem:
-        return QStringLiteral("space ") + item();
+        return QLatin1String(ModifierNames.at(action.modifiers)) + QStringLiteral("space ") +
+               item();
+    case Action::Kind::Toggle:
+        return QStringLiteral("Toggle action on ") + item();
     case Action::Kind::Key:
         return QStringLiteral("key ") + QLatin1String(KeyNames.at(action.target));
     case Action::Kind::Button:
@@ -187,8 +199,12 @@ public:
         if (roll < 400) {
             return {Action::Kind::Tick, list, row};
         }
+        if (roll < 460) {
+            return {Action::Kind::SpaceOnItem, list, row,
+                    pick(static_cast<int>(SpaceModifiers.size()))};
+        }
         if (roll < 500) {
-            return {Action::Kind::SpaceOnItem, list, row};
+            return {Action::Kind::Toggle, list, row};
         }
         if (roll < 580) {
             return {Action::Kind::Text, list, row};
@@ -257,8 +273,19 @@ private:
             expected = {1,          list,
                         action.row, list->isChecked(action.row),
                         nullptr,    expected.keyWindowVisible};
-            test::pressSpace(*list, action.row);
+            list->setCurrentRow(action.row);
+            QTest::keyClick(list, Qt::Key_Space,
+                            Qt::KeyboardModifiers(SpaceModifiers.at(action.modifiers)));
             break;
+        case Action::Kind::Toggle: {
+            expected = {1,          list,
+                        action.row, list->isChecked(action.row),
+                        nullptr,    expected.keyWindowVisible};
+            QAccessibleInterface *item =
+                QAccessible::queryAccessibleInterface(list)->child(action.row);
+            item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            break;
+        }
         case Action::Kind::Key: {
             const Qt::Key key = Keys.at(static_cast<std::size_t>(action.target));
             QWidget *focus = m_windows.form->focusWidget();

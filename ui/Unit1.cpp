@@ -4,6 +4,7 @@
 #include "ChartDescription.h"
 #include "ControlColors.h"
 #include "Drawing.h"
+#include "EnterPress.h"
 #include "Fonts.h"
 #include "Forms.h"
 #include "Strings.h"
@@ -69,6 +70,7 @@ TForm1::TForm1(QWidget *parent)
     keepUiFont(*this);
     connectEvents();
     Image1->keepLegible(ChartLineColors);
+    makeKeyboardFriendly();
     m_screenReaderListening = QAccessible::isActive();
     QAccessible::installActivationObserver(this);
     FormCreate();
@@ -86,6 +88,19 @@ void TForm1::accessibilityActiveChanged(bool active)
     if (active) {
         describeChart();
     }
+}
+
+// Enter presses a focused button as Space does, and Tab reaches the chart last, after every
+// list and button, so that a screen reader can read it.
+void TForm1::makeKeyboardFriendly()
+{
+    for (QPushButton *button : findChildren<QPushButton *>()) {
+        EnterPress::install(*button);
+    }
+    Image1->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(lstDecans, Image1);
+    // Qt reads the chain as a ring, which still starts at the chart, created first.
+    lstSigns->setFocus();
 }
 
 void TForm1::connectEvents()

@@ -51,6 +51,7 @@ private:
     void connectEvents();
     // Tells screen readers what the chart now shows.
     void describeChart();
+    void makeKeyboardFriendly();
     // A screen reader that starts after the chart was drawn still gets its description.
     void accessibilityActiveChanged(bool active) override;
 

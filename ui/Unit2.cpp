@@ -71,6 +71,9 @@ void growToWrappedText(QLabel &label)
 
 void makeLink(TLabel &label, const char *target)
 {
+    // Reached with Tab and opened with Enter or Space, as well as with the mouse; a click
+    // opens it without moving the focus.
+    label.setFocusPolicy(Qt::TabFocus);
     QFont font = uiFont();
     font.setUnderline(true);
     label.setFont(font);
@@ -96,6 +99,10 @@ TAboutBox::TAboutBox(QWidget *parent)
     sizeToText(*Copyright);
     makeLink(*Comments, MailAddress);
     makeLink(*Label1, WebsiteAddress);
+    // The links come after OK, top one first; the box opens with the focus on OK.
+    setTabOrder(OKButton, Label1);
+    setTabOrder(Label1, Comments);
+    OKButton->setFocus();
     connect(Label1, &TLabel::click, this, &TAboutBox::Label1Click);
     connect(Comments, &TLabel::click, this, &TAboutBox::CommentsClick);
     // Modal result 1: exec() returns QDialog::Accepted.

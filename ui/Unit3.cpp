@@ -1,6 +1,7 @@
 #include "Unit3.h"
 
 #include "AstroTables.h"
+#include "ColorWords.h"
 #include "ControlColors.h"
 #include "Drawing.h"
 #include "Fonts.h"
@@ -33,6 +34,17 @@ void writeColors(const std::array<TShape *, N> &shapes, const std::array<TRgbCol
 {
     for (std::size_t i = 0; i < N; ++i) {
         shapes[i]->setBrushColor(colors[i]);
+    }
+}
+
+// Each bar says what it stands for and its colour in words: "Ray 1, red".
+template <std::size_t N>
+void nameBars(const std::array<TShape *, N> &shapes, const std::array<QLabel *, N> &labels,
+              const std::array<TRgbColor, N> &colors)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        shapes[i]->setAccessibleName(labels[i]->text() + QStringLiteral(", ") +
+                                     toQString(colorWords(colors[i])));
     }
 }
 
@@ -88,6 +100,12 @@ void TKeyBox::FormActivate()
     writeColors(std::array{Shape14, Shape15, Shape16}, DecanateColors);
     writeColors(std::array{Shape0, Shape1, Shape2, Shape3, Shape4}, RulershipColors);
     writeColors(std::array{Shape5, Shape6, Shape7, Shape8, Shape9, Shape10, Shape11}, RayColors);
+    nameBars(std::array{Shape0, Shape1, Shape2, Shape3, Shape4},
+             std::array{Label0, Label1, Label2, Label3, Label4}, RulershipColors);
+    nameBars(std::array{Shape14, Shape15, Shape16}, std::array{Label14, Label15, Label16},
+             DecanateColors);
+    nameBars(std::array{Shape5, Shape6, Shape7, Shape8, Shape9, Shape10, Shape11},
+             std::array{Label5, Label6, Label7, Label8, Label9, Label10, Label11}, RayColors);
 }
 
 void TKeyBox::Button1Click()

@@ -1,0 +1,54 @@
+#include "AccessibleFactory.h"
+
+#include "CheckListAccessible.h"
+#include "CheckListBox.h"
+#include "Image.h"
+#include "ImageAccessible.h"
+#include "Label.h"
+#include "LinkAccessible.h"
+#include "Shape.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// A window built straight on QWidget would otherwise be a filler, not a frame.
+bool isPlainWindow(const QString &className, QObject *object)
+{
+    const QMetaObject *type = object->metaObject();
+    auto *widget = qobject_cast<QWidget *>(object);
+    return widget && widget->isWindow() && type->superClass() == &QWidget::staticMetaObject &&
+           className == QLatin1String(type->className());
+}
+
+QAccessibleInterface *ourInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TCheckListBox")) {
+        return new CheckListAccessible(static_cast<TCheckListBox *>(object));
+    }
+    if (className == QLatin1String("TImage")) {
+        return new ImageAccessible(static_cast<TImage *>(object));
+    }
+    if (className == QLatin1String("TLabel")) {
+        auto *label = static_cast<TLabel *>(object);
+        // A label that takes no focus is plain text; Qt's own interface tells it.
+        return label->focusPolicy() != Qt::NoFocus ? new LinkAccessible(label) : nullptr;
+    }
+    if (className == QLatin1String("TShape")) {
+        return new QAccessibleWidget(static_cast<TShape *>(object), QAccessible::Graphic);
+    }
+    if (isPlainWindow(className, object)) {
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleFactory()
+{
+    QAccessible::installFactory(ourInterface);
+}
+
+// Before any window exists, so that no control is first seen through Qt's own interfaces.
+Q_COREAPP_STARTUP_FUNCTION(installAccessibleFactory)

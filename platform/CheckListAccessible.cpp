@@ -1,0 +1,64 @@
+#include "CheckListAccessible.h"
+
+#include "CheckItemAccessible.h"
+#include "CheckListBox.h"
+
+CheckListAccessible::CheckListAccessible(TCheckListBox *list)
+    : QAccessibleWidget(list, QAccessible::List)
+{
+}
+
+CheckListAccessible::~CheckListAccessible()
+{
+    for (const QAccessible::Id id : m_items) {
+        if (id != 0) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+}
+
+TCheckListBox *CheckListAccessible::list() const
+{
+    return static_cast<TCheckListBox *>(widget());
+}
+
+int CheckListAccessible::childCount() const
+{
+    return list()->count();
+}
+
+// Made once per row and kept, so that an event about an item and a later look at it name the
+// same object.
+QAccessibleInterface *CheckListAccessible::child(int index) const
+{
+    if (index < 0 || index >= childCount()) {
+        return nullptr;
+    }
+    const auto row = static_cast<std::size_t>(index);
+    if (m_items.size() <= row) {
+        m_items.resize(row + 1, 0);
+    }
+    if (m_items[row] == 0) {
+        m_items[row] =
+            QAccessible::registerAccessibleInterface(new CheckItemAccessible(list(), index));
+    }
+    return QAccessible::accessibleInterface(m_items[row]);
+}
+
+int CheckListAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    const auto *item = dynamic_cast<const CheckItemAccessible *>(child);
+    return item && item->parent() == this ? item->row() : -1;
+}
+
+QAccessibleInterface *CheckListAccessible::childAt(int x, int y) const
+{
+    const QPoint point = list()->viewport()->mapFromGlobal(QPoint(x, y));
+    const QModelIndex index = list()->indexAt(point);
+    return index.isValid() ? child(index.row()) : nullptr;
+}
+
+QAccessibleInterface *CheckListAccessible::focusChild() const
+{
+    return list()->hasFocus() ? child(list()->currentRow()) : nullptr;
+}

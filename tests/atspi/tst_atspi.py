@@ -1,0 +1,404 @@
+#!/usr/bin/python3
+"""The program as a screen reader meets it: a real AT-SPI client (libatspi through its
+GObject bindings, as pyatspi uses it) on a private desktop, the real program, and real key
+presses from the X server. Run: tst_atspi.py PROGRAM."""
+
+import os
+import stat
+import subprocess
+import sys
+import time
+import unittest
+import warnings
+
+from desktop import Desktop
+
+# libatspi's bindings call their per-interface getters deprecated; they still work on Debian 12.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+warnings.filterwarnings("ignore", category=ImportWarning)
+
+PROGRAM = None
+DESKTOP = None
+
+# Filled in once the session bus exists: libatspi binds to the bus it first sees.
+Atspi = None
+GLib = None
+
+
+def setUpModule():
+    global DESKTOP, Atspi, GLib
+    DESKTOP = Desktop()
+    import gi
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi as atspi, GLib as glib
+    Atspi, GLib = atspi, glib
+    Atspi.init()
+
+
+def tearDownModule():
+    DESKTOP.close()
+
+
+def pump(seconds, until=None):
+    """Lets AT-SPI events in for up to `seconds`, or until `until()` holds; says whether it did."""
+    deadline = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < deadline:
+        while context.iteration(False):
+            pass
+        if until and until():
+            return True
+        time.sleep(0.02)
+    return bool(until and until())
+
+
+def walk(node):
+    yield node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def states(node):
+    # Read afresh: libatspi would otherwise answer from what it cached.
+    node.clear_cache()
+    return {s.value_nick for s in node.get_state_set().get_states()}
+
+
+def actions(node):
+    action = node.get_action_iface()
+    if action is None:
+        return {}
+    return {action.get_action_name(i): i for i in range(action.get_n_actions())}
+
+
+def do_action(node, name):
+    index = actions(node)[name]
+    node.get_action_iface().do_action(index)
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--delay", "30", *names], check=True, timeout=20)
+
+
+class Program:
+    """The real program, started on the private desktop, and what AT-SPI shows of it."""
+
+    def __init__(self, extra_environment=None, wait=True):
+        bin_folder = os.path.join(DESKTOP.folder, "bin")
+        os.makedirs(bin_folder, exist_ok=True)
+        self.opened = os.path.join(DESKTOP.folder, "opened")
+        if os.path.exists(self.opened):
+            os.remove(self.opened)
+        # Links go to a stand-in that writes down what it was asked to open.
+        opener = os.path.join(bin_folder, "xdg-open")
+        with open(opener, "w") as script:
+            script.write('#!/bin/sh\necho "$1" >> "%s"\n' % self.opened)
+        os.chmod(opener, os.stat(opener).st_mode | stat.S_IXUSR)
+        environment = {"PATH": bin_folder + ":/usr/bin:/bin"}
+        environment.update(extra_environment or {})
+        self.process = DESKTOP.start_program([PROGRAM], environment)
+        self.app = None
+        if wait and not self.wait_for_app(20):
+            raise AssertionError("the program never appeared on the AT-SPI bus")
+
+    def wait_for_app(self, seconds):
+        def found():
+            desktop = Atspi.get_desktop(0)
+            for i in range(desktop.get_child_count()):
+                app = desktop.get_child_at_index(i)
+                if app is not None and app.get_process_id() == self.process.pid and \
+                        app.get_child_count() > 0:
+                    self.app = app
+                    return True
+            return False
+        return pump(seconds, found)
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(10)
+
+    def window(self, name):
+        """The shown window of that name, if any."""
+        for i in range(self.app.get_child_count()):
+            window = self.app.get_child_at_index(i)
+            if window is not None and window.get_name() == name and \
+                    "showing" in states(window):
+                return window
+        return None
+
+    def wait_for_window(self, name, seconds=10):
+        pump(seconds, lambda: self.window(name) is not None)
+        return self.window(name)
+
+    def find(self, role, name, root=None):
+        for node in walk(root or self.app):
+            if node.get_role_name() == role and node.get_name() == name:
+                return node
+        raise AssertionError("no %s named %r" % (role, name))
+
+    def items(self, list_name):
+        listbox = self.find("list", list_name)
+        return [listbox.get_child_at_index(i) for i in range(listbox.get_child_count())]
+
+    def ticked(self, list_name):
+        return [i for i, item in enumerate(self.items(list_name)) if "checked" in states(item)]
+
+    def chart(self):
+        return self.find("image", "Rulership chart")
+
+    def focus_main_window(self):
+        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                                str(self.process.pid), "--name", "^Quorvane$"],
+                               check=True, capture_output=True, text=True, timeout=20)
+        window = found.stdout.split()[0]
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=20)
+        frame = self.window("Quorvane")
+        if not pump(10, lambda: "active" in states(frame)):
+            raise AssertionError("the main window never became active")
+
+
+class Recorder:
+    """Writes down AT-SPI events as a screen reader receives them."""
+
+    def __init__(self, *kinds):
+        self.events = []
+        self._listener = Atspi.EventListener.new(self._heard)
+        self._kinds = kinds
+        for kind in kinds:
+            self._listener.register(kind)
+
+    def _heard(self, event):
+        source = event.source
+        parent = source.get_parent() if source is not None else None
+        self.events.append((event.type, parent.get_name() if parent else "",
+                            source.get_name() if source else "", event.detail1))
+
+    def checked(self):
+        return sorted((parent, name, value) for kind, parent, name, value in self.events
+                      if kind.startswith("object:state-changed:checked"))
+
+    def description_changes(self):
+        return [e for e in self.events
+                if e[0].startswith("object:property-change:accessible-description")]
+
+    def clear(self):
+        pump(0.3)
+        self.events.clear()
+
+    def close(self):
+        for kind in self._kinds:
+            self._listener.deregister(kind)
+
+
+SIGNS = ["Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio",
+         "Sagitt.", "Capric.", "Aquarius", "Pisces"]
+RULERS = ["Ancient/Traditional", "Exoteric (DK)", "Exoteric (Modern)", "Esoteric", "Hierarchical"]
+
+
+class ScreenReaderTest(unittest.TestCase):
+    def setUp(self):
+        self.program = None
+        self.recorder = None
+
+    def tearDown(self):
+        if self.recorder:
+            self.recorder.close()
+        if self.program:
+            self.program.close()
+
+    def start(self):
+        self.program = Program({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+        return self.program
+
+    # Runs first, while no screen reader has said it is there. Qt 6.4 asks whether a screen
+    # reader runs only as the program starts; the README tells users so, and this holds it true.
+    def test_0_a_screen_reader_must_start_first(self):
+        late = Program(wait=False)
+        self.program = late
+        self.assertFalse(late.wait_for_app(3), "on the bus with no screen reader")
+        DESKTOP.set_a11y_status("ScreenReaderEnabled", True)
+        self.assertFalse(late.wait_for_app(5), "Qt now notices a screen reader that starts "
+                         "later: the README's advice can go")
+        late.close()
+
+        self.program = Program()
+        description = self.program.chart().get_description()
+        self.assertTrue(description.startswith("Exoteric (Modern) Rulerships: Aries to Mars"),
+                        description)
+
+    def test_roles_names_and_states(self):
+        program = self.start()
+        self.assertEqual(program.window("Quorvane").get_role_name(), "frame")
+        signs = program.find("list", "Signs")
+        self.assertEqual([item.get_name() for item in program.items("Signs")], SIGNS)
+        for item in walk(program.window("Quorvane")):
+            if item.get_parent() is not None and item.get_parent().get_role_name() == "list":
+                # A check box is how an unticked item shows that it can be ticked.
+                self.assertEqual(item.get_role_name(), "check box", item.get_name())
+                self.assertIn("Toggle", actions(item))
+        self.assertEqual(program.ticked("Signs"), list(range(12)))
+        self.assertEqual(program.ticked("Planets"), list(range(12)))
+        self.assertEqual(program.ticked("Sign rulership systems"), [2, 3, 4])
+        self.assertEqual(program.ticked("Decanate systems"), [])
+        for button in ["All signs", "None of the signs", "About", "Exit", "Key"]:
+            self.assertIn("Press", actions(program.find("push button", button)))
+        self.assertIn("focusable", states(signs))
+
+        chart = program.chart()
+        description = chart.get_description()
+        self.assertTrue(description.startswith("Exoteric (Modern) Rulerships: Aries to Mars"))
+        self.assertIn("Sagittarius with rays 4, 5 and 6", description)
+        self.assertNotIn("Sagitt.", description)
+        self.assertIn("focusable", states(chart))
+        # The same words as text, for reviewing the screen line by line.
+        text = chart.get_text_iface()
+        self.assertEqual(text.get_text(0, text.get_character_count()), description)
+
+    def test_start_up_focus_and_keys(self):
+        program = self.start()
+        program.focus_main_window()
+        recorder = self.recorder = Recorder("object:state-changed:checked",
+                                            "object:property-change:accessible-description")
+        signs = program.find("list", "Signs")
+        # The signs list has the focus, yet no item is current: Space does nothing.
+        self.assertIn("focused", states(signs))
+        self.assertFalse([i for i in program.items("Signs") if "focused" in states(i)])
+        key("space")
+        pump(1)
+        self.assertEqual(recorder.checked(), [])
+        self.assertEqual(program.ticked("Signs"), list(range(12)))
+
+        # The first arrow key makes Aries current; Space then unticks it, and says so.
+        key("Down")
+        self.assertTrue(pump(5, lambda: "focused" in states(program.items("Signs")[0])))
+        key("space")
+        self.assertTrue(pump(5, lambda: recorder.checked()))
+        self.assertEqual(recorder.checked(), [("Signs", "Aries", 0)])
+        self.assertEqual(len(recorder.description_changes()), 1)
+        self.assertNotIn("Aries to", program.chart().get_description())
+
+        # Tab to the decanate systems; Shift+Space ticks one, and the rule unticks every
+        # rulership system, each with its own event.
+        recorder.clear()
+        key(*["Tab"] * 14)
+        decans = program.find("list", "Decanate systems")
+        self.assertTrue(pump(5, lambda: "focused" in states(decans)))
+        key("Down", "shift+space")
+        self.assertTrue(pump(5, lambda: len(recorder.checked()) == 4))
+        pump(0.5)
+        self.assertEqual(recorder.checked(), sorted([
+            ("Decanate systems", "Chaldean (Sepharial)", 1),
+            ("Sign rulership systems", "Exoteric (Modern)", 0),
+            ("Sign rulership systems", "Esoteric", 0),
+            ("Sign rulership systems", "Hierarchical", 0)]))
+        self.assertEqual(len(recorder.description_changes()), 1)
+        self.assertEqual(program.ticked("Sign rulership systems"), [])
+        self.assertIn("Chaldean (Sepharial) decanates: Taurus", program.chart().get_description())
+
+        # Every modifier and the keypad tick through the same rules.
+        for press, ticked_after in [("ctrl+space", []), ("alt+space", [0]),
+                                    ("KP_Space", []), ("shift+KP_Space", [0])]:
+            recorder.clear()
+            key(press)
+            self.assertTrue(pump(5, lambda: recorder.checked()), press)
+            pump(0.3)
+            self.assertEqual(program.ticked("Decanate systems"), ticked_after, press)
+            self.assertEqual(len(recorder.description_changes()), 1, press)
+
+        # Tab on to the chart: it takes the focus last of all.
+        key("Tab")
+        chart = program.chart()
+        self.assertTrue(pump(5, lambda: "focused" in states(chart)))
+
+    def test_toggle_action_ticks_through_the_rules(self):
+        program = self.start()
+        recorder = self.recorder = Recorder("object:state-changed:checked",
+                                            "object:property-change:accessible-description")
+        ancient = program.items("Sign rulership systems")[0]
+        do_action(ancient, "Toggle")
+        self.assertTrue(pump(5, lambda: len(recorder.checked()) == 2))
+        pump(0.5)
+        self.assertEqual(recorder.checked(), [
+            ("Sign rulership systems", "Ancient/Traditional", 1),
+            ("Sign rulership systems", "Exoteric (Modern)", 0)])
+        self.assertEqual(program.ticked("Sign rulership systems"), [0, 3, 4])
+        self.assertEqual(len(recorder.description_changes()), 1)
+        self.assertTrue(program.chart().get_description().startswith(
+            "Ancient/Traditional Rulerships: Aries to Mars"))
+
+        # A mode ticks its signs and unticks the rest: one event for each sign that changed.
+        recorder.clear()
+        do_action(program.items("Modes")[0], "Toggle")
+        self.assertTrue(pump(5, lambda: len(recorder.checked()) == 9))
+        pump(0.5)
+        expected = [("Modes", "Cardinal", 1)] + [
+            ("Signs", SIGNS[s], 0) for s in range(12) if s % 3 != 0]
+        self.assertEqual(recorder.checked(), sorted(expected))
+        self.assertEqual(program.ticked("Signs"), [0, 3, 6, 9])
+        self.assertEqual(len(recorder.description_changes()), 1)
+
+        # The None button: every planet's tick goes, each one told.
+        recorder.clear()
+        do_action(program.find("push button", "None of the planets"), "Press")
+        self.assertTrue(pump(5, lambda: len(recorder.checked()) == 12))
+        self.assertEqual(program.ticked("Planets"), [])
+        self.assertTrue(program.chart().get_description().startswith("No lines are drawn"))
+
+    def test_links_open_through_their_action_and_the_keys(self):
+        program = self.start()
+        program.focus_main_window()
+        # Enter on the focused About button presses it.
+        do_action(program.find("push button", "About"), "SetFocus")
+        key("Return")
+        about = program.wait_for_window("About")
+        self.assertIsNotNone(about, "Enter on About did not open the box")
+        self.assertEqual(about.get_role_name(), "dialog")
+        website = mail = None
+        for node in walk(about):
+            if node.get_role_name() == "link":
+                if node.get_name().startswith("mailto:"):
+                    mail = node
+                else:
+                    website = node
+        self.assertIsNotNone(website)
+        self.assertIsNotNone(mail)
+
+        def opened():
+            if not os.path.exists(program.opened):
+                return []
+            with open(program.opened) as record:
+                return record.read().split()
+
+        do_action(mail, "Press")
+        self.assertTrue(pump(10, lambda: opened() == [mail.get_name()]), opened())
+        # Tab from OK reaches the website link; Space opens it as a click would.
+        ok = program.find("push button", "OK", about)
+        self.assertTrue(pump(5, lambda: "focused" in states(ok)))
+        key("Tab")
+        self.assertTrue(pump(5, lambda: "focused" in states(website)))
+        key("space")
+        self.assertTrue(pump(10, lambda: len(opened()) == 2), opened())
+        self.assertEqual(opened()[1], "https://" + website.get_name())
+        do_action(ok, "Press")
+        self.assertTrue(pump(5, lambda: program.window("About") is None))
+
+    def test_key_window_says_its_colours(self):
+        program = self.start()
+        program.focus_main_window()
+        do_action(program.find("push button", "Key"), "Press")
+        key_window = program.wait_for_window("Key")
+        self.assertIsNotNone(key_window)
+        self.assertEqual(key_window.get_role_name(), "dialog")
+        names = lambda: {n.get_name() for n in walk(key_window) if n.get_role_name() == "image"}
+        self.assertTrue(pump(10, lambda: "Ray 1, red" in names()), names())
+        for expected in ["Esoteric Rulerships, light blue", "Exoteric (Modern) Rulerships, green",
+                         "1st Decanate, red", "Ray 4, yellow", "Ray 5, orange"]:
+            self.assertIn(expected, names())
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
