@@ -142,7 +142,7 @@ void InputPathsTest::spaceTicksThroughTheRules()
     QCOMPARE(test::tickedRows(*form().lstRulers), QString());
     QCOMPARE(watch.decans.count(), 1);
     QCOMPARE(watch.redraws.count(), 1);
-    QCOMPARE(form().Image1->bitmap(), test::renderChart(test::selectionOf(form())));
+    QCOMPARE(form().Image1->bitmap(), test::renderChart(form().ticks()));
 
     QTest::keyClick(&decans, key, modifiers);
     QCOMPARE(test::tickedRows(decans), QString());
@@ -275,7 +275,10 @@ void InputPathsTest::enterPressesFocusedButtons()
     QTest::keyClick(focus(), key, modifiers);
     QCOMPARE(clicks.count(), 1);
     for (const QPushButton *any : form().findChildren<QPushButton *>()) {
-        QVERIFY2(!any->isDefault() && !any->autoDefault(), qPrintable(any->objectName()));
+        // The dialogs the main window owns keep their own buttons.
+        if (any->window() == &form()) {
+            QVERIFY2(!any->isDefault() && !any->autoDefault(), qPrintable(any->objectName()));
+        }
     }
 }
 
@@ -302,7 +305,8 @@ void InputPathsTest::linksOpenWithTheKeys()
     });
     about.show();
     QVERIFY(QTest::qWaitForWindowActive(&about));
-    QCOMPARE(focus(), about.OKButton);
+    // An owned dialog counts as active with its owner before the focus moves into it.
+    QTRY_COMPARE(focus(), about.OKButton);
     QTest::keyClick(focus(), Qt::Key_Tab);
     QCOMPARE(focus(), about.Label1);
     QTest::keyClick(focus(), key, modifiers);
