@@ -2,11 +2,11 @@
 // work, for example --benchmark_filter=Redraw or --benchmark_out=results.json.
 #include "Benchmarks.h"
 #include "Fonts.h"
+#include "OffscreenScreens.h"
 #include "TableReporter.h"
 #include "Unit1.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,24 +22,10 @@ int main(int argc, char *argv[])
     // No display is needed; the numbers are taken on the platform the tests use too, with a
     // screen of each ratio measured.
     QTemporaryDir folder;
-    const QString screensFile = folder.filePath(QStringLiteral("screens.json"));
-    QString screens;
-    for (std::size_t i = 0; i < ScreenRatios.size(); ++i) {
-        screens += QStringLiteral(R"(%1{"name": "screen%2", "x": %3, "y": 0, "width": 1600,
-            "height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %4})")
-                       .arg(i == 0 ? "" : ",")
-                       .arg(i)
-                       .arg(i * 1600)
-                       .arg(ScreenRatios[i]);
-    }
-    QFile file(screensFile);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QStringLiteral(R"({"screens": [%1]})").arg(screens).toUtf8()) < 0) {
-        std::cerr << "quorvane_bench: cannot write " << qPrintable(screensFile) << "\n";
+    if (!test::useOffscreenScreens(folder, ScreenRatios)) {
+        std::cerr << "quorvane_bench: cannot write the screens' configuration\n";
         return 1;
     }
-    file.close();
-    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screensFile.toStdString()).c_str(), 1);
     // Repetitions run in random order, interleaved with other benchmarks; a flag on the
     // command line still overrides this.
     std::vector<char *> arguments(argv, argv + argc);

@@ -4,6 +4,7 @@
 // outside the bitmap stops the fuzzer.
 #include "Canvas.h"
 #include "Drawing.h"
+#include "GuardedBitmap.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -25,44 +26,6 @@ namespace {
 
 constexpr int Width = 96;
 constexpr int Height = 72;
-constexpr int Guard = 8;
-constexpr QRgb Sentinel = 0x5A5A5A5AU;
-
-// A bitmap inside a block of guard memory: guard rows above and below, guard columns right of
-// every row. The block is allocated to its exact size, so AddressSanitizer sees a write past
-// it, and a write that wraps onto a guard column or row is found by looking.
-struct GuardedBitmap {
-    explicit GuardedBitmap(double ratio)
-        : rowPixels(qRound(Width * ratio) + Guard)
-        , memory(static_cast<std::size_t>(rowPixels) * (qRound(Height * ratio) + 2 * Guard))
-        , image(reinterpret_cast<uchar *>(memory.data() + Guard * rowPixels), qRound(Width * ratio),
-                qRound(Height * ratio), rowPixels * qsizetype{sizeof(QRgb)}, QImage::Format_RGB32)
-    {
-    }
-
-    void reset()
-    {
-        std::fill(memory.begin(), memory.end(), Sentinel);
-        image.fill(Qt::black);
-    }
-
-    bool guardsIntact() const
-    {
-        for (std::size_t i = 0; i < memory.size(); ++i) {
-            const auto row = static_cast<int>(i / static_cast<std::size_t>(rowPixels)) - Guard;
-            const auto column = static_cast<int>(i % static_cast<std::size_t>(rowPixels));
-            const bool inImage = row >= 0 && row < image.height() && column < image.width();
-            if (!inImage && memory[i] != Sentinel) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    int rowPixels;
-    std::vector<QRgb> memory;
-    QImage image;
-};
 
 // One bitmap per device pixel ratio, with a canvas that keeps the chart's few labels
 // rasterised from one input to the next. A box gets a fresh canvas, since its labels are the
@@ -70,12 +33,12 @@ struct GuardedBitmap {
 struct Surface {
     explicit Surface(double ratio)
         : ratio(ratio)
-        , bitmap(ratio)
-        , chartCanvas(bitmap.image, ratio)
+        , bitmap(qRound(Width * ratio), qRound(Height * ratio), 8)
+        , chartCanvas(bitmap.image(), ratio)
     {
     }
     double ratio;
-    GuardedBitmap bitmap;
+    test::GuardedBitmap bitmap;
     TCanvas chartCanvas;
 };
 
@@ -135,10 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     const TRect rect{coordinate(data), coordinate(data), coordinate(data), coordinate(data)};
 
     Surface &target = surface(ratioChoice);
-    target.bitmap.reset();
+    target.bitmap.reset(0xFF000000U);
     std::unique_ptr<TCanvas> boxCanvas;
     if (!wholeChart) {
-        boxCanvas = std::make_unique<TCanvas>(target.bitmap.image, target.ratio);
+        boxCanvas = std::make_unique<TCanvas>(target.bitmap.image(), target.ratio);
     }
     TCanvas &canvas = wholeChart ? target.chartCanvas : *boxCanvas;
     canvas.Brush.setStyle(data.ConsumeBool() ? TBrushStyle::bsSolid : TBrushStyle::bsClear);
@@ -170,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     } catch (const std::out_of_range &) {
     }
 
-    if (!target.bitmap.guardsIntact()) {
+    if (!target.bitmap.guardDamage().isEmpty()) {
         std::abort();
     }
     return 0;

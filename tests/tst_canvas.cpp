@@ -7,8 +7,10 @@
 #include <QImage>
 #include <QTest>
 
+#include <algorithm>
 #include <limits>
 #include <random>
+#include <utility>
 
 using test::rgb;
 
@@ -318,15 +320,27 @@ void CanvasTest::farCoordinatesStayInsideTheImage()
     }
     QCOMPARE(surface.image.pixel(offLine), rgb(Background));
 
-    const TRect far{from.x(), from.y(), to.x(), to.y()};
-    canvas.Brush.setColor(Fill);
-    canvas.Pen.setWidth(1);
-    canvas.Rectangle(far.Left, far.Top, far.Right, far.Bottom);
-    canvas.FillRect(far);
-    canvas.TextRect(far, to.x(), to.y(), "Pluto");
-    const bool covers = far.Left < 0 && far.Top < 0 && far.Right > 64 && far.Bottom > 48;
-    if (covers) {
-        QCOMPARE(surface.count(Fill), 64 * 48);
+    // A rectangle, its fill and a text at far coordinates paint what they paint at the same
+    // coordinates pulled in to just outside the image.
+    const auto boxed = [](std::int32_t value, std::int32_t size) {
+        return std::clamp(value, -2, size + 2);
+    };
+    Surface far;
+    Surface near;
+    const TRect farRect{from.x(), from.y(), to.x(), to.y()};
+    const TRect nearRect{boxed(from.x(), 64), boxed(from.y(), 48), boxed(to.x(), 64),
+                         boxed(to.y(), 48)};
+    for (auto [target, rect] : {std::pair{&far, farRect}, std::pair{&near, nearRect}}) {
+        TCanvas &canvas = target->canvas;
+        canvas.Pen.setColor(Ink);
+        canvas.Brush.setColor(Fill);
+        canvas.Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom);
+        canvas.FillRect(rect);
+        canvas.TextRect(rect, rect.Right, rect.Bottom, "Pluto");
+    }
+    QCOMPARE(far.map(), near.map());
+    if (farRect.Left < 0 && farRect.Top < 0 && farRect.Right > 64 && farRect.Bottom > 48) {
+        QCOMPARE(far.count(Fill), 64 * 48);
     }
 }
 
@@ -534,9 +548,16 @@ void CanvasTest::textOutlineIsNineTexts()
                 canvas->Font.setStyle(style);
             }
             outlining.TextOutline(rect, origin.x(), origin.y(), label);
-            for (int dx = -1; dx <= 1; ++dx) {
-                for (int dy = -1; dy <= 1; ++dy) {
-                    repeating.TextRect(rect, origin.x() + dx, origin.y() + dy, label);
+            if (solidBrush) {
+                // Each of the nine fills the rectangle again, so only the last text survives.
+                repeating.FillRect(rect);
+                repeating.Brush.setStyle(TBrushStyle::bsClear);
+                repeating.TextRect(rect, origin.x() + 1, origin.y() + 1, label);
+            } else {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    for (int dy = -1; dy <= 1; ++dy) {
+                        repeating.TextRect(rect, origin.x() + dx, origin.y() + dy, label);
+                    }
                 }
             }
             QVERIFY2(outlined == nine, label);

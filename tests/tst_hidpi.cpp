@@ -29,17 +29,6 @@ bool blockIsUniform(const QImage &image, int x, int y)
     return true;
 }
 
-QSet<QRgb> colours(const QImage &image)
-{
-    QSet<QRgb> found;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            found.insert(image.pixel(x, y));
-        }
-    }
-    return found;
-}
-
 // The canvas pixels that neither a line nor a label touches: everything above the sign row and
 // below the planet row, and in every box its outline columns and the three rows at its top and
 // at its bottom (the label sits between them).
@@ -138,8 +127,8 @@ void HiDpiTest::sharpAndInTheSamePlaces()
     const QImage &twoX = m_form->Image1->bitmap();
     const QImage oneX = test::renderChart(m_form->ticks());
 
-    const QSet<QRgb> oneXColours = colours(oneX);
-    const QSet<QRgb> twoXColours = colours(twoX);
+    const QSet<QRgb> oneXColours = test::colours(oneX);
+    const QSet<QRgb> twoXColours = test::colours(twoX);
     QVERIFY2(oneXColours.contains(twoXColours),
              qPrintable(QStringLiteral("%1 colours at 2x that 1x does not use")
                             .arg((twoXColours - oneXColours).size())));

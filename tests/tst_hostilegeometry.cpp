@@ -6,6 +6,7 @@
 #include "Canvas.h"
 #include "Drawing.h"
 #include "Fonts.h"
+#include "GuardedBitmap.h"
 #include "TestSupport.h"
 
 #include <QImage>
@@ -26,74 +27,39 @@ namespace {
 constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
 constexpr TColor Background = 0x406080; // neither white nor any table colour
-constexpr QRgb Sentinel = 0x5A5A5A5AU;
 
-// A bitmap that lives inside a larger block of memory: guard rows above and below it and guard
-// columns right of every row, all holding a sentinel that no drawing uses. The canvas sees only
-// the bitmap, so any write past its edges lands on a guard.
-class GuardedBitmap {
+// The guarded bitmap with a canvas on it, as the chart hands it to a box.
+class BoxBitmap {
 public:
-    static constexpr int Guard = 16;
-
-    GuardedBitmap(int width, int height, double scale)
-        : m_rowPixels(width + Guard)
-        , m_memory(static_cast<std::size_t>(m_rowPixels) * (height + 2 * Guard), Sentinel)
-        , m_image(reinterpret_cast<uchar *>(m_memory.data() + Guard * m_rowPixels), width, height,
-                  m_rowPixels * qsizetype{sizeof(QRgb)}, QImage::Format_RGB32)
-        , m_canvas(m_image, scale)
+    BoxBitmap(int width, int height, double scale)
+        : m_bitmap(width, height, 16)
+        , m_canvas(m_bitmap.image(), scale)
     {
     }
 
     TCanvas &canvas() { return m_canvas; }
-    const QImage &image() const { return m_image; }
+    const QImage &image() const { return m_bitmap.image(); }
+    QString guardDamage() const { return m_bitmap.guardDamage(); }
 
     // Background everywhere, and the canvas as the chart hands it to a box.
     void reset()
     {
-        for (int y = 0; y < m_image.height(); ++y) {
-            auto *row = reinterpret_cast<QRgb *>(m_image.scanLine(y));
-            std::fill(row, row + m_image.width(), rgb(Background));
-        }
+        m_bitmap.reset(rgb(Background));
         m_canvas.Brush.setStyle(TBrushStyle::bsClear);
         m_canvas.Brush.setStyle(TBrushStyle::bsSolid);
         m_canvas.Pen.setWidth(1);
         m_canvas.Font.setStyle({});
     }
 
-    // Where a write past the bitmap's edges went, or an empty string.
-    QString guardDamage() const
-    {
-        const auto rowPixels = static_cast<std::size_t>(m_rowPixels);
-        const auto width = static_cast<std::size_t>(m_image.width());
-        const auto height = static_cast<std::size_t>(m_image.height());
-        const auto intact = [this](std::size_t from, std::size_t to) {
-            return std::all_of(m_memory.begin() + static_cast<std::ptrdiff_t>(from),
-                               m_memory.begin() + static_cast<std::ptrdiff_t>(to),
-                               [](QRgb value) { return value == Sentinel; });
-        };
-        if (!intact(0, Guard * rowPixels)) {
-            return QStringLiteral("written above the bitmap");
-        }
-        if (!intact((Guard + height) * rowPixels, m_memory.size())) {
-            return QStringLiteral("written below the bitmap");
-        }
-        for (std::size_t y = 0; y < height; ++y) {
-            const std::size_t row = (Guard + y) * rowPixels;
-            if (!intact(row + width, row + rowPixels)) {
-                return QStringLiteral("written past the right edge of row %1").arg(y);
-            }
-        }
-        return {};
-    }
-
     // The first pixel outside `allowed` (device pixels) that is no longer the background.
     QString paintOutside(const QRect &allowed) const
     {
+        const QImage &image = m_bitmap.image();
         const QRgb background = rgb(Background);
-        for (int y = 0; y < m_image.height(); ++y) {
-            const auto *row = reinterpret_cast<const QRgb *>(m_image.constScanLine(y));
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
             const bool rowAllowed = y >= allowed.top() && y <= allowed.bottom();
-            for (int x = 0; x < m_image.width(); ++x) {
+            for (int x = 0; x < image.width(); ++x) {
                 const bool inside = rowAllowed && x >= allowed.left() && x <= allowed.right();
                 if (!inside && row[x] != background) {
                     return QStringLiteral("painted at (%1, %2), outside the box").arg(x).arg(y);
@@ -104,9 +70,7 @@ public:
     }
 
 private:
-    int m_rowPixels;
-    std::vector<QRgb> m_memory;
-    QImage m_image;
+    test::GuardedBitmap m_bitmap;
     TCanvas m_canvas;
 };
 
@@ -247,7 +211,7 @@ void HostileGeometryTest::labelledBox()
     QFETCH(bool, visible);
 
     for (const int scale : {1, 2}) {
-        GuardedBitmap bitmap(64, 48, scale);
+        BoxBitmap bitmap(64, 48, scale);
         for (const std::string &label : labels()) {
             for (int rays = 0; rays <= 255; ++rays) {
                 const bool stripes = CountRays(static_cast<TRaySet>(rays)) > 1;
@@ -282,7 +246,7 @@ void HostileGeometryTest::labelledBox()
 // the white inside everywhere else.
 void HostileGeometryTest::boxAsLargeAsTheRangeShowsItsFirstStripe()
 {
-    GuardedBitmap bitmap(64, 48, 1);
+    BoxBitmap bitmap(64, 48, 1);
     for (int rays = 0; rays <= 255; ++rays) {
         bitmap.reset();
         DrawLabelledBox(bitmap.canvas(), TRect{0, 0, Max, Max}, "Aries",
@@ -350,7 +314,7 @@ void HostileGeometryTest::chart()
         {{"nothing", ChartSelection{}}, {"start-up", startUp}, {"everything", everything}}};
 
     for (const double scale : {1.0, 1.5, 2.0}) {
-        GuardedBitmap bitmap(160, 120, scale);
+        BoxBitmap bitmap(160, 120, scale);
         for (const auto &[name, selection] : selections) {
             bitmap.reset();
             const QString where = QStringLiteral(" for %1 at scale %2 with %3 ticked")

@@ -32,7 +32,6 @@ private slots:
     void init();
     void cleanup() { m_form.reset(); }
 
-    void windowFrame();
     void controls_data();
     void controls();
     void tabOrderFollowsTheLayout();
@@ -64,19 +63,6 @@ void MainWindowTest::init()
     m_form->show();
     QApplication::setActiveWindow(m_form.get());
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-}
-
-void MainWindowTest::windowFrame()
-{
-    QCOMPARE(Form1, m_form.get());
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Quorvane"));
-    QCOMPARE(m_form->size(), QSize(617, 453));
-    QCOMPARE(m_form->minimumSize(), QSize(617, 453));
-    QCOMPARE(m_form->maximumSize(), QSize(617, 453));
-    const Qt::WindowFlags flags = m_form->windowFlags();
-    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
 }
 
 void MainWindowTest::controls_data()

@@ -3,6 +3,7 @@
 // is no enlarged 1x picture. Boxes keep one size and outline, stripes tile them, labels fit.
 #include "Drawing.h"
 #include "Fonts.h"
+#include "OffscreenScreens.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -53,17 +54,6 @@ QList<DeviceBox> deviceBoxes(double ratio)
         }
     }
     return boxes;
-}
-
-QSet<QRgb> colours(const QImage &image)
-{
-    QSet<QRgb> found;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            found.insert(image.pixel(x, y));
-        }
-    }
-    return found;
 }
 
 // Lengths of the runs of equal pixels along a row or a column of a box.
@@ -196,7 +186,7 @@ void ScalingTest::redrawnOnEachScreen()
     QVERIFY(shown == bitmap);
 
     const QImage oneX = test::renderChart(m_form->ticks());
-    const QSet<QRgb> extra = colours(bitmap) - colours(oneX);
+    const QSet<QRgb> extra = test::colours(bitmap) - test::colours(oneX);
     QVERIFY2(
         extra.isEmpty(),
         qPrintable(QStringLiteral("%1 colours that the 1x chart does not use").arg(extra.size())));
@@ -328,25 +318,10 @@ void ScalingTest::logoAtTheScreensRatio()
 
 int main(int argc, char *argv[])
 {
-    // Offscreen screens of the ratios a desktop offers, as its configuration file describes them.
     QTemporaryDir folder;
-    QString screens;
-    for (std::size_t i = 0; i < ScreenRatios.size(); ++i) {
-        screens += QStringLiteral(R"(%1{"name": "screen%2", "x": %3, "y": 0, "width": 1600,
-            "height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %4})")
-                       .arg(i == 0 ? "" : ",")
-                       .arg(i)
-                       .arg(i * 1600)
-                       .arg(ScreenRatios[i]);
-    }
-    const QString config = folder.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QStringLiteral(R"({"screens": [%1]})").arg(screens).toUtf8()) < 0) {
+    if (!test::useOffscreenScreens(folder, ScreenRatios)) {
         return 1;
     }
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     QApplication application(argc, argv);
     ScalingTest test;
     return QTest::qExec(&test, argc, argv);

@@ -11,6 +11,24 @@
 
 namespace test {
 
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+void dropRaiseWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message != QLatin1String("This plugin does not support raise()")) {
+        previousHandler(type, context, message);
+    }
+}
+
+} // namespace
+
+void dropRaiseWarnings()
+{
+    previousHandler = qInstallMessageHandler(dropRaiseWarning);
+}
+
 void clickOn(QWidget &control)
 {
     QWidget *window = control.window();
@@ -100,6 +118,17 @@ QImage renderChart(const ChartSelection &selection, int width, int height)
 QRgb rgb(TColor color)
 {
     return toQRgb(color) | 0xFF000000U;
+}
+
+QSet<QRgb> colours(const QImage &image)
+{
+    QSet<QRgb> found;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            found.insert(image.pixel(x, y));
+        }
+    }
+    return found;
 }
 
 } // namespace test

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QRgb>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,10 @@ class QWidget;
 class TForm1;
 
 namespace test {
+
+// The offscreen platform cannot raise windows and says so each time Key is pressed; from now
+// on that warning is dropped and every other message goes where it went.
+void dropRaiseWarnings();
 
 // A left click in the middle of the control, delivered to its window as the platform would,
 // so that a window blocked by a modal one does not get it.
@@ -43,5 +48,8 @@ QString tickedRows(const TCheckListBox &list);
 QImage renderChart(const ChartSelection &selection, int width = 607, int height = 248);
 
 QRgb rgb(TColor color);
+
+// Every colour the image holds.
+QSet<QRgb> colours(const QImage &image);
 
 } // namespace test

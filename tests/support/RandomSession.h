@@ -1,0 +1,70 @@
+// Random sessions on the real windows: seeded mouse clicks on tick boxes, item texts and
+// buttons, keyboard focus moves and Space with every modifier, an assistive technology's Toggle
+// action, the Key window and the About box opened and closed. After every action the selection
+// rules' invariants must hold, the action must have redrawn the chart exactly as often as it
+// should, and the chart must equal a fresh render of the ticks. A failing session is cut down to
+// the actions that still make it fail.
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class TForm1;
+
+namespace test {
+
+// What the user does. `target` picks a list, a button or a key; `row` an item of a list.
+struct Action {
+    enum class Kind {
+        Tick,        // left click on the tick box of an item
+        Text,        // left click on the text of an item
+        SpaceOnItem, // make an item current, as the arrow keys would, and press Space with
+                     // the modifiers picked by `modifiers`
+        Toggle,      // an assistive technology's Toggle action on an item
+        Key,         // a key pressed in the main window: Tab, Shift+Tab, Up, Down or Space
+        Button,      // left click on an All or None button
+        OpenKey,     // left click on Key
+        CloseKey,    // close the Key window: OK, Enter or its close box
+        About,       // left click on About, then on the box's OK
+    };
+    Kind kind;
+    int target = 0;
+    int row = 0;
+    int modifiers = 0;
+};
+
+// A check that the session adds to the built-in ones; it returns a description of what is
+// wrong, or nothing.
+using ExtraCheck = std::function<QString(const TForm1 &)>;
+
+struct Failure {
+    std::size_t actionIndex; // of the action after which the check failed
+    QString check;           // which check, the same on every replay of the same fault
+    QString detail;
+};
+
+struct SessionResult {
+    std::size_t played = 0;
+    std::optional<Failure> failure;
+    std::vector<Action> reproduction; // the shortened actions, when it failed
+};
+
+// Plays one seeded session of `count` random actions on fresh windows; on failure, shortens it
+// to a reproduction.
+SessionResult playSeed(std::uint64_t seed, std::size_t count, const ExtraCheck &extra = {});
+
+// Whether the actions, played on fresh windows, fail the same check again.
+bool failsAgain(const std::vector<Action> &actions, const QString &check, const ExtraCheck &extra);
+
+// The actions, one numbered line each.
+QString describe(const std::vector<Action> &actions);
+
+// The failed seed, its check, and the shortened reproduction.
+QString report(std::uint64_t seed, const SessionResult &result);
+
+} // namespace test
