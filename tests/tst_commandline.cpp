@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -91,12 +92,25 @@ Run CommandLineTest::run(const QStringList &arguments, const QStringList &variab
         20000);
     Run result;
     if (!shown.isEmpty() && window == Window::Opens) {
-        QProcess picture;
-        picture.setProcessEnvironment(environment);
-        picture.start(QStringLiteral("import"),
-                      {QStringLiteral("-window"), shown, QStringLiteral("png:-")});
-        picture.waitForFinished(20000);
-        result.shown = QImage::fromData(picture.readAllStandardOutput(), "PNG");
+        const auto takePicture = [&] {
+            QProcess picture;
+            picture.setProcessEnvironment(environment);
+            picture.start(QStringLiteral("import"),
+                          {QStringLiteral("-window"), shown, QStringLiteral("png:-")});
+            picture.waitForFinished(20000);
+            return QImage::fromData(picture.readAllStandardOutput(), "PNG");
+        };
+        // A window is mapped before it has painted everything; on a slow machine the first
+        // picture can catch it half drawn, so the picture counts once it no longer changes.
+        result.shown = takePicture();
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            QTest::qWait(250);
+            QImage again = takePicture();
+            if (again == result.shown) {
+                break;
+            }
+            result.shown = std::move(again);
+        }
         m_server->run(QStringLiteral("xdotool"),
                       {QStringLiteral("windowfocus"), QStringLiteral("--sync"), shown,
                        QStringLiteral("key"), QStringLiteral("alt+x")});
