@@ -5,8 +5,10 @@
 #include "Canvas.h"
 #include "Drawing.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -67,11 +69,24 @@ struct GuardedBitmap {
 // One bitmap per device pixel ratio, with a canvas that keeps the chart's few labels
 // rasterised from one input to the next. A box gets a fresh canvas, since its labels are the
 // fuzzer's.
+// The drawing is what is under test, not the look: any face at the labels' 11 pixels serves.
+QFont labelFace()
+{
+    QFont face = QGuiApplication::font();
+    face.setPixelSize(11);
+    return face;
+}
+
+ColorTable paletteColors()
+{
+    return ColorTable::fromPalette(QGuiApplication::palette());
+}
+
 struct Surface {
     explicit Surface(double ratio)
         : ratio(ratio)
         , bitmap(ratio)
-        , chartCanvas(bitmap.image, ratio)
+        , chartCanvas(bitmap.image, labelFace(), paletteColors(), ratio)
     {
     }
     double ratio;
@@ -138,7 +153,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     target.bitmap.reset();
     std::unique_ptr<TCanvas> boxCanvas;
     if (!wholeChart) {
-        boxCanvas = std::make_unique<TCanvas>(target.bitmap.image, target.ratio);
+        boxCanvas = std::make_unique<TCanvas>(target.bitmap.image, labelFace(), paletteColors(),
+                                              target.ratio);
     }
     TCanvas &canvas = wholeChart ? target.chartCanvas : *boxCanvas;
     canvas.Brush.setStyle(data.ConsumeBool() ? TBrushStyle::bsSolid : TBrushStyle::bsClear);

@@ -6,6 +6,7 @@
 #include "Canvas.h"
 #include "Drawing.h"
 #include "Fonts.h"
+#include "SystemColors.h"
 #include "TestSupport.h"
 
 #include <QImage>
@@ -40,7 +41,7 @@ public:
         , m_memory(static_cast<std::size_t>(m_rowPixels) * (height + 2 * Guard), Sentinel)
         , m_image(reinterpret_cast<uchar *>(m_memory.data() + Guard * m_rowPixels), width, height,
                   m_rowPixels * qsizetype{sizeof(QRgb)}, QImage::Format_RGB32)
-        , m_canvas(m_image, scale)
+        , m_canvas(m_image, uiFont(), systemColors(), scale)
     {
     }
 

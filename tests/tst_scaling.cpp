@@ -3,6 +3,7 @@
 // is no enlarged 1x picture. Boxes keep one size and outline, stripes tile them, labels fit.
 #include "Drawing.h"
 #include "Fonts.h"
+#include "Strings.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -238,7 +239,7 @@ void ScalingTest::plainBoxesAlikeWithLabelsInside()
         QStringList names;
         for (const auto &table : {SignNames, PlanetNames}) {
             for (const std::string_view name : table) {
-                names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+                names << toQString(name);
             }
         }
         return names;
