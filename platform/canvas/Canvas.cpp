@@ -132,10 +132,6 @@ template <int Width, bool Clipped> void walkLine(const BandWalk &walk, QRgb pixe
     }
 }
 
-} // namespace
-
-namespace {
-
 int wholeScale(double ratio)
 {
     const double whole = std::round(ratio);

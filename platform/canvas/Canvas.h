@@ -39,7 +39,6 @@ public:
     {
         return (m_bits & static_cast<std::uint8_t>(style)) != 0;
     }
-    constexpr bool empty() const { return m_bits == 0; }
     constexpr TFontStyles operator|(TFontStyles other) const
     {
         return fromBits(static_cast<std::uint8_t>(m_bits | other.m_bits));
