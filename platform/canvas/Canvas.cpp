@@ -67,7 +67,7 @@ void fillRow(QRgb *row, std::size_t count, QRgb pixel)
 struct BandWalk {
     QRgb *pixels;
     std::int64_t band;  // the first band's pixel at minor coordinate `minor`
-    std::int64_t minor; // the first band's lowest minor coordinate
+    std::int64_t minor; // the first band's lowest minor coordinate, kept when Clipped
     std::int64_t steps;
     std::int64_t majorStep;  // from one band to the next, in pixels of memory
     std::int64_t minorPitch; // from one pixel of a band to the next
@@ -101,12 +101,16 @@ template <bool Rising, int Width, bool Clipped> void stepBand(BandWalk &walk, QR
         const bool carry = walk.rest >= walk.divisor;
         walk.rest -= carry ? walk.divisor : 0;
         walk.band += carry ? walk.minorPitch : 0;
-        walk.minor += carry ? 1 : 0;
+        if constexpr (Clipped) {
+            walk.minor += carry ? 1 : 0;
+        }
     } else {
         const bool borrow = walk.rest < 0;
         walk.rest += borrow ? walk.divisor : 0;
         walk.band -= borrow ? walk.minorPitch : 0;
-        walk.minor -= borrow ? 1 : 0;
+        if constexpr (Clipped) {
+            walk.minor -= borrow ? 1 : 0;
+        }
     }
 }
 
