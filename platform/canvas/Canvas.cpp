@@ -83,7 +83,9 @@ struct BandWalk {
 // comparison, a branch that predicts well since a line's steps repeat a short pattern.
 // Width is the band's width when known at compile time (the chart's pen), 0 when not; Clipped
 // keeps each band to the image, for lines whose end bands do not both lie on it.
-template <bool Rising, int Width, bool Clipped> void stepBand(BandWalk &walk, QRgb pixel)
+// Inlined into the walk: a call per step would cost more than the step.
+template <bool Rising, int Width, bool Clipped>
+[[gnu::always_inline]] inline void stepBand(BandWalk &walk, QRgb pixel)
 {
     const std::int64_t width = Width > 0 ? Width : walk.width;
     std::int64_t from = 0;
