@@ -6,8 +6,10 @@
 #include "Drawing.h"
 #include "GuardedBitmap.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -27,6 +29,19 @@ namespace {
 constexpr int Width = 96;
 constexpr int Height = 72;
 
+// The drawing is what is under test, not the look: any face at the labels' 11 pixels serves.
+QFont labelFace()
+{
+    QFont face = QGuiApplication::font();
+    face.setPixelSize(11);
+    return face;
+}
+
+ColorTable paletteColors()
+{
+    return ColorTable::fromPalette(QGuiApplication::palette());
+}
+
 // One bitmap per device pixel ratio, with a canvas that keeps the chart's few labels
 // rasterised from one input to the next. A box gets a fresh canvas, since its labels are the
 // fuzzer's.
@@ -34,7 +49,7 @@ struct Surface {
     explicit Surface(double ratio)
         : ratio(ratio)
         , bitmap(qRound(Width * ratio), qRound(Height * ratio), 8)
-        , chartCanvas(bitmap.image(), ratio)
+        , chartCanvas(bitmap.image(), labelFace(), paletteColors(), ratio)
     {
     }
     double ratio;
@@ -101,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     target.bitmap.reset(0xFF000000U);
     std::unique_ptr<TCanvas> boxCanvas;
     if (!wholeChart) {
-        boxCanvas = std::make_unique<TCanvas>(target.bitmap.image(), target.ratio);
+        boxCanvas = std::make_unique<TCanvas>(target.bitmap.image(), labelFace(), paletteColors(),
+                                              target.ratio);
     }
     TCanvas &canvas = wholeChart ? target.chartCanvas : *boxCanvas;
     canvas.Brush.setStyle(data.ConsumeBool() ? TBrushStyle::bsSolid : TBrushStyle::bsClear);

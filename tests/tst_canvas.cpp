@@ -2,6 +2,7 @@
 #include "AstroTables.h"
 #include "Canvas.h"
 #include "Fonts.h"
+#include "SystemColors.h"
 #include "TestSupport.h"
 
 #include <QImage>
@@ -23,7 +24,7 @@ constexpr TColor Fill = 0x00FF00;
 struct Surface {
     explicit Surface(int width = 64, int height = 48)
         : image(width, height, QImage::Format_RGB32)
-        , canvas(image)
+        , canvas(image, uiFont(), systemColors())
     {
         image.fill(rgb(Background));
     }
@@ -539,8 +540,8 @@ void CanvasTest::textOutlineIsNineTexts()
             QImage nine = outlined;
             outlined.fill(rgb(Background));
             nine.fill(rgb(Background));
-            TCanvas outlining(outlined, scale);
-            TCanvas repeating(nine, scale);
+            TCanvas outlining(outlined, uiFont(), systemColors(), scale);
+            TCanvas repeating(nine, uiFont(), systemColors(), scale);
             for (TCanvas *canvas : {&outlining, &repeating}) {
                 canvas->Brush.setColor(Fill);
                 canvas->Brush.setStyle(solidBrush ? TBrushStyle::bsSolid : TBrushStyle::bsClear);

@@ -3,6 +3,8 @@
 #include "Checked.h"
 #include "Drawing.h"
 #include "Fonts.h"
+#include "Strings.h"
+#include "SystemColors.h"
 #include "TestSupport.h"
 
 #include <QImage>
@@ -21,7 +23,7 @@ constexpr TColor Background = 0x406080; // neither white nor any table colour
 struct Surface {
     explicit Surface(int width = 120, int height = 60)
         : image(width, height, QImage::Format_RGB32)
-        , canvas(image)
+        , canvas(image, uiFont(), systemColors())
     {
         image.fill(rgb(Background));
     }
@@ -523,19 +525,18 @@ void DrawingTest::nothingTickedGivesPlainBoxesWithItalics()
             const std::string_view label = row == 0 ? SignNames[i] : PlanetNames[i];
             QImage expected(43, 24, QImage::Format_RGB32);
             expected.fill(rgb(clWindow));
-            TCanvas canvas(expected);
+            TCanvas canvas(expected, uiFont(), systemColors());
             canvas.Brush.setStyle(TBrushStyle::bsSolid);
             canvas.Font.setStyle(italic ? TFontStyles(TFontStyle::fsItalic) : TFontStyles());
             DrawLabelledBox(canvas, TRect{0, 0, 43, 24}, label, 0);
             const QImage box = image.copy(50 * i + 7, row == 0 ? 24 : 198, 43, 24);
-            QVERIFY2(box == expected,
-                     qPrintable(QString::fromUtf8(label.data(), int(label.size()))));
+            QVERIFY2(box == expected, qPrintable(toQString(label)));
         }
     }
     // The italic and upright Moon differ, so the comparison above tells them apart.
     QImage upright(43, 24, QImage::Format_RGB32);
     upright.fill(rgb(clWindow));
-    TCanvas canvas(upright);
+    TCanvas canvas(upright, uiFont(), systemColors());
     canvas.Brush.setStyle(TBrushStyle::bsSolid);
     DrawLabelledBox(canvas, TRect{0, 0, 43, 24}, "Moon", 0);
     QVERIFY(image.copy(7, 198, 43, 24) != upright);

@@ -7,6 +7,7 @@
 #include "Drawing.h"
 #include "Fonts.h"
 #include "GuardedBitmap.h"
+#include "SystemColors.h"
 #include "TestSupport.h"
 
 #include <QImage>
@@ -33,7 +34,7 @@ class BoxBitmap {
 public:
     BoxBitmap(int width, int height, double scale)
         : m_bitmap(width, height, 16)
-        , m_canvas(m_bitmap.image(), scale)
+        , m_canvas(m_bitmap.image(), uiFont(), systemColors(), scale)
     {
     }
 

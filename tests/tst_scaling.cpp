@@ -4,6 +4,7 @@
 #include "Drawing.h"
 #include "Fonts.h"
 #include "OffscreenScreens.h"
+#include "Strings.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -228,7 +229,7 @@ void ScalingTest::plainBoxesAlikeWithLabelsInside()
         QStringList names;
         for (const auto &table : {SignNames, PlanetNames}) {
             for (const std::string_view name : table) {
-                names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+                names << toQString(name);
             }
         }
         return names;

@@ -69,6 +69,7 @@ TForm1::TForm1(QWidget *parent)
     setControlColor(*this, clBtnFace);
     keepUiFont(*this);
     connectEvents();
+    Image1->setFace(uiFont());
     Image1->keepLegible(ChartLineColors);
     makeKeyboardFriendly();
     m_screenReaderListening = QAccessible::isActive();

@@ -77,7 +77,7 @@ void makeLink(TLabel &label, const char *target)
     QFont font = uiFont();
     font.setUnderline(true);
     label.setFont(font);
-    setFontColor(label, clBlue);
+    setTextColor(label, clBlue);
     label.setText(QString::fromUtf8(target));
     growToWrappedText(label);
 }
@@ -110,6 +110,14 @@ TAboutBox::TAboutBox(QWidget *parent)
     // Placed once, here: Qt would centre a dialog that was never placed on every showing and
     // lose the place the user moved it to.
     centerOnScreen(*this);
+}
+
+// AboutBox never points at a window that is gone.
+TAboutBox::~TAboutBox()
+{
+    if (AboutBox == this) {
+        AboutBox = nullptr;
+    }
 }
 
 void TAboutBox::fitLogo()

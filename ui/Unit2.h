@@ -12,6 +12,7 @@ class TAboutBox : public TDialog, public Ui::TAboutBox {
 
 public:
     explicit TAboutBox(QWidget *parent = nullptr);
+    ~TAboutBox() override;
 
     // Each hands its own label's text, as shown, to the open action.
     void Label1Click();

@@ -69,12 +69,12 @@ TKeyBox::TKeyBox(QWidget *parent)
     // The legend shows the line colours on the chart's own background.
     for (QWidget *panel : {Panel1, Panel2}) {
         setControlColor(*panel, clWindow, ChartLineColors);
-        setFontColor(*panel, clWindowText, ChartLineColors);
+        setTextColor(*panel, clWindowText, ChartLineColors);
     }
     Label12->setFont(sampleFont(false));
     Label13->setFont(sampleFont(true));
-    setFontColor(*Label12, clGray);
-    setFontColor(*Label13, clGray);
+    setTextColor(*Label12, clGray);
+    setTextColor(*Label13, clGray);
     connect(Button1, &QPushButton::clicked, this, &TKeyBox::Button1Click);
     // The legend's own window taking the focus is its activation: isActiveWindow() and the
     // activation events also hold while the owner is active, which shares its activation with a
@@ -90,6 +90,14 @@ TKeyBox::TKeyBox(QWidget *parent)
     // Placed once, here: Qt would centre a dialog that was never placed on every showing and
     // lose the place the user moved it to.
     centerOnScreen(*this);
+}
+
+// KeyBox never points at a window that is gone.
+TKeyBox::~TKeyBox()
+{
+    if (KeyBox == this) {
+        KeyBox = nullptr;
+    }
 }
 
 void TKeyBox::FormActivate()

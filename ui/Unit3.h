@@ -9,6 +9,7 @@ class TKeyBox : public TDialog, public Ui::TKeyBox {
 
 public:
     explicit TKeyBox(QWidget *parent = nullptr);
+    ~TKeyBox() override;
 
     // Writes the names and colours from the tables; runs each time the window becomes active.
     void FormActivate();

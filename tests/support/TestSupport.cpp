@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "Drawing.h"
+#include "Fonts.h"
 #include "SystemColors.h"
 #include "Unit1.h"
 
@@ -107,7 +108,7 @@ QString tickedRows(const TCheckListBox &list)
 QImage renderChart(const ChartSelection &selection, int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
-    TCanvas canvas(image);
+    TCanvas canvas(image, uiFont(), systemColors());
     canvas.Brush.setColor(clWindow);
     canvas.FillRect(canvas.ClipRect());
     canvas.Brush.setStyle(TBrushStyle::bsClear);

@@ -39,9 +39,10 @@ private:
 
     void apply()
     {
+        const ColorTable system = systemColors();
         QPalette colors = m_control.palette();
         for (const auto &[role, choice] : m_roles) {
-            colors.setColor(role, toQColor(legibleColor(choice.color, choice.inks)));
+            colors.setColor(role, toQColor(legibleColor(system, choice.color, choice.inks)));
         }
         m_control.setPalette(colors);
     }
@@ -64,7 +65,7 @@ void setControlColor(QWidget &control, TColor color, TInks inks)
     control.setAutoFillBackground(true);
 }
 
-void setFontColor(QWidget &control, TColor color, TInks inks)
+void setTextColor(QWidget &control, TColor color, TInks inks)
 {
     keeperOf(control).set(QPalette::WindowText, color, inks);
 }

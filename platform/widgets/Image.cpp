@@ -4,6 +4,7 @@
 #include "SystemColors.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -13,6 +14,7 @@ TImage::TImage(QWidget *parent)
 {
     // The bitmap covers every pixel, so nothing behind it needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_face.setPixelSize(QFontInfo(m_face).pixelSize());
     whenPaletteChanges(*this, [this] {
         if (m_canvas) {
             emit pictureOutdated();
@@ -30,9 +32,15 @@ void TImage::makeBitmap(qreal ratio)
     m_bitmap = QImage(size() * ratio, QImage::Format_RGB32);
     m_bitmap.setDevicePixelRatio(ratio);
     m_bitmap.fill(toQColor(clWhite));
-    m_canvas = std::make_unique<TCanvas>(m_bitmap, ratio);
+    m_canvas = std::make_unique<TCanvas>(m_bitmap, m_face, systemColors(), ratio);
     m_canvas->keepLegible(m_inks);
     m_whole = QRegion(rect());
+}
+
+void TImage::setFace(const QFont &face)
+{
+    m_face = face;
+    m_canvas.reset();
 }
 
 void TImage::keepLegible(TInks inks)
@@ -49,7 +57,7 @@ TCanvas &TImage::Canvas()
     if (!m_canvas || m_bitmap.devicePixelRatio() != ratio) {
         makeBitmap(ratio);
     } else {
-        m_canvas->refreshSystemColors();
+        m_canvas->setSystemColors(systemColors());
     }
     update(m_whole);
     emit canvasRequested();

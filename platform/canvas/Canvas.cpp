@@ -1,9 +1,8 @@
 #include "Canvas.h"
 
-#include "Fonts.h"
 #include "GlyphCache.h"
-#include "SystemColors.h"
 
+#include <QFont>
 #include <QImage>
 
 #include <algorithm>
@@ -64,28 +63,38 @@ void fillRow(QRgb *row, std::size_t count, QRgb pixel)
     std::fill_n(row, count, pixel);
 }
 
-// A line's bands on the image, one per step along the major axis, none of them clipped.
+// A line's bands on the image, one per step along the major axis.
 struct BandWalk {
     QRgb *pixels;
-    std::int64_t band; // the first band's first pixel
+    std::int64_t band;  // the first band's pixel at minor coordinate `minor`
+    std::int64_t minor; // the first band's lowest minor coordinate, kept when Clipped
     std::int64_t steps;
     std::int64_t majorStep;  // from one band to the next, in pixels of memory
     std::int64_t minorPitch; // from one pixel of a band to the next
     std::int64_t width;
-    std::int64_t rest; // the remainder of the minor offset, 0 <= rest < divisor
+    std::int64_t minorExtent; // the image's size across the bands
+    std::int64_t rest;        // the remainder of the minor offset, 0 <= rest < divisor
     std::int64_t increment;
     std::int64_t divisor;
 };
 
-// The band moves one pixel across whenever the remainder passes the divisor. Which way it
-// moves is known beforehand, so each step needs one comparison. It is compiled to a branch,
-// which predicts well since a line's steps repeat a short pattern; computing the move with
-// masks instead makes each step's remainder wait on the last comparison, and measured slower.
-// Width is the band's width when known at compile time (the chart's pen), 0 when not.
-template <bool Rising, int Width> void stepBand(BandWalk &walk, QRgb pixel)
+// Paints one band and moves to the next. The band moves one pixel across whenever the
+// remainder passes the divisor; which way it moves is known beforehand, so each step needs one
+// comparison, a branch that predicts well since a line's steps repeat a short pattern.
+// Width is the band's width when known at compile time (the chart's pen), 0 when not; Clipped
+// keeps each band to the image, for lines whose end bands do not both lie on it.
+// Inlined into the walk: a call per step would cost more than the step.
+template <bool Rising, int Width, bool Clipped>
+[[gnu::always_inline]] inline void stepBand(BandWalk &walk, QRgb pixel)
 {
     const std::int64_t width = Width > 0 ? Width : walk.width;
-    for (std::int64_t k = 0; k < width; ++k) {
+    std::int64_t from = 0;
+    std::int64_t to = width;
+    if constexpr (Clipped) {
+        from = std::max<std::int64_t>(-walk.minor, 0);
+        to = std::min(width, walk.minorExtent - walk.minor);
+    }
+    for (std::int64_t k = from; k < to; ++k) {
         walk.pixels[walk.band + k * walk.minorPitch] = pixel;
     }
     walk.band += walk.majorStep;
@@ -94,28 +103,40 @@ template <bool Rising, int Width> void stepBand(BandWalk &walk, QRgb pixel)
         const bool carry = walk.rest >= walk.divisor;
         walk.rest -= carry ? walk.divisor : 0;
         walk.band += carry ? walk.minorPitch : 0;
+        if constexpr (Clipped) {
+            walk.minor += carry ? 1 : 0;
+        }
     } else {
         const bool borrow = walk.rest < 0;
         walk.rest += borrow ? walk.divisor : 0;
         walk.band -= borrow ? walk.minorPitch : 0;
+        if constexpr (Clipped) {
+            walk.minor -= borrow ? 1 : 0;
+        }
     }
 }
 
 // Two steps a turn, halving the loop's own work.
-template <bool Rising, int Width> void walkBands(BandWalk walk, QRgb pixel)
+template <bool Rising, int Width, bool Clipped> void walkBands(BandWalk walk, QRgb pixel)
 {
     for (std::int64_t t = walk.steps / 2; t > 0; --t) {
-        stepBand<Rising, Width>(walk, pixel);
-        stepBand<Rising, Width>(walk, pixel);
+        stepBand<Rising, Width, Clipped>(walk, pixel);
+        stepBand<Rising, Width, Clipped>(walk, pixel);
     }
     if (walk.steps % 2 != 0) {
-        stepBand<Rising, Width>(walk, pixel);
+        stepBand<Rising, Width, Clipped>(walk, pixel);
     }
 }
 
-} // namespace
-
-namespace {
+// Either way across.
+template <int Width, bool Clipped> void walkLine(const BandWalk &walk, QRgb pixel)
+{
+    if (walk.increment >= 0) {
+        walkBands<true, Width, Clipped>(walk, pixel);
+    } else {
+        walkBands<false, Width, Clipped>(walk, pixel);
+    }
+}
 
 int wholeScale(double ratio)
 {
@@ -125,33 +146,40 @@ int wholeScale(double ratio)
 
 } // namespace
 
-TCanvas::TCanvas(QImage &image, double ratio)
+TCanvas::TCanvas(QImage &image, const QFont &face, const ColorTable &system, double ratio)
     : m_image(image)
     , m_ratio(ratio >= 1 ? ratio : 1)
     , m_scale(wholeScale(m_ratio))
-    , m_colors(ColorTable::fromPalette())
-    , m_glyphs(std::make_unique<GlyphCache>(static_cast<int>(scaled(UiFontPixelSize))))
+    , m_system(system)
+    , m_colors(system)
+    , m_glyphs(std::make_unique<GlyphCache>(face, static_cast<int>(scaled(face.pixelSize()))))
 {
 }
 
-void TCanvas::refreshSystemColors()
+void TCanvas::setSystemColors(const ColorTable &system)
 {
-    m_colors = ColorTable::fromPalette();
-    const std::uint32_t window = m_colors.pixel(clWindow);
-    if (window != m_measuredWindow) {
-        m_measuredWindow = window;
-        m_windowKeepsInks = windowColorKeepsInks(m_inks);
-    }
-    if (!m_windowKeepsInks) {
-        m_colors.useLightWindow();
-    }
+    m_system = system;
+    resolveColors();
 }
 
 void TCanvas::keepLegible(TInks inks)
 {
     m_inks = inks;
     m_measuredWindow = 0;
-    refreshSystemColors();
+    resolveColors();
+}
+
+void TCanvas::resolveColors()
+{
+    m_colors = m_system;
+    const std::uint32_t window = m_colors.pixel(clWindow);
+    if (window != m_measuredWindow) {
+        m_measuredWindow = window;
+        m_windowKeepsInks = windowColorKeepsInks(m_system, m_inks);
+    }
+    if (!m_windowKeepsInks) {
+        m_colors.useLightWindow();
+    }
 }
 
 TCanvas::~TCanvas() = default;
@@ -334,60 +362,43 @@ void TCanvas::thickLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::
         return floorDivision(Int128{increment} * t + length, divisor);
     };
     const FloorDivision start = minorAt(first);
-    std::int64_t minor = minor0 + start.quotient;
-    std::int64_t rest = start.remainder;
+    const std::int64_t minor = minor0 + start.quotient;
 
-    auto *pixels = reinterpret_cast<QRgb *>(m_image.bits());
     // How far one step along each axis moves in memory.
     const std::int64_t majorPitch = steep ? rowPixels() : 1;
     const std::int64_t minorPitch = steep ? 1 : rowPixels();
-    const std::int64_t majorStep = step * majorPitch;
-    std::int64_t at = (major0 + step * first) * majorPitch; // where the band meets minor 0
+    const BandWalk walk{reinterpret_cast<QRgb *>(m_image.bits()),
+                        (major0 + step * first) * majorPitch + (minor + lo) * minorPitch,
+                        minor + lo,
+                        last - first + 1,
+                        step * majorPitch,
+                        minorPitch,
+                        width,
+                        minorExtent,
+                        start.remainder,
+                        increment,
+                        divisor};
 
     // The minor coordinate only ever moves one way, so when the bands at both ends lie on the
     // image all the others do too, and none needs clipping.
     const auto bandInside = [&](std::int64_t m) { return m + lo >= 0 && m + hi <= minorExtent; };
-    if (bandInside(minor) && bandInside(minor0 + minorAt(last).quotient)) {
-        const BandWalk walk{pixels,
-                            at + (minor + lo) * minorPitch,
-                            last - first + 1,
-                            majorStep,
-                            minorPitch,
-                            width,
-                            rest,
-                            increment,
-                            divisor};
-        // The chart's 2-pixel pen: 2 device pixels at ratio 1, 3 at 1.25 and 1.5, 4 at 1.75 and 2.
-        switch (width) {
-        case 2:
-            increment >= 0 ? walkBands<true, 2>(walk, pixel) : walkBands<false, 2>(walk, pixel);
-            break;
-        case 3:
-            increment >= 0 ? walkBands<true, 3>(walk, pixel) : walkBands<false, 3>(walk, pixel);
-            break;
-        case 4:
-            increment >= 0 ? walkBands<true, 4>(walk, pixel) : walkBands<false, 4>(walk, pixel);
-            break;
-        default:
-            increment >= 0 ? walkBands<true, 0>(walk, pixel) : walkBands<false, 0>(walk, pixel);
-        }
+    if (!bandInside(minor) || !bandInside(minor0 + minorAt(last).quotient)) {
+        walkLine<0, true>(walk, pixel);
         return;
     }
-
-    for (std::int64_t t = first; t <= last; ++t, at += majorStep) {
-        const std::int64_t from = std::max<std::int64_t>(minor + lo, 0);
-        const std::int64_t to = std::min(minor + hi, minorExtent);
-        for (std::int64_t k = from; k < to; ++k) {
-            pixels[at + k * minorPitch] = pixel;
-        }
-        rest += increment;
-        if (rest >= divisor) {
-            rest -= divisor;
-            ++minor;
-        } else if (rest < 0) {
-            rest += divisor;
-            --minor;
-        }
+    // The chart's 2-pixel pen: 2 device pixels at ratio 1, 3 at 1.25 and 1.5, 4 at 1.75 and 2.
+    switch (width) {
+    case 2:
+        walkLine<2, false>(walk, pixel);
+        break;
+    case 3:
+        walkLine<3, false>(walk, pixel);
+        break;
+    case 4:
+        walkLine<4, false>(walk, pixel);
+        break;
+    default:
+        walkLine<0, false>(walk, pixel);
     }
 }
 

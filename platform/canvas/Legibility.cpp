@@ -1,6 +1,6 @@
 #include "Legibility.h"
 
-#include "SystemColors.h"
+#include <QRgb>
 
 #include <algorithm>
 #include <cmath>
@@ -30,22 +30,22 @@ double contrastOf(QRgb a, QRgb b)
 
 double contrastRatio(TColor a, TColor b)
 {
-    return contrastOf(toQRgb(a), toQRgb(b));
+    return contrastOf(ColorTable::rgbPixel(a), ColorTable::rgbPixel(b));
 }
 
-bool windowColorKeepsInks(TInks inks)
+bool windowColorKeepsInks(const ColorTable &system, TInks inks)
 {
-    const QRgb window = toQRgb(clWindow);
-    const QRgb white = toQRgb(clWhite);
+    const QRgb window = system.pixel(clWindow);
+    const QRgb white = system.pixel(clWhite);
     return std::none_of(inks.begin(), inks.end(), [&](TColor ink) {
-        const QRgb pixel = toQRgb(ink);
+        const QRgb pixel = system.pixel(ink);
         return contrastOf(pixel, white) >= Readable && contrastOf(pixel, window) < Readable;
     });
 }
 
-TColor legibleColor(TColor color, TInks inks)
+TColor legibleColor(const ColorTable &system, TColor color, TInks inks)
 {
-    if (inks.empty() || windowColorKeepsInks(inks)) {
+    if (inks.empty() || windowColorKeepsInks(system, inks)) {
         return color;
     }
     if (color == clWindow) {

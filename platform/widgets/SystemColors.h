@@ -1,9 +1,13 @@
 #pragma once
 
 #include "Color.h"
+#include "ColorTable.h"
 
 #include <QColor>
 #include <QRgb>
+
+// The system colours as the application palette has them now.
+ColorTable systemColors();
 
 // Resolves a colour to Qt's 0xAARRGGBB; system colours come from the application palette.
 QRgb toQRgb(TColor color);

@@ -1,6 +1,6 @@
 #include "GlyphCache.h"
 
-#include "Fonts.h"
+#include "Strings.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -12,9 +12,10 @@
 
 namespace {
 
-QFont labelFont(int pixelSize, TFontStyles style)
+QFont labelFont(const QFont &face, int pixelSize, TFontStyles style)
 {
-    QFont font = uiFont(pixelSize);
+    QFont font = face;
+    font.setPixelSize(pixelSize);
     font.setBold(style.contains(TFontStyle::fsBold));
     font.setItalic(style.contains(TFontStyle::fsItalic));
     font.setStyleStrategy(QFont::NoAntialias);
@@ -64,12 +65,12 @@ GlyphRun GlyphCache::rasterise(std::string_view text, TFontStyles style) const
     run.text = std::string(text);
     run.style = style;
 
-    const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const QFontMetrics logical(labelFont(UiFontPixelSize, style));
+    const QString qtext = toQString(text);
+    const QFontMetrics logical(labelFont(m_face, m_face.pixelSize(), style));
     run.width = logical.horizontalAdvance(qtext);
     run.height = logical.height();
 
-    const QFont deviceFont = labelFont(m_devicePixelSize, style);
+    const QFont deviceFont = labelFont(m_face, m_devicePixelSize, style);
     const QFontMetrics device(deviceFont);
     // Room for overhangs on every side: italic slants and negative bearings.
     const int pad = device.height();

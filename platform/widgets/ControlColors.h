@@ -12,4 +12,4 @@ class QWidget;
 void setControlColor(QWidget &control, TColor color, TInks inks = {});
 
 // The colour the control, and its children, draw their text in.
-void setFontColor(QWidget &control, TColor color, TInks inks = {});
+void setTextColor(QWidget &control, TColor color, TInks inks = {});

@@ -5,13 +5,21 @@
 #include <array>
 #include <cstdint>
 
+class QPalette;
+
 // Colours resolved to 0xAARRGGBB pixels, with the system colours looked up once: drawing
-// resolves a colour at every call, and reading the application palette each time would cost
-// more than painting a small label.
+// resolves a colour at every call, and reading a palette each time would cost more than
+// painting a small label.
 class ColorTable {
 public:
-    // The system colours as the application palette has them now.
-    static ColorTable fromPalette();
+    // The system colours as the palette has them.
+    static ColorTable fromPalette(const QPalette &palette);
+
+    // A colour that is not a system colour, as a pixel.
+    static constexpr std::uint32_t rgbPixel(TColor color)
+    {
+        return 0xFF000000U | (color & 0xFFU) << 16 | (color & 0xFF00U) | (color >> 16 & 0xFFU);
+    }
 
     // Window white and window text black, whatever the palette says.
     void useLightWindow()
@@ -23,7 +31,7 @@ public:
     std::uint32_t pixel(TColor color) const
     {
         if (!isSystemColor(color)) {
-            return 0xFF000000U | (color & 0xFFU) << 16 | (color & 0xFF00U) | (color >> 16 & 0xFFU);
+            return rgbPixel(color);
         }
         const std::uint32_t index = color - clWindow;
         return index < m_system.size() ? m_system[index] : 0xFF000000U;

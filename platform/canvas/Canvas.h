@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+class QFont;
 class QImage;
 
 // A rectangle in canvas pixels; Right and Bottom are exclusive.
@@ -38,7 +39,6 @@ public:
     {
         return (m_bits & static_cast<std::uint8_t>(style)) != 0;
     }
-    constexpr bool empty() const { return m_bits == 0; }
     constexpr TFontStyles operator|(TFontStyles other) const
     {
         return fromBits(static_cast<std::uint8_t>(m_bits | other.m_bits));
@@ -107,12 +107,13 @@ struct PixelStamp;
 
 // Draws on an RGB32 image with exact pixel rules and no antialiasing. The image has `ratio`
 // device pixels per canvas pixel; docs/scaling.md gives how positions, widths and boxes are
-// rounded when the ratio is not a whole number. Text is in the program's label face at an
-// 11-pixel character height, rasterised at the device's own pixel size; every label is
-// rasterised once and reused, so steady-state drawing allocates nothing.
+// rounded when the ratio is not a whole number. Text is in the face given, whose pixel size
+// is the character height in canvas pixels, rasterised at the device's own pixel size; every
+// label is rasterised once and reused, so steady-state drawing allocates nothing. System
+// colours resolve as the table given has them.
 class TCanvas {
 public:
-    explicit TCanvas(QImage &image, double ratio = 1);
+    TCanvas(QImage &image, const QFont &face, const ColorTable &system, double ratio = 1);
     ~TCanvas();
     TCanvas(const TCanvas &) = delete;
     TCanvas &operator=(const TCanvas &) = delete;
@@ -121,8 +122,8 @@ public:
     TPen Pen;
     TFont Font;
 
-    // Looks up the system colours again, after the application palette has changed.
-    void refreshSystemColors();
+    // The system colours to draw with from now on, after the palette has changed.
+    void setSystemColors(const ColorTable &system);
     // The inks that the window colour must keep readable: when the palette's would not, the
     // canvas keeps a light window of its own (Legibility.h).
     void keepLegible(TInks inks);
@@ -150,6 +151,10 @@ public:
     int TextHeight(std::string_view text);
 
 private:
+    // The colours drawn with: the system colours given, with a light window where the inks
+    // need one.
+    void resolveColors();
+
     struct DeviceRect {
         std::int64_t left, top, right, bottom;
         friend bool operator==(const DeviceRect &, const DeviceRect &) = default;
@@ -214,9 +219,10 @@ private:
     Frame m_frame;
     std::int32_t m_penX = 0;
     std::int32_t m_penY = 0;
+    ColorTable m_system;
     ColorTable m_colors;
     TInks m_inks;
-    // The palette's window colour that the inks were last measured against, and the outcome:
+    // The window colour that the inks were last measured against, and the outcome:
     // measured again only when it changes.
     std::uint32_t m_measuredWindow = 0;
     bool m_windowKeepsInks = true;

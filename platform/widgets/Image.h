@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 
+#include <QFont>
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
@@ -21,6 +22,8 @@ public:
 
     // Schedules a repaint, since the caller is about to draw.
     TCanvas &Canvas();
+    // The face the canvas writes in, at its pixel size; until given, the application's.
+    void setFace(const QFont &face);
     // The inks that the picture's window colour must keep readable (TCanvas::keepLegible).
     void keepLegible(TInks inks);
     const QImage &bitmap() const { return m_bitmap; }
@@ -43,6 +46,7 @@ private:
 
     QImage m_bitmap;
     std::unique_ptr<TCanvas> m_canvas;
+    QFont m_face;
     TInks m_inks;
     // The whole widget, built once: update() with no argument builds a new region, on the
     // heap, at every redraw.

@@ -2,6 +2,8 @@
 
 #include "Canvas.h"
 
+#include <QFont>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -50,10 +52,11 @@ private:
 
 class GlyphCache {
 public:
-    // Glyphs are rasterised at the device's own pixel size, widths and heights measured at the
-    // canvas's.
-    explicit GlyphCache(int devicePixelSize)
-        : m_devicePixelSize(devicePixelSize)
+    // Glyphs are rasterised in the face at the device's own pixel size, widths and heights
+    // measured at the face's own pixel size, the canvas's.
+    GlyphCache(const QFont &face, int devicePixelSize)
+        : m_face(face)
+        , m_devicePixelSize(devicePixelSize)
     {
     }
 
@@ -64,6 +67,7 @@ private:
     static std::uint64_t keyOf(std::string_view text, TFontStyles style);
     GlyphRun rasterise(std::string_view text, TFontStyles style) const;
 
+    QFont m_face;
     int m_devicePixelSize;
     std::vector<GlyphRun> m_runs;
     std::size_t m_last = 0;
