@@ -69,6 +69,7 @@ int main(int argc, char *argv[])
     }
     registerRedrawBenchmarks(rows);
     registerLatencyBenchmarks(rows);
+    registerHoverBenchmarks(rows);
 
     TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
