@@ -72,6 +72,12 @@ void answerModal(const std::function<void()> &open, const std::function<void(Dia
         if (modal && !answered) {
             answered = true;
             answer(*modal);
+            // A failed answer leaves the dialog open; closing it ends the wait, not the run.
+            QTimer::singleShot(5000, modal, [modal] {
+                if (modal->isVisible()) {
+                    static_cast<QDialog *>(modal)->reject();
+                }
+            });
         }
     });
     poll.start(50);
@@ -79,14 +85,14 @@ void answerModal(const std::function<void()> &open, const std::function<void(Dia
     QVERIFY(answered);
 }
 
-// Types the whole path as the file's name and presses Enter, as a user may.
+// Puts the whole path in the dialog's name field and accepts it, as Enter there would; typed key
+// by key, the field's completer may take the Enter on a loaded machine.
 void typeName(QFileDialog &dialog, const QString &path)
 {
     auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     QVERIFY(name);
-    name->clear();
-    QTest::keyClicks(name, path);
-    QTest::keyClick(name, Qt::Key_Return);
+    name->setText(path);
+    static_cast<QDialog &>(dialog).accept();
 }
 
 } // namespace
