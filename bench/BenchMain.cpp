@@ -55,6 +55,7 @@ int main(int argc, char *argv[])
     }
     registerRedrawBenchmarks(rows);
     registerLatencyBenchmarks(rows);
+    registerHoverBenchmarks(rows);
 
     TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -8,7 +8,7 @@
 #include <vector>
 
 // What a row shows and which goal it is held to.
-enum class RowKind { Floor, Redraw, Latency, StartUp };
+enum class RowKind { Floor, Redraw, Latency, StartUp, HoverHitTest, HoverWords };
 
 struct TableRow {
     std::string benchmark; // the name it is registered under
@@ -38,4 +38,6 @@ void showAtRatio(double ratio);
 // found in `programs`.
 void registerRedrawBenchmarks(std::vector<TableRow> &rows);
 void registerLatencyBenchmarks(std::vector<TableRow> &rows);
+// On Form1's chart as it was last drawn.
+void registerHoverBenchmarks(std::vector<TableRow> &rows);
 void registerStartUpBenchmark(std::vector<TableRow> &rows, const std::filesystem::path &programs);

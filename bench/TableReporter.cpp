@@ -106,6 +106,17 @@ bool TableReporter::print(const std::vector<TableRow> &rows, std::ostream &out) 
             allMet = allMet && met;
             break;
         }
+        case RowKind::HoverHitTest:
+        case RowKind::HoverWords: {
+            // Only the hit-test is held to a goal; the words allocate their text.
+            const bool words = row.kind == RowKind::HoverWords;
+            const bool met = words || allocations == 0;
+            printLine(out, {row.label, format("%.2f us", run.GetAdjustedRealTime()), "", "",
+                            format("%.2f", allocations), words ? "for comparison" : "0 allocations",
+                            words ? "" : verdict(met)});
+            allMet = allMet && met;
+            break;
+        }
         case RowKind::StartUp: {
             const double ms = counter(run, ProgramMsCounter);
             const double minimalMs = counter(run, MinimalMsCounter);

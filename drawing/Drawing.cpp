@@ -11,7 +11,6 @@ using checked::sub;
 namespace {
 
 constexpr std::int32_t BoxesPerRow = 12;
-constexpr std::int32_t LinePenWidth = 2;
 constexpr std::int32_t BoxPenWidth = 1;
 constexpr std::int32_t DecanateSignSpread = 10;
 
@@ -42,6 +41,23 @@ std::int32_t ChartLayout::anchorX(std::int32_t index) const
     return add(boxLeft(index), checked::div(boxWidth, 2));
 }
 
+ChartLineEnds LineEnds(const ChartLayout &layout, const ChartLine &line)
+{
+    ChartLineEnds ends{0, layout.signBottom, 0, layout.planetTop};
+    if (line.kind == ChartLine::Kind::Rulership) {
+        // Lines of one sign move right together, one pen pair per place.
+        const std::int32_t offset = mul(mul(line.place, 2), ChartLinePenWidth);
+        ends.startX = add(layout.anchorX(line.sign), offset);
+        ends.endX = add(layout.anchorX(line.planet), offset);
+    } else {
+        // Fanned out by -10, 0, +10 at the sign, -8, -4, 0 at the planet.
+        const std::int32_t k = line.place;
+        ends.startX = add(layout.anchorX(line.sign), mul(sub(k, 1), DecanateSignSpread));
+        ends.endX = add(layout.anchorX(line.planet), mul(mul(sub(k, 2), 2), ChartLinePenWidth));
+    }
+    return ends;
+}
+
 ChartLayout LayoutChart(const TRect &rect)
 {
     const std::int32_t width = sub(rect.Right, rect.Left);
@@ -68,26 +84,15 @@ void DrawRulershipChart(TCanvas &canvas, const TRect &rect, const ChartSelection
     std::array<bool, PlanetCount> planetTookPart{};
 
     canvas.Brush.setStyle(TBrushStyle::bsSolid);
-    canvas.Pen.setWidth(LinePenWidth);
+    canvas.Pen.setWidth(ChartLinePenWidth);
 
     ForEachChartLine(selection, [&](const ChartLine &line) {
-        std::int32_t startX = 0;
-        std::int32_t endX = 0;
-        if (line.kind == ChartLine::Kind::Rulership) {
-            // Lines of one sign move right together, one pen pair per place.
-            const std::int32_t offset = mul(mul(line.place, 2), canvas.Pen.width());
-            startX = add(layout.anchorX(line.sign), offset);
-            endX = add(layout.anchorX(line.planet), offset);
-            canvas.Pen.setColor(RulershipColors.at(line.system));
-        } else {
-            // Fanned out by -10, 0, +10 at the sign, -8, -4, 0 at the planet.
-            const std::int32_t k = line.place;
-            startX = add(layout.anchorX(line.sign), mul(sub(k, 1), DecanateSignSpread));
-            endX = add(layout.anchorX(line.planet), mul(mul(sub(k, 2), 2), canvas.Pen.width()));
-            canvas.Pen.setColor(DecanateColors.at(k));
-        }
-        canvas.MoveTo(startX, layout.signBottom);
-        canvas.LineTo(endX, layout.planetTop);
+        canvas.Pen.setColor(line.kind == ChartLine::Kind::Rulership
+                                ? RulershipColors.at(line.system)
+                                : DecanateColors.at(line.place));
+        const ChartLineEnds ends = LineEnds(layout, line);
+        canvas.MoveTo(ends.startX, ends.startY);
+        canvas.LineTo(ends.endX, ends.endY);
         signTookPart.at(line.sign) = true;
         planetTookPart.at(line.planet) = true;
     });

@@ -53,6 +53,19 @@ struct ChartLine {
     std::int32_t place = 0;
 };
 
+// The pen width of the chart's lines.
+inline constexpr std::int32_t ChartLinePenWidth = 2;
+
+// Where a line runs: from the bottom of its sign's box to the top of its planet's box.
+struct ChartLineEnds {
+    std::int32_t startX = 0;
+    std::int32_t startY = 0;
+    std::int32_t endX = 0;
+    std::int32_t endY = 0;
+};
+
+ChartLineEnds LineEnds(const ChartLayout &layout, const ChartLine &line);
+
 // Calls visit(const ChartLine &) for every line the chart draws, in the order it paints them:
 // rulership lines by sign, then system; decanate lines by system, sign, then decanate. Both
 // the picture and its description in words come from here, so they cannot disagree.

@@ -6,6 +6,7 @@
 #include "FontCheck.h"
 #include "Fonts.h"
 #include "Forms.h"
+#include "RenderChart.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -29,8 +30,12 @@ std::unique_ptr<QApplication> startApplication(int &argc, char **&argv)
 
 int runProgram(int &argc, char **argv)
 {
-    if (const std::optional<int> status = readCommandLine(argc, argv)) {
-        return *status;
+    const CommandLine commandLine = readCommandLine(argc, argv);
+    if (commandLine.exitStatus) {
+        return *commandLine.exitStatus;
+    }
+    if (commandLine.render) {
+        return renderChart(*commandLine.render, argv[0]);
     }
     std::vector<char *> arguments =
         TPlatformStart::withPlatformChosen(std::vector<char *>(argv, argv + argc));

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "AstroTables.h"
+#include "ChartActions.h"
 #include "ChartDescription.h"
 #include "ControlColors.h"
 #include "Drawing.h"
@@ -72,6 +73,7 @@ TForm1::TForm1(QWidget *parent)
     Image1->setFace(uiFont());
     Image1->keepLegible(ChartLineColors);
     makeKeyboardFriendly();
+    m_chartActions = std::make_unique<TChartActions>(*this);
     m_screenReaderListening = QAccessible::isActive();
     QAccessible::installActivationObserver(this);
     FormCreate();

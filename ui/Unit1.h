@@ -7,6 +7,10 @@
 #include <QAccessible>
 #include <QWidget>
 
+#include <memory>
+
+class TChartActions;
+
 class TForm1 : public QWidget, public Ui::TForm1, private QAccessible::ActivationObserver {
     Q_OBJECT
 
@@ -20,6 +24,8 @@ public:
     void RedrawChart();
     // The ticks of the sign, planet, rulership and decanate lists.
     ChartSelection ticks() const;
+    // The selection the chart was last drawn for.
+    const ChartSelection &shownSelection() const { return m_snapshot; }
 
     // Selection rules: each ends by redrawing the chart once.
     void lstSignsClickCheck();
@@ -60,6 +66,8 @@ private:
     // Whether an assistive technology listens; only then are the chart's words built, so that
     // a redraw for nobody allocates nothing.
     bool m_screenReaderListening = false;
+    // Tooltips, copy and save on the chart.
+    std::unique_ptr<TChartActions> m_chartActions;
 };
 
 // The one main window, set before FormCreate runs so that the first redraw can reach it, and

@@ -1,0 +1,132 @@
+#include "ChartHitTest.h"
+
+#include "ColorWords.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr std::array<std::string_view, DecanateCount> DecanateOrdinals{"1st", "2nd", "3rd"};
+
+bool inside(const ChartLayout &layout, std::int32_t top, std::int32_t index, double x, double y)
+{
+    return x >= layout.boxLeft(index) && x <= layout.boxRight(index) && y >= top &&
+           y <= top + layout.boxHeight;
+}
+
+double distanceToSegment(const ChartLineEnds &ends, double x, double y)
+{
+    const double dx = ends.endX - ends.startX;
+    const double dy = ends.endY - ends.startY;
+    const double length = dx * dx + dy * dy;
+    const double t =
+        length == 0
+            ? 0
+            : std::clamp(((x - ends.startX) * dx + (y - ends.startY) * dy) / length, 0.0, 1.0);
+    return std::hypot(x - (ends.startX + t * dx), y - (ends.startY + t * dy));
+}
+
+bool sameRelation(const ChartLine &a, const ChartLine &b)
+{
+    return a.kind == b.kind && a.sign == b.sign && a.planet == b.planet &&
+           (a.kind == ChartLine::Kind::Rulership || a.place == b.place);
+}
+
+std::string rayWords(TRaySet rays)
+{
+    std::string text;
+    const std::uint8_t count = CountRays(rays);
+    std::uint8_t said = 0;
+    for (std::size_t i = 0; i < RayCount; ++i) {
+        if (((rays >> i) & 1U) == 0) {
+            continue;
+        }
+        if (said > 0) {
+            text += said + 1 == count ? " and " : ", ";
+        }
+        text += std::to_string(i + 1) + " (" + std::string(colorWords(RayColors.at(i))) + ")";
+        ++said;
+    }
+    return (count == 1 ? "ray " : "rays ") + text;
+}
+
+std::string boxWords(const ChartHit &hit, const ChartSelection &selection)
+{
+    bool takesPart = false;
+    const bool sign = hit.box == ChartHit::Box::Sign;
+    ForEachChartLine(selection, [&](const ChartLine &line) {
+        takesPart = takesPart || (sign ? line.sign : line.planet) == hit.boxIndex;
+    });
+    const auto index = static_cast<std::size_t>(hit.boxIndex);
+    std::string text =
+        sign ? std::string(SignFullNames.at(index)) + " — " + rayWords(SignRays.at(index))
+             : std::string(PlanetNames.at(index)) + " — " +
+                   rayWords(static_cast<TRaySet>(1U << PlanetRay.at(index)));
+    if (!sign && ((NonSacredPlanets >> index) & 1U) != 0) {
+        text += "; non-sacred";
+    }
+    return text + (takesPart ? "; takes part" : "; takes no part");
+}
+
+} // namespace
+
+ChartHit HitTestChart(const TRect &rect, const ChartSelection &selection, double x, double y)
+{
+    const ChartLayout layout = LayoutChart(rect);
+    ChartHit hit;
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(SignCount); ++i) {
+        if (inside(layout, layout.signTop, i, x, y)) {
+            hit.box = ChartHit::Box::Sign;
+            hit.boxIndex = i;
+            return hit;
+        }
+        if (inside(layout, layout.planetTop, i, x, y)) {
+            hit.box = ChartHit::Box::Planet;
+            hit.boxIndex = i;
+            return hit;
+        }
+    }
+    if (y < layout.signBottom - ChartLineReach || y > layout.planetTop + ChartLineReach) {
+        return hit;
+    }
+    ForEachChartLine(selection, [&](const ChartLine &line) {
+        if (distanceToSegment(LineEnds(layout, line), x, y) <= ChartLineReach) {
+            hit.lines.at(hit.lineCount++) = line;
+        }
+    });
+    return hit;
+}
+
+std::string DescribeChartHit(const ChartHit &hit, const ChartSelection &selection)
+{
+    if (hit.box != ChartHit::Box::None) {
+        return boxWords(hit, selection);
+    }
+    std::string text;
+    std::array<bool, MaxChartLines> told{};
+    for (std::size_t i = 0; i < hit.lineCount; ++i) {
+        if (told.at(i)) {
+            continue;
+        }
+        const ChartLine &line = hit.lines.at(i);
+        text += text.empty() ? "" : "\n";
+        text += std::string(PlanetNames.at(line.planet)) + " rules ";
+        if (line.kind == ChartLine::Kind::Decanate) {
+            text += "the " + std::string(DecanateOrdinals.at(line.place)) + " decanate of ";
+        }
+        text += std::string(SignFullNames.at(line.sign)) + " — ";
+        // One relation drawn by several ticked systems is told once, naming them all.
+        for (std::size_t j = i; j < hit.lineCount; ++j) {
+            const ChartLine &other = hit.lines.at(j);
+            if (told.at(j) || !sameRelation(line, other)) {
+                continue;
+            }
+            told.at(j) = true;
+            text += j == i ? "" : ", ";
+            text += other.kind == ChartLine::Kind::Rulership ? RulershipSystemNames.at(other.system)
+                                                             : DecanateSystemNames.at(other.system);
+        }
+    }
+    return text;
+}

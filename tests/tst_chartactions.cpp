@@ -1,0 +1,350 @@
+// The chart explained, copied and saved: real mouse moves with the tooltip read back, Ctrl+C and
+// the chart's context menu by mouse and by keyboard, and the file dialog and its failure.
+// Run at scale 1 and, as tst_chartactions_scale2, at scale 2.
+#include "ChartDescription.h"
+#include "ChartHitTest.h"
+#include "Fonts.h"
+#include "TestSupport.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const ChartLayout Layout = LayoutChart(TRect{0, 0, 607, 248});
+
+// The point a fraction `t` of the way down a line.
+QPointF along(const ChartLine &line, double t = 0.5)
+{
+    const ChartLineEnds ends = LineEnds(Layout, line);
+    return {ends.startX + t * (ends.endX - ends.startX),
+            ends.startY + t * (ends.endY - ends.startY)};
+}
+
+// Where two lines cross.
+QPointF crossing(const ChartLine &a, const ChartLine &b)
+{
+    const ChartLineEnds p = LineEnds(Layout, a);
+    const ChartLineEnds q = LineEnds(Layout, b);
+    const double d1x = p.endX - p.startX;
+    const double d1y = p.endY - p.startY;
+    const double d2x = q.endX - q.startX;
+    const double d2y = q.endY - q.startY;
+    const double t =
+        ((q.startX - p.startX) * d2y - (q.startY - p.startY) * d2x) / (d1x * d2y - d1y * d2x);
+    return {p.startX + t * d1x, p.startY + t * d1y};
+}
+
+QPointF boxMiddle(std::int32_t index, std::int32_t top)
+{
+    return {(Layout.boxLeft(index) + Layout.boxRight(index)) / 2.0, top + Layout.boxHeight / 2.0};
+}
+
+ChartLine rulership(std::int32_t system, std::int32_t sign, std::uint8_t planet, std::int32_t place)
+{
+    return {ChartLine::Kind::Rulership, system, sign, planet, place};
+}
+
+// Answers the modal dialog of that type that `open` brings up with `answer`, once it shows.
+template <typename Dialog>
+void answerModal(const std::function<void()> &open, const std::function<void(Dialog &)> &answer)
+{
+    bool answered = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *modal = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (modal && !answered) {
+            answered = true;
+            answer(*modal);
+            // A failed answer leaves the dialog open; closing it ends the wait, not the run.
+            QTimer::singleShot(5000, modal, [modal] {
+                if (modal->isVisible()) {
+                    static_cast<QDialog *>(modal)->reject();
+                }
+            });
+        }
+    });
+    poll.start(50);
+    open();
+    QVERIFY(answered);
+}
+
+// Puts the whole path in the dialog's name field and accepts it, as Enter there would; typed key
+// by key, the field's completer may take the Enter on a loaded machine.
+void typeName(QFileDialog &dialog, const QString &path)
+{
+    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(path);
+    static_cast<QDialog &>(dialog).accept();
+}
+
+} // namespace
+
+class ChartActionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void hover_data();
+    void hover();
+    void copy_data();
+    void copy();
+    void menuByKeyboard_data();
+    void menuByKeyboard();
+    void save();
+    void saveFails();
+
+private:
+    QPoint inWindow(QPointF onChart) const;
+    void openMenuWithMouse();
+    void choose(const QString &action);
+    void checkClipboard();
+
+    std::unique_ptr<TForm1> m_form;
+};
+
+void ChartActionsTest::init()
+{
+    QGuiApplication::clipboard()->clear();
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    const int scale = std::max(1, qEnvironmentVariableIntValue("QT_SCALE_FACTOR"));
+    QCOMPARE(m_form->Image1->bitmap().devicePixelRatio(), scale);
+}
+
+void ChartActionsTest::cleanup()
+{
+    QToolTip::hideText();
+    m_form.reset();
+}
+
+QPoint ChartActionsTest::inWindow(QPointF onChart) const
+{
+    return m_form->Image1->mapTo(m_form.get(), onChart.toPoint());
+}
+
+void ChartActionsTest::hover_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<QString>("tip");
+
+    const QStringList oneSignEsoteric{"click btnSignClear", "tick lstSigns 0", "tick lstSigns 1",
+                                      "click btnRulersNone", "tick lstRulers 3"};
+    QTest::newRow("a line") << oneSignEsoteric << along(rulership(3, 0, 3, 0), 0.25)
+                            << QStringLiteral("Mercury rules Aries — Esoteric");
+    QTest::newRow("two crossing lines")
+        << oneSignEsoteric << crossing(rulership(3, 0, 3, 0), rulership(3, 1, 2, 0))
+        << QStringLiteral("Mercury rules Aries — Esoteric\nVulcan rules Taurus — Esoteric");
+    QTest::newRow("one relation under two systems")
+        << QStringList{"click btnSignClear", "tick lstSigns 7", "click btnRulersNone",
+                       "tick lstRulers 0", "tick lstRulers 3"}
+        << (along(rulership(0, 7, 6, 0)) + along(rulership(3, 7, 6, 1))) / 2
+        << QStringLiteral("Mars rules Scorpio — Ancient/Traditional, Esoteric");
+    QTest::newRow("a decanate")
+        << QStringList{"click btnSignClear", "tick lstSigns 0", "tick lstDecans 0"}
+        << along({ChartLine::Kind::Decanate, 0, 0, 1, 1})
+        << QStringLiteral("Sun rules the 2nd decanate of Aries — Chaldean (Sepharial)");
+    QTest::newRow("a sign") << QStringList{} << boxMiddle(0, Layout.signTop)
+                            << QStringLiteral("Aries — rays 1 (red) and 7 (magenta); takes part");
+    QTest::newRow("a non-sacred planet")
+        << QStringList{} << boxMiddle(6, Layout.planetTop)
+        << QStringLiteral("Mars — ray 6 (light blue); non-sacred; takes part");
+    QTest::newRow("a box that takes no part")
+        << QStringList{"click btnPlanetClear"} << boxMiddle(8, Layout.signTop)
+        << QStringLiteral("Sagittarius — rays 4 (yellow), 5 (orange) and 6 (light blue); "
+                          "takes no part");
+    QTest::newRow("empty space") << QStringList{} << QPointF(4, 4) << QString();
+    QTest::newRow("between the rows, away from every line")
+        << oneSignEsoteric << QPointF(580, 124) << QString();
+}
+
+// The mouse rests where a user points; the tooltip names what is there, and the chart is not
+// drawn again for it.
+void ChartActionsTest::hover()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QPointF, at);
+    QFETCH(QString, tip);
+
+    test::perform(*m_form, clicks);
+    QSignalSpy redraws(m_form->Image1, &TImage::canvasRequested);
+    QWindow *window = m_form->windowHandle();
+    QTest::mouseMove(window, inWindow(at) + QPoint(12, 0));
+    QTest::mouseMove(window, inWindow(at));
+    if (tip.isEmpty()) {
+        QTest::qWait(1500);
+        QVERIFY2(!QToolTip::isVisible(), qPrintable(QToolTip::text()));
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 5000);
+        QCOMPARE(QToolTip::text(), tip);
+    }
+    QCOMPARE(redraws.count(), 0);
+}
+
+void ChartActionsTest::checkClipboard()
+{
+    const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(mime && mime->hasImage() && mime->hasText());
+    const QImage copied = qvariant_cast<QImage>(mime->imageData());
+    const QImage &bitmap = m_form->Image1->bitmap();
+    QCOMPARE(copied.size(), bitmap.size());
+    QVERIFY2(copied.convertToFormat(QImage::Format_RGB32) ==
+                 bitmap.convertToFormat(QImage::Format_RGB32),
+             "the copied image is not the chart");
+    QCOMPARE(mime->text(), QString::fromStdString(DescribeRulershipChart(m_form->ticks())));
+}
+
+void ChartActionsTest::openMenuWithMouse()
+{
+    QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {}, inWindow(QPointF(300, 120)));
+}
+
+void ChartActionsTest::choose(const QString &text)
+{
+    QMenu *menu = m_form->Image1->findChild<QMenu *>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    const QList<QAction *> actions = menu->actions();
+    const auto action = std::find_if(actions.begin(), actions.end(), [&](QAction *a) {
+        return a->text().remove(QLatin1Char('&')) == text;
+    });
+    QVERIFY2(action != actions.end(), qPrintable(text));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*action).center());
+}
+
+void ChartActionsTest::copy_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("Ctrl+C in a list") << QStringLiteral("lstSigns") << false;
+    QTest::newRow("Ctrl+C on a button") << QStringLiteral("btnKey") << false;
+    QTest::newRow("Ctrl+C on the chart") << QStringLiteral("Image1") << false;
+    QTest::newRow("Copy Chart in the menu") << QStringLiteral("lstPlanets") << true;
+}
+
+// After a change of ticks, so that the chart copied is the one shown, not the first.
+void ChartActionsTest::copy()
+{
+    QFETCH(QString, focus);
+    QFETCH(bool, byMenu);
+
+    test::perform(*m_form, {"tick lstDecans 1", "tick lstSigns 3"});
+    m_form->findChild<QWidget *>(focus)->setFocus();
+    if (byMenu) {
+        openMenuWithMouse();
+        choose(QStringLiteral("Copy Chart"));
+    } else {
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    }
+    checkClipboard();
+}
+
+void ChartActionsTest::menuByKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+}
+
+// Tab reaches the chart; the key opens its menu and Enter on its first item copies.
+void ChartActionsTest::menuByKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    m_form->Image1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_form->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QMenu *menu = m_form->Image1->findChild<QMenu *>();
+    QTRY_VERIFY(menu && menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!menu->isVisible());
+    checkClipboard();
+}
+
+void ChartActionsTest::save()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.png"));
+    test::perform(*m_form, {"click btnRulersNone", "tick lstRulers 3"});
+    QString offered;
+    answerModal<QFileDialog>(
+        [&] {
+            openMenuWithMouse();
+            choose(QStringLiteral("Save Chart As…"));
+        },
+        [&](QFileDialog &dialog) {
+            offered = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+            typeName(dialog, path);
+        });
+    QCOMPARE(offered, QStringLiteral("quorvane-esoteric.png"));
+    const QImage read(path);
+    QVERIFY(!read.isNull());
+    QVERIFY2(read.convertToFormat(QImage::Format_RGB32) ==
+                 m_form->Image1->bitmap().convertToFormat(QImage::Format_RGB32),
+             "the saved image is not the chart");
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("chart.png")});
+}
+
+// The tests run as root too, whom folder permissions do not stop: a folder that is a regular
+// file fails for everyone.
+void ChartActionsTest::saveFails()
+{
+    QTemporaryDir dir;
+    QFile plain(dir.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString path = dir.filePath(QStringLiteral("plain/chart.png"));
+    QString said;
+    answerModal<QMessageBox>(
+        [&] {
+            answerModal<QFileDialog>(
+                [&] {
+                    openMenuWithMouse();
+                    choose(QStringLiteral("Save Chart As…"));
+                },
+                [&](QFileDialog &dialog) { typeName(dialog, path); });
+        },
+        [&](QMessageBox &box) {
+            said = box.text();
+            box.accept();
+        });
+    QVERIFY2(said.startsWith(QStringLiteral("The chart could not be saved as %1: ")
+                                 .arg(QDir::toNativeSeparators(path))),
+             qPrintable(said));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("plain")});
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    installUiFont();
+    ChartActionsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_chartactions.moc"

@@ -1,0 +1,249 @@
+// The chart drawn from the command line: each row runs the real binary with no display and
+// compares what it writes and prints with the main window after a user's clicks to the same end.
+#include "ChartDescription.h"
+#include "Fonts.h"
+#include "TestSupport.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QStringList errorLines;
+};
+
+constexpr char WindowChartMode[] = "--window-chart";
+
+// The chart of the main window shown on a screen of the given scale after the clicks: this test
+// run again with the screen at that scale, since one process has one.
+QImage windowChartAt(int scale, const QStringList &clicks)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("window.png"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QCoreApplication::applicationFilePath(),
+                  QStringList{QString::fromLatin1(WindowChartMode), file} + clicks);
+    process.waitForFinished(30000);
+    QImage chart(file);
+    chart.setDevicePixelRatio(scale);
+    return chart;
+}
+
+// Shows the main window, clicks as told and writes its chart to `file`.
+int writeWindowChart(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    installUiFont();
+    TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        return 1;
+    }
+    QStringList clicks;
+    for (int i = 3; i < argc; ++i) {
+        clicks << QString::fromLocal8Bit(argv[i]);
+    }
+    test::perform(form, clicks);
+    return form.Image1->bitmap().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+}
+
+} // namespace
+
+class RenderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void table_data();
+    void table();
+    void unwritablePath();
+
+private:
+    Run run(const QStringList &arguments) const;
+    QTemporaryDir m_dir;
+};
+
+// Runs the program with no display named at all, and no platform asked for.
+Run RenderTest::run(const QStringList &arguments) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QString::fromLatin1(variable));
+    }
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(m_dir.path());
+    process.start(QStringLiteral(QUORVANE_PROGRAM), arguments);
+    Run result;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput();
+    result.errorLines = QString::fromLocal8Bit(process.readAllStandardError())
+                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return result;
+}
+
+void RenderTest::table_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error");
+    // What a user does in the window to get the same chart; the image and the words are
+    // compared with the window's.
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("image");
+    QTest::addColumn<bool>("words");
+
+    const auto row = [](const char *tag, const QString &arguments, int exitCode,
+                        const QString &error, const QStringList &clicks = {}, int scale = 1,
+                        bool image = true, bool words = false) {
+        QTest::newRow(tag) << arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts) << exitCode
+                           << error << clicks << scale << image << words;
+    };
+    const QString none;
+    row("start-up chart", QStringLiteral("--render chart.png"), 0, none);
+    row("one system, a name in other case", QStringLiteral("--render chart.png --systems ESOTERIC"),
+        0, none, {"click btnRulersNone", "tick lstRulers 3"});
+    row("of the first three systems the last one stays",
+        QStringLiteral("--render chart.png --systems anc,exoteric-dk,hier"), 0, none,
+        {"click btnRulersNone", "tick lstRulers 0", "tick lstRulers 1", "tick lstRulers 4"});
+    row("a decanate system unticks the rulership systems",
+        QStringLiteral("--render chart.png --systems esoteric --decanates chaldean"), 0, none,
+        {"click btnRulersNone", "tick lstRulers 3", "tick lstDecans 0"});
+    row("a rulership system unticks the decanate system",
+        QStringLiteral("--render chart.png --decanates indian --systems hierarchical"), 0, none,
+        {"tick lstDecans 1", "click btnRulersNone", "tick lstRulers 4"});
+    row("box abbreviations, prefixes and = values",
+        QStringLiteral("--render=chart.png --signs=Sagitt.,capric,ar --planets=mars,ju,sat,me"), 0,
+        none,
+        {"click btnSignClear", "tick lstSigns 8", "tick lstSigns 9", "tick lstSigns 0",
+         "click btnPlanetClear", "tick lstPlanets 6", "tick lstPlanets 7", "tick lstPlanets 8",
+         "tick lstPlanets 3"});
+    row("no planets", QStringLiteral("--render chart.png --planets NONE"), 0, none,
+        {"click btnPlanetClear"});
+    row("all as the All button, at scale 2",
+        QStringLiteral("--render chart.png --systems all --scale 2"), 0, none,
+        {"click btnRulersAll"}, 2);
+    row("decanates at scale 3, with words",
+        QStringLiteral("--scale 3 --decanates esoteric-dk --render chart.png --describe"), 0, none,
+        {"tick lstDecans 2"}, 3, true, true);
+    row("words alone", QStringLiteral("--describe --signs leo"), 0, none,
+        {"click btnSignClear", "tick lstSigns 4"}, 1, false, true);
+    const QString signs = QStringLiteral("it takes names separated by commas from Aries, Taurus");
+    row("unknown sign", QStringLiteral("--render chart.png --signs aries,fire"), 2,
+        QStringLiteral("quorvane: --signs does not take 'fire'; ") + signs, {}, 1, false);
+    row("a beginning of two planets", QStringLiteral("--render chart.png --planets m"), 2,
+        QStringLiteral("quorvane: --planets does not take 'm'; it takes names separated by "
+                       "commas from Moon, Sun"),
+        {}, 1, false);
+    row("an empty name", QStringLiteral("--render chart.png --signs aries,"), 2,
+        QStringLiteral("quorvane: --signs does not take 'aries,'; ") + signs, {}, 1, false);
+    row("two decanate systems", QStringLiteral("--render chart.png --decanates chaldean,indian"), 2,
+        QStringLiteral("quorvane: --decanates does not take 'indian'; it takes one of Chaldean "
+                       "(Sepharial), Indian (Leo) or Esoteric (DK), or none"),
+        {}, 1, false);
+    row("all decanate systems", QStringLiteral("--render chart.png --decanates all"), 2,
+        QStringLiteral("quorvane: --decanates does not take 'all'"), {}, 1, false);
+    row("scale out of range", QStringLiteral("--render chart.png --scale 5"), 2,
+        QStringLiteral("quorvane: --scale does not take '5'; it takes 1, 2, 3 or 4"), {}, 1, false);
+    row("--render without a file", QStringLiteral("--render"), 2,
+        QStringLiteral("quorvane: option '--render' needs a value"), {}, 1, false);
+    row("a selection with nothing to draw", QStringLiteral("--systems esoteric"), 2,
+        QStringLiteral("quorvane: --signs, --planets, --systems, --decanates and --scale go "
+                       "with --render or --describe"),
+        {}, 1, false);
+}
+
+void RenderTest::table()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+    QFETCH(QStringList, clicks);
+    QFETCH(int, scale);
+    QFETCH(bool, image);
+    QFETCH(bool, words);
+
+    const QString file = m_dir.filePath(QStringLiteral("chart.png"));
+    QFile::remove(file);
+    const Run result = run(arguments);
+    const QString said = result.errorLines.join(QLatin1Char('\n'));
+    QVERIFY2(result.exitCode == exitCode,
+             qPrintable(QStringLiteral("exit %1: %2").arg(result.exitCode).arg(said)));
+    if (error.isEmpty()) {
+        QVERIFY2(result.errorLines.isEmpty(), qPrintable(said));
+    } else {
+        QVERIFY2(result.errorLines.size() == 1 && said.startsWith(error), qPrintable(said));
+    }
+    QCOMPARE(QFile::exists(file), image);
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), image ? 1 : 0);
+    if (exitCode != 0) {
+        QVERIFY(result.out.isEmpty());
+        return;
+    }
+
+    TForm1 form;
+    test::perform(form, clicks);
+    if (words) {
+        QCOMPARE(QString::fromUtf8(result.out),
+                 QString::fromStdString(DescribeRulershipChart(form.ticks()) + "\n"));
+    } else {
+        QVERIFY(result.out.isEmpty());
+    }
+    if (image) {
+        QImage written(file);
+        QVERIFY(!written.isNull());
+        const QImage window = scale == 1 ? form.Image1->bitmap() : windowChartAt(scale, clicks);
+        QCOMPARE(written.size(), QSize(607, 248) * scale);
+        QVERIFY2(written.convertToFormat(QImage::Format_RGB32) ==
+                     window.convertToFormat(QImage::Format_RGB32),
+                 "the image differs from the window's chart");
+    }
+}
+
+// Nothing can be made under a regular file, even by root, whom folder permissions do not stop.
+void RenderTest::unwritablePath()
+{
+    QFile plain(m_dir.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString path = m_dir.filePath(QStringLiteral("plain/chart.png"));
+    const Run result = run({QStringLiteral("--render"), path});
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.errorLines.size(), 1);
+    QVERIFY2(result.errorLines.first().startsWith(
+                 QStringLiteral("quorvane: cannot write '%1': ").arg(path)),
+             qPrintable(result.errorLines.first()));
+    QVERIFY(result.out.isEmpty());
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("plain")});
+    QVERIFY(QFile::remove(plain.fileName()));
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc >= 3 && std::string_view(argv[1]) == WindowChartMode) {
+        return writeWindowChart(argc, argv);
+    }
+    QApplication application(argc, argv);
+    installUiFont();
+    RenderTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_render.moc"

@@ -1,0 +1,34 @@
+// What the user can do with the main window's chart besides looking at it: point at it for a
+// tooltip in words, copy it (Ctrl+C, or the context menu), save it as a PNG (context menu).
+#pragma once
+
+#include <QObject>
+
+class QMenu;
+class TForm1;
+
+class TChartActions : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TChartActions(TForm1 &form);
+    ~TChartActions() override;
+
+    // The chart at the screen's resolution as an image, and its description as text.
+    void copyChart();
+    // Asks for a file in the desktop's file dialog and writes the chart there as a PNG; a
+    // failure is told in a message box.
+    void saveChartAs();
+    // The menu the chart opens, for tests to look at.
+    QMenu &menu() const { return *m_menu; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool showToolTip(QEvent *event);
+    void showMenu(QPoint at);
+
+    TForm1 &m_form;
+    QMenu *m_menu; // owned by the chart image
+};

@@ -1,0 +1,67 @@
+#include "ChartFile.h"
+
+#include "Strings.h"
+
+#include <QImage>
+#include <QSaveFile>
+
+#include <cctype>
+#include <string>
+
+namespace {
+
+// "Exoteric (DK)" -> "exoteric-dk".
+std::string slug(std::string_view name)
+{
+    std::string text;
+    for (const char c : name) {
+        if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
+            text += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else if (!text.empty() && text.back() != '-') {
+            text += '-';
+        }
+    }
+    if (!text.empty() && text.back() == '-') {
+        text.pop_back();
+    }
+    return text;
+}
+
+} // namespace
+
+QString writeChartPng(const QImage &chart, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return file.errorString();
+    }
+    if (!chart.save(&file, "PNG")) {
+        file.cancelWriting();
+        return file.error() != QFileDevice::NoError
+                   ? file.errorString()
+                   : QStringLiteral("the image could not be encoded");
+    }
+    if (!file.commit()) {
+        return file.errorString();
+    }
+    return {};
+}
+
+QString chartFileName(const ChartSelection &selection)
+{
+    std::string name = "quorvane";
+    for (std::size_t r = 0; r < RulershipSystemCount; ++r) {
+        if (selection.RulershipSelected.at(r)) {
+            name += "-" + slug(RulershipSystemNames.at(r));
+        }
+    }
+    for (std::size_t d = 0; d < DecanateSystemCount; ++d) {
+        if (selection.DecanateSystemSelected.at(d)) {
+            name += "-" + slug(DecanateSystemNames.at(d)) + "-decanates";
+        }
+    }
+    if (name == "quorvane") {
+        name += "-no-system";
+    }
+    return toQString(name + ".png");
+}

@@ -1,0 +1,53 @@
+#include "NameMatch.h"
+
+#include <cctype>
+
+namespace {
+
+// Letters and digits alone, in lower case.
+std::string folded(std::string_view text)
+{
+    std::string result;
+    for (const char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
+            result += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+std::optional<std::size_t> matchName(std::string_view typed,
+                                     std::span<const std::string_view> names)
+{
+    const std::string key = folded(typed);
+    if (key.empty()) {
+        return std::nullopt;
+    }
+    std::optional<std::size_t> found;
+    std::size_t beginnings = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string name = folded(names[i]);
+        if (name == key) {
+            return i;
+        }
+        if (name.starts_with(key)) {
+            found = i;
+            ++beginnings;
+        }
+    }
+    return beginnings == 1 ? found : std::nullopt;
+}
+
+std::string nameList(std::span<const std::string_view> names)
+{
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == names.size() ? " or " : ", ";
+        }
+        text += names[i];
+    }
+    return text;
+}
