@@ -13,7 +13,7 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp
 mkdir -p "$build_dir/corpus"
 log="$build_dir/fuzz.log"
-if ! "$build_dir/fuzz_drawing" -max_total_time="${FUZZ_SECONDS:-60}" -max_len=256 \
+if ! "$build_dir/fuzz/fuzz_drawing" -max_total_time="${FUZZ_SECONDS:-60}" -max_len=256 \
   -artifact_prefix="$build_dir/" "$@" "$build_dir/corpus" >"$log" 2>&1; then
   tail -n 80 "$log"
   echo "fuzz_drawing: found a fault; its input is in $build_dir/ (crash-*, leak-* or timeout-*)"
