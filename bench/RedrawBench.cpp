@@ -63,7 +63,7 @@ void clearBitmap(benchmark::State &state, double ratio)
 {
     showAtRatio(ratio);
     TImage &image = *Form1->Image1;
-    TCanvas &canvas = image.Canvas();
+    TBitmapCanvas &canvas = image.Canvas();
     QCoreApplication::processEvents();
     measureEachCall(
         state, [] {},

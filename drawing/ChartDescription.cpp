@@ -49,7 +49,48 @@ std::string semicolonSentence(std::string_view subject, const std::vector<std::s
     return text + ". ";
 }
 
+// "all" when every name is ticked, "none" when none is, otherwise the ticked names.
+template <std::size_t N, typename Names>
+std::string tickedNames(const std::array<bool, N> &ticked, const Names &names)
+{
+    std::vector<std::string> chosen;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (ticked.at(i)) {
+            chosen.emplace_back(names.at(i));
+        }
+    }
+    if (chosen.size() == N) {
+        return "all";
+    }
+    return chosen.empty() ? "none" : joinList(chosen);
+}
+
 } // namespace
+
+std::string CaptionRulershipChart(const ChartSelection &selection)
+{
+    std::vector<std::string> rulerships;
+    for (std::size_t r = 0; r < RulershipSystemCount; ++r) {
+        if (selection.RulershipSelected.at(r)) {
+            rulerships.emplace_back(RulershipSystemNames.at(r));
+        }
+    }
+    std::vector<std::string> systems;
+    if (!rulerships.empty()) {
+        systems.push_back(joinList(rulerships) + " rulerships");
+    }
+    for (std::size_t d = 0; d < DecanateSystemCount; ++d) {
+        if (selection.DecanateSystemSelected.at(d)) {
+            systems.push_back(std::string(DecanateSystemNames.at(d)) + " decanates");
+        }
+    }
+    std::string caption = systems.empty() ? "No system" : systems.front();
+    for (std::size_t i = 1; i < systems.size(); ++i) {
+        caption += "; " + systems[i];
+    }
+    return caption + " — signs: " + tickedNames(selection.SignSelected, SignNames) +
+           "; planets: " + tickedNames(selection.PlanetSelected, PlanetNames);
+}
 
 std::string DescribeRulershipChart(const ChartSelection &selection)
 {

@@ -119,6 +119,16 @@ void DrawRulershipChart(TCanvas &canvas, const TRect &rect, const ChartSelection
     canvas.Brush.setStyle(TBrushStyle::bsClear);
 }
 
+void PaintChart(TCanvas &canvas, const ChartSelection &selection)
+{
+    canvas.Brush.setStyle(TBrushStyle::bsSolid);
+    canvas.Brush.setColor(clWindow);
+    canvas.FillRect(canvas.ClipRect());
+    // Leaves the brush white, which every box is first filled with.
+    canvas.Brush.setStyle(TBrushStyle::bsClear);
+    DrawRulershipChart(canvas, canvas.ClipRect(), selection);
+}
+
 void DrawLabelledBox(TCanvas &canvas, TRect boxRect, std::string_view label, TRaySet rays)
 {
     const std::int32_t boxWidth = sub(boxRect.Right, boxRect.Left);

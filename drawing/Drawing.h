@@ -109,6 +109,10 @@ template <typename Visit> void ForEachChartLine(const ChartSelection &selection,
 // must already be cleared.
 void DrawRulershipChart(TCanvas &canvas, const TRect &rect, const ChartSelection &selection);
 
+// Clears the whole canvas to the window colour and draws the chart over all of it: what the main
+// window shows, and what is copied, saved and printed.
+void PaintChart(TCanvas &canvas, const ChartSelection &selection);
+
 // One outlined box, split into a vertical stripe per ray, with its label centred in
 // window-background glyphs ringed by window text.
 void DrawLabelledBox(TCanvas &canvas, TRect boxRect, std::string_view label, TRaySet rays);

@@ -2,7 +2,7 @@
 // rectangle, with any ray set, label, selection, device pixel ratio and canvas state. A call may
 // draw or raise the checked-arithmetic error; anything else, undefined behaviour, or a write
 // outside the bitmap stops the fuzzer.
-#include "Canvas.h"
+#include "BitmapCanvas.h"
 #include "Drawing.h"
 #include "GuardedBitmap.h"
 
@@ -54,7 +54,7 @@ struct Surface {
     }
     double ratio;
     test::GuardedBitmap bitmap;
-    TCanvas chartCanvas;
+    TBitmapCanvas chartCanvas;
 };
 
 // Whole ratios and the fractional ones of common desktop scales.
@@ -114,12 +114,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
 
     Surface &target = surface(ratioChoice);
     target.bitmap.reset(0xFF000000U);
-    std::unique_ptr<TCanvas> boxCanvas;
+    std::unique_ptr<TBitmapCanvas> boxCanvas;
     if (!wholeChart) {
-        boxCanvas = std::make_unique<TCanvas>(target.bitmap.image(), labelFace(), paletteColors(),
+        boxCanvas = std::make_unique<TBitmapCanvas>(target.bitmap.image(), labelFace(), paletteColors(),
                                               target.ratio);
     }
-    TCanvas &canvas = wholeChart ? target.chartCanvas : *boxCanvas;
+    TBitmapCanvas &canvas = wholeChart ? target.chartCanvas : *boxCanvas;
     canvas.Brush.setStyle(data.ConsumeBool() ? TBrushStyle::bsSolid : TBrushStyle::bsClear);
     canvas.Pen.setWidth(data.ConsumeIntegralInRange(0, 40));
     canvas.Pen.setStyle(data.ConsumeBool() ? TPenStyle::psSolid : TPenStyle::psClear);

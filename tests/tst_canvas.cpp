@@ -1,6 +1,6 @@
 // The canvas's pixel rules: which pixels each operation paints, and nothing else.
 #include "AstroTables.h"
-#include "Canvas.h"
+#include "BitmapCanvas.h"
 #include "Fonts.h"
 #include "SystemColors.h"
 #include "TestSupport.h"
@@ -58,7 +58,7 @@ struct Surface {
     }
 
     QImage image;
-    TCanvas canvas;
+    TBitmapCanvas canvas;
 };
 
 } // namespace
@@ -131,7 +131,7 @@ void CanvasTest::rectangle()
     QFETCH(bool, solidPen);
     QFETCH(bool, solidBrush);
     Surface surface(8, 6);
-    TCanvas &canvas = surface.canvas;
+    TBitmapCanvas &canvas = surface.canvas;
     canvas.Pen.setStyle(solidPen ? TPenStyle::psSolid : TPenStyle::psClear);
     canvas.Pen.setColor(Ink);
     canvas.Brush.setStyle(solidBrush ? TBrushStyle::bsSolid : TBrushStyle::bsClear);
@@ -143,7 +143,7 @@ void CanvasTest::rectangle()
 void CanvasTest::clearBrushTurnsWhite()
 {
     Surface surface(8, 6);
-    TCanvas &canvas = surface.canvas;
+    TBitmapCanvas &canvas = surface.canvas;
     canvas.Brush.setColor(Fill);
     canvas.Brush.setStyle(TBrushStyle::bsClear);
     QCOMPARE(canvas.Brush.color(), clWhite);
@@ -308,7 +308,7 @@ void CanvasTest::farCoordinatesStayInsideTheImage()
     QFETCH(QPoint, onLine);
     QFETCH(QPoint, offLine);
     Surface surface;
-    TCanvas &canvas = surface.canvas;
+    TBitmapCanvas &canvas = surface.canvas;
     canvas.Pen.setColor(Ink);
     canvas.Pen.setWidth(2);
     canvas.MoveTo(from.x(), from.y());
@@ -332,7 +332,7 @@ void CanvasTest::farCoordinatesStayInsideTheImage()
     const TRect nearRect{boxed(from.x(), 64), boxed(from.y(), 48), boxed(to.x(), 64),
                          boxed(to.y(), 48)};
     for (auto [target, rect] : {std::pair{&far, farRect}, std::pair{&near, nearRect}}) {
-        TCanvas &canvas = target->canvas;
+        TBitmapCanvas &canvas = target->canvas;
         canvas.Pen.setColor(Ink);
         canvas.Brush.setColor(Fill);
         canvas.Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom);
@@ -373,7 +373,7 @@ void CanvasTest::edgeOfTheImageOnlyClips()
     Surface small;
     Surface large(64 + 2 * margin.x(), 48 + 2 * margin.y());
     for (const auto &[surface, shift] : {std::pair{&small, QPoint()}, std::pair{&large, margin}}) {
-        TCanvas &canvas = surface->canvas;
+        TBitmapCanvas &canvas = surface->canvas;
         const QPoint start = from + shift;
         const QPoint end = to + shift;
         if (text.isEmpty()) {
@@ -421,7 +421,7 @@ void CanvasTest::outlinedRectangles()
     const int x2 = corners.right();
     const int y2 = corners.bottom();
     Surface surface;
-    TCanvas &canvas = surface.canvas;
+    TBitmapCanvas &canvas = surface.canvas;
     canvas.Pen.setColor(Ink);
     canvas.Pen.setWidth(penWidth);
     canvas.Brush.setColor(Fill);
@@ -540,9 +540,9 @@ void CanvasTest::textOutlineIsNineTexts()
             QImage nine = outlined;
             outlined.fill(rgb(Background));
             nine.fill(rgb(Background));
-            TCanvas outlining(outlined, uiFont(), systemColors(), scale);
-            TCanvas repeating(nine, uiFont(), systemColors(), scale);
-            for (TCanvas *canvas : {&outlining, &repeating}) {
+            TBitmapCanvas outlining(outlined, uiFont(), systemColors(), scale);
+            TBitmapCanvas repeating(nine, uiFont(), systemColors(), scale);
+            for (TBitmapCanvas *canvas : {&outlining, &repeating}) {
                 canvas->Brush.setColor(Fill);
                 canvas->Brush.setStyle(solidBrush ? TBrushStyle::bsSolid : TBrushStyle::bsClear);
                 canvas->Font.setColor(Ink);

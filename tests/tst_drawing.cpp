@@ -1,5 +1,5 @@
 // The chart and its boxes, checked pixel by pixel on a freshly made canvas.
-#include "Canvas.h"
+#include "BitmapCanvas.h"
 #include "Checked.h"
 #include "Drawing.h"
 #include "Fonts.h"
@@ -30,7 +30,7 @@ struct Surface {
     QRgb at(int x, int y) const { return image.pixel(x, y); }
 
     QImage image;
-    TCanvas canvas;
+    TBitmapCanvas canvas;
 };
 
 using Pixels = std::set<std::pair<int, int>>;
@@ -387,7 +387,7 @@ void DrawingTest::canvasStateAfterBox()
     QFETCH(bool, solidAtEntry);
     QFETCH(int, rays);
     Surface surface;
-    TCanvas &canvas = surface.canvas;
+    TBitmapCanvas &canvas = surface.canvas;
     canvas.Brush.setStyle(solidAtEntry ? TBrushStyle::bsSolid : TBrushStyle::bsClear);
     canvas.Pen.setWidth(1);
     canvas.Font.setStyle(TFontStyle::fsItalic);
@@ -525,7 +525,7 @@ void DrawingTest::nothingTickedGivesPlainBoxesWithItalics()
             const std::string_view label = row == 0 ? SignNames[i] : PlanetNames[i];
             QImage expected(43, 24, QImage::Format_RGB32);
             expected.fill(rgb(clWindow));
-            TCanvas canvas(expected, uiFont(), systemColors());
+            TBitmapCanvas canvas(expected, uiFont(), systemColors());
             canvas.Brush.setStyle(TBrushStyle::bsSolid);
             canvas.Font.setStyle(italic ? TFontStyles(TFontStyle::fsItalic) : TFontStyles());
             DrawLabelledBox(canvas, TRect{0, 0, 43, 24}, label, 0);
@@ -536,7 +536,7 @@ void DrawingTest::nothingTickedGivesPlainBoxesWithItalics()
     // The italic and upright Moon differ, so the comparison above tells them apart.
     QImage upright(43, 24, QImage::Format_RGB32);
     upright.fill(rgb(clWindow));
-    TCanvas canvas(upright, uiFont(), systemColors());
+    TBitmapCanvas canvas(upright, uiFont(), systemColors());
     canvas.Brush.setStyle(TBrushStyle::bsSolid);
     DrawLabelledBox(canvas, TRect{0, 0, 43, 24}, "Moon", 0);
     QVERIFY(image.copy(7, 198, 43, 24) != upright);

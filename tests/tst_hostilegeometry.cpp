@@ -3,7 +3,7 @@
 // ray set and with labels far wider and taller than their box. Each call either draws or raises
 // the checked-arithmetic error, and never paints outside its box or outside the bitmap.
 #include "AstroTables.h"
-#include "Canvas.h"
+#include "BitmapCanvas.h"
 #include "Drawing.h"
 #include "Fonts.h"
 #include "GuardedBitmap.h"
@@ -38,7 +38,7 @@ public:
     {
     }
 
-    TCanvas &canvas() { return m_canvas; }
+    TBitmapCanvas &canvas() { return m_canvas; }
     const QImage &image() const { return m_bitmap.image(); }
     QString guardDamage() const { return m_bitmap.guardDamage(); }
 
@@ -72,7 +72,7 @@ public:
 
 private:
     test::GuardedBitmap m_bitmap;
-    TCanvas m_canvas;
+    TBitmapCanvas m_canvas;
 };
 
 enum class Outcome { Draws, Raises, Either };

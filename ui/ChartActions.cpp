@@ -1,6 +1,7 @@
 #include "ChartActions.h"
 
 #include "ChartDescription.h"
+#include "ChartExport.h"
 #include "ChartFile.h"
 #include "ChartHitTest.h"
 #include "Strings.h"
@@ -15,8 +16,14 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QShortcut>
 #include <QToolTip>
+
+#include <algorithm>
+#include <array>
+#include <utility>
 
 TChartActions::TChartActions(TForm1 &form)
     : m_form(form)
@@ -26,10 +33,16 @@ TChartActions::TChartActions(TForm1 &form)
         m_menu->addAction(QStringLiteral("&Copy Chart"), this, &TChartActions::copyChart);
     copy->setShortcut(QKeySequence::Copy);
     m_menu->addAction(QStringLiteral("&Save Chart As…"), this, &TChartActions::saveChartAs);
+    QAction *print =
+        m_menu->addAction(QStringLiteral("&Print Chart…"), this, &TChartActions::printChart);
+    print->setShortcut(QKeySequence::Print);
     // Anywhere in the main window, whatever control has the focus.
-    auto *shortcut = new QShortcut(QKeySequence::Copy, &form);
-    shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this, &TChartActions::copyChart);
+    for (const auto &[keys, slot] : {std::pair{QKeySequence::Copy, &TChartActions::copyChart},
+                                     std::pair{QKeySequence::Print, &TChartActions::printChart}}) {
+        auto *shortcut = new QShortcut(keys, &form);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, slot);
+    }
     form.Image1->installEventFilter(this);
 }
 
@@ -43,19 +56,77 @@ void TChartActions::copyChart()
     QGuiApplication::clipboard()->setMimeData(mime.release());
 }
 
+namespace {
+
+// The file types offered, in the order of ChartFormat.
+const std::array<QString, 3> ChartFilters{QStringLiteral("PNG image (*.png)"),
+                                          QStringLiteral("SVG drawing (*.svg)"),
+                                          QStringLiteral("PDF document (*.pdf)")};
+
+ChartFormat formatOfFilter(const QString &filter)
+{
+    const auto found = std::find(ChartFilters.begin(), ChartFilters.end(), filter);
+    return found == ChartFilters.end() ? ChartFormat::Png
+                                       : static_cast<ChartFormat>(found - ChartFilters.begin());
+}
+
+// Whether the name ends in the suffix of one of the formats.
+bool namesAFormat(const QString &name)
+{
+    const QString suffix = QFileInfo(name).suffix();
+    return std::any_of(ChartFilters.begin(), ChartFilters.end(), [&](const QString &filter) {
+        return chartSuffix(formatOfFilter(filter)).compare(suffix, Qt::CaseInsensitive) == 0;
+    });
+}
+
+} // namespace
+
 void TChartActions::saveChartAs()
 {
-    const QString path = QFileDialog::getSaveFileName(&m_form, QStringLiteral("Save Chart As"),
-                                                      chartFileName(m_form.shownSelection()),
-                                                      QStringLiteral("PNG images (*.png)"));
-    if (path.isEmpty()) {
+    QFileDialog dialog(&m_form, QStringLiteral("Save Chart As"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({ChartFilters.begin(), ChartFilters.end()});
+    dialog.setDefaultSuffix(chartSuffix(ChartFormat::Png));
+    dialog.selectFile(chartFileName(m_form.shownSelection()));
+    // Choosing another file type changes the suffix of the name to match.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+        const QString suffix = chartSuffix(formatOfFilter(filter));
+        dialog.setDefaultSuffix(suffix);
+        const QFileInfo name(dialog.selectedFiles().value(0));
+        if (namesAFormat(name.fileName())) {
+            dialog.selectFile(name.completeBaseName() + QLatin1Char('.') + suffix);
+        }
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
-    const QString failure = writeChartPng(m_form.Image1->bitmap(), path);
+    const QString path = dialog.selectedFiles().constFirst();
+    // A suffix typed by hand says what the user wants, whatever type is chosen.
+    const ChartFormat format =
+        namesAFormat(path) ? chartFormatOf(path) : formatOfFilter(dialog.selectedNameFilter());
+    const QString failure = writeChart(m_form, path, format);
     if (!failure.isEmpty()) {
         QMessageBox::warning(&m_form, QStringLiteral("Save Chart As"),
                              QStringLiteral("The chart could not be saved as %1: %2")
                                  .arg(QDir::toNativeSeparators(path), failure));
+    }
+}
+
+void TChartActions::printChart()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dialog(&printer, &m_form);
+    dialog.setWindowTitle(QStringLiteral("Print Chart"));
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (!::printChart(m_form, printer)) {
+        QMessageBox::warning(&m_form, QStringLiteral("Print Chart"),
+                             QStringLiteral("The chart could not be printed on %1.")
+                                 .arg(printer.outputFileName().isEmpty()
+                                          ? printer.printerName()
+                                          : QDir::toNativeSeparators(printer.outputFileName())));
     }
 }
 

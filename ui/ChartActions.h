@@ -1,5 +1,6 @@
 // What the user can do with the main window's chart besides looking at it: point at it for a
-// tooltip in words, copy it (Ctrl+C, or the context menu), save it as a PNG (context menu).
+// tooltip in words, copy it (Ctrl+C, or the context menu), save it as a PNG image or an SVG or
+// PDF drawing (context menu), print it (Ctrl+P, or the context menu).
 #pragma once
 
 #include <QObject>
@@ -16,9 +17,11 @@ public:
 
     // The chart at the screen's resolution as an image, and its description as text.
     void copyChart();
-    // Asks for a file in the desktop's file dialog and writes the chart there as a PNG; a
-    // failure is told in a message box.
+    // Asks for a file in the desktop's file dialog and writes the chart there in the format
+    // of the file type chosen, or of the suffix typed; a failure is told in a message box.
     void saveChartAs();
+    // Asks for a printer and its settings in the desktop's print dialog and prints the chart.
+    void printChart();
     // The menu the chart opens, for tests to look at.
     QMenu &menu() const { return *m_menu; }
 

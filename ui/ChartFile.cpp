@@ -29,6 +29,30 @@ std::string slug(std::string_view name)
 
 } // namespace
 
+ChartFormat chartFormatOf(const QString &path)
+{
+    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        return ChartFormat::Svg;
+    }
+    if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        return ChartFormat::Pdf;
+    }
+    return ChartFormat::Png;
+}
+
+QString chartSuffix(ChartFormat format)
+{
+    switch (format) {
+    case ChartFormat::Svg:
+        return QStringLiteral("svg");
+    case ChartFormat::Pdf:
+        return QStringLiteral("pdf");
+    case ChartFormat::Png:
+        break;
+    }
+    return QStringLiteral("png");
+}
+
 QString writeChartPng(const QImage &chart, const QString &path)
 {
     QSaveFile file(path);
@@ -47,7 +71,27 @@ QString writeChartPng(const QImage &chart, const QString &path)
     return {};
 }
 
-QString chartFileName(const ChartSelection &selection)
+QString writeChartDocument(const QByteArray &document, const QString &path)
+{
+    if (document.isEmpty()) {
+        return QStringLiteral("the drawing could not be made");
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return file.errorString();
+    }
+    if (file.write(document) != document.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit()) {
+        return file.errorString();
+    }
+    return {};
+}
+
+QString chartFileName(const ChartSelection &selection, ChartFormat format)
 {
     std::string name = "quorvane";
     for (std::size_t r = 0; r < RulershipSystemCount; ++r) {
@@ -63,5 +107,5 @@ QString chartFileName(const ChartSelection &selection)
     if (name == "quorvane") {
         name += "-no-system";
     }
-    return toQString(name + ".png");
+    return toQString(name) + QLatin1Char('.') + chartSuffix(format);
 }

@@ -1,17 +1,29 @@
-// The chart written to a PNG file: from the command line and from "Save Chart As...".
+// The chart written to a file: from the command line and from "Save Chart As...".
 #pragma once
 
 #include "ChartSelection.h"
 
+#include <QByteArray>
 #include <QString>
 
 class QImage;
 
-// Writes a temporary file beside `path` and renames it into place, so that a failed write
-// leaves no partial file. Gives the reason of a failure, or an empty string.
+// What a chart is saved as: the window's picture, or its drawing, free of resolution.
+enum class ChartFormat { Png, Svg, Pdf };
+
+// The format a file name asks for by its suffix, in any case: .svg and .pdf, otherwise PNG.
+ChartFormat chartFormatOf(const QString &path);
+// "png", "svg" or "pdf".
+QString chartSuffix(ChartFormat format);
+
+// Each writes a temporary file beside `path` and renames it into place, so that a failed write
+// leaves no partial file, and gives the reason of a failure, or an empty string.
 QString writeChartPng(const QImage &chart, const QString &path);
+// A document already made: SVG or PDF. An empty one is a failure to make it.
+QString writeChartDocument(const QByteArray &document, const QString &path);
 
 // "quorvane-" and the ticked systems' names in list order, in lower case with every run of other
-// characters as one dash, "-decanates" after a decanate system: quorvane-esoteric.png,
-// quorvane-chaldean-sepharial-decanates.png; quorvane-no-system.png when none is ticked.
-QString chartFileName(const ChartSelection &selection);
+// characters as one dash, "-decanates" after a decanate system, and the format's suffix:
+// quorvane-esoteric.png, quorvane-chaldean-sepharial-decanates.svg; quorvane-no-system.png when
+// none is ticked.
+QString chartFileName(const ChartSelection &selection, ChartFormat format = ChartFormat::Png);

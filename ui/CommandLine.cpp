@@ -38,8 +38,9 @@ struct ProgramOption {
 constexpr std::array ProgramOptions{
     ProgramOption{"-h", "--help", "", "show this help and exit", OptionKind::Help},
     ProgramOption{"-v", "--version", "", "print the version and exit", OptionKind::Version},
-    ProgramOption{"", "--render", "FILE.png",
-                  "draw the chart into a PNG file, without a display, and exit",
+    ProgramOption{"", "--render", "FILE",
+                  "draw the chart into FILE, without a display, and exit: an SVG or PDF "
+                  "drawing when its name ends in .svg or .pdf, otherwise a PNG image",
                   OptionKind::Render},
     ProgramOption{"", "--describe", "", "print the chart in words, without a display, and exit",
                   OptionKind::Describe},
@@ -51,7 +52,7 @@ constexpr std::array ProgramOptions{
                   OptionKind::Systems},
     ProgramOption{"", "--decanates", "NAME", "the decanate system to tick, or none",
                   OptionKind::Decanates},
-    ProgramOption{"", "--scale", "N", "device pixels per pixel of the image, 1 to 4 (1)",
+    ProgramOption{"", "--scale", "N", "device pixels per pixel of a PNG image, 1 to 4 (1)",
                   OptionKind::Scale},
 };
 

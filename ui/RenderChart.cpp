@@ -1,6 +1,7 @@
 #include "RenderChart.h"
 
 #include "ChartDescription.h"
+#include "ChartExport.h"
 #include "ChartFile.h"
 #include "Fonts.h"
 #include "Unit1.h"
@@ -86,7 +87,7 @@ int renderChart(const RenderRequest &request, char *programName)
     applySelectionSteps(form, request.steps);
     if (!request.imagePath.empty()) {
         const QString path = QString::fromLocal8Bit(request.imagePath.c_str());
-        const QString failure = writeChartPng(form.Image1->bitmap(), path);
+        const QString failure = writeChart(form, path, chartFormatOf(path));
         if (!failure.isEmpty()) {
             std::fprintf(stderr, "quorvane: cannot write '%s': %s\n", request.imagePath.c_str(),
                          failure.toLocal8Bit().constData());

@@ -172,15 +172,8 @@ ChartSelection TForm1::ticks() const
 
 void TForm1::RedrawChart()
 {
-    TCanvas &canvas = Image1->Canvas();
-    canvas.Brush.setStyle(TBrushStyle::bsSolid);
-    canvas.Brush.setColor(clWindow);
-    canvas.FillRect(canvas.ClipRect());
-    // Leaves the brush white, which every box is first filled with.
-    canvas.Brush.setStyle(TBrushStyle::bsClear);
-
     m_snapshot = ticks();
-    DrawRulershipChart(canvas, canvas.ClipRect(), m_snapshot);
+    PaintChart(Image1->Canvas(), m_snapshot);
     if (m_screenReaderListening) {
         describeChart();
     }

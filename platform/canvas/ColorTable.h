@@ -15,6 +15,14 @@ public:
     // The system colours as the palette has them.
     static ColorTable fromPalette(const QPalette &palette);
 
+    // The colours of print, whatever the desktop's: a white window, black window text.
+    static ColorTable paper()
+    {
+        ColorTable table;
+        table.m_system = {0xFFFFFFFFU, 0xFF000000U, 0xFF808080U, 0xFFF0F0F0U};
+        return table;
+    }
+
     // A colour that is not a system colour, as a pixel.
     static constexpr std::uint32_t rgbPixel(TColor color)
     {

@@ -1,5 +1,6 @@
 #include "GlyphCache.h"
 
+#include "LabelFont.h"
 #include "Strings.h"
 
 #include <QFontMetrics>
@@ -9,20 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <span>
-
-namespace {
-
-QFont labelFont(const QFont &face, int pixelSize, TFontStyles style)
-{
-    QFont font = face;
-    font.setPixelSize(pixelSize);
-    font.setBold(style.contains(TFontStyle::fsBold));
-    font.setItalic(style.contains(TFontStyle::fsItalic));
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
-
-} // namespace
 
 GlyphRun &GlyphCache::find(std::string_view text, TFontStyles style)
 {

@@ -32,7 +32,7 @@ void TImage::makeBitmap(qreal ratio)
     m_bitmap = QImage(size() * ratio, QImage::Format_RGB32);
     m_bitmap.setDevicePixelRatio(ratio);
     m_bitmap.fill(toQColor(clWhite));
-    m_canvas = std::make_unique<TCanvas>(m_bitmap, m_face, systemColors(), ratio);
+    m_canvas = std::make_unique<TBitmapCanvas>(m_bitmap, m_face, systemColors(), ratio);
     m_canvas->keepLegible(m_inks);
     m_whole = QRegion(rect());
 }
@@ -51,7 +51,7 @@ void TImage::keepLegible(TInks inks)
     }
 }
 
-TCanvas &TImage::Canvas()
+TBitmapCanvas &TImage::Canvas()
 {
     const qreal ratio = devicePixelRatioF();
     if (!m_canvas || m_bitmap.devicePixelRatio() != ratio) {

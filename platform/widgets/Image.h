@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Canvas.h"
+#include "BitmapCanvas.h"
 
 #include <QFont>
 #include <QImage>
@@ -21,10 +21,11 @@ public:
     ~TImage() override;
 
     // Schedules a repaint, since the caller is about to draw.
-    TCanvas &Canvas();
+    TBitmapCanvas &Canvas();
     // The face the canvas writes in, at its pixel size; until given, the application's.
     void setFace(const QFont &face);
-    // The inks that the picture's window colour must keep readable (TCanvas::keepLegible).
+    const QFont &face() const { return m_face; }
+    // The inks that the picture's window colour must keep readable (TBitmapCanvas::keepLegible).
     void keepLegible(TInks inks);
     const QImage &bitmap() const { return m_bitmap; }
 
@@ -45,7 +46,7 @@ private:
     void paintFocusFrame(QPainter &painter) const;
 
     QImage m_bitmap;
-    std::unique_ptr<TCanvas> m_canvas;
+    std::unique_ptr<TBitmapCanvas> m_canvas;
     QFont m_face;
     TInks m_inks;
     // The whole widget, built once: update() with no argument builds a new region, on the

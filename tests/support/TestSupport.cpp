@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "Canvas.h"
+#include "BitmapCanvas.h"
 #include "Drawing.h"
 #include "Fonts.h"
 #include "SystemColors.h"
@@ -108,7 +108,7 @@ QString tickedRows(const TCheckListBox &list)
 QImage renderChart(const ChartSelection &selection, int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
-    TCanvas canvas(image, uiFont(), systemColors());
+    TBitmapCanvas canvas(image, uiFont(), systemColors());
     canvas.Brush.setColor(clWindow);
     canvas.FillRect(canvas.ClipRect());
     canvas.Brush.setStyle(TBrushStyle::bsClear);

@@ -1,4 +1,4 @@
-#include "Canvas.h"
+#include "BitmapCanvas.h"
 
 #include "GlyphCache.h"
 
@@ -146,7 +146,8 @@ int wholeScale(double ratio)
 
 } // namespace
 
-TCanvas::TCanvas(QImage &image, const QFont &face, const ColorTable &system, double ratio)
+TBitmapCanvas::TBitmapCanvas(QImage &image, const QFont &face, const ColorTable &system,
+                             double ratio)
     : m_image(image)
     , m_ratio(ratio >= 1 ? ratio : 1)
     , m_scale(wholeScale(m_ratio))
@@ -156,20 +157,20 @@ TCanvas::TCanvas(QImage &image, const QFont &face, const ColorTable &system, dou
 {
 }
 
-void TCanvas::setSystemColors(const ColorTable &system)
+void TBitmapCanvas::setSystemColors(const ColorTable &system)
 {
     m_system = system;
     resolveColors();
 }
 
-void TCanvas::keepLegible(TInks inks)
+void TBitmapCanvas::keepLegible(TInks inks)
 {
     m_inks = inks;
     m_measuredWindow = 0;
     resolveColors();
 }
 
-void TCanvas::resolveColors()
+void TBitmapCanvas::resolveColors()
 {
     m_colors = m_system;
     const std::uint32_t window = m_colors.pixel(clWindow);
@@ -182,9 +183,9 @@ void TCanvas::resolveColors()
     }
 }
 
-TCanvas::~TCanvas() = default;
+TBitmapCanvas::~TBitmapCanvas() = default;
 
-TRect TCanvas::ClipRect() const
+TRect TBitmapCanvas::ClipRect() const
 {
     if (m_scale > 0) {
         return {0, 0, m_image.width() / m_scale, m_image.height() / m_scale};
@@ -193,7 +194,7 @@ TRect TCanvas::ClipRect() const
             static_cast<std::int32_t>(std::lround(m_image.height() / m_ratio))};
 }
 
-std::int64_t TCanvas::scaled(std::int64_t value) const
+std::int64_t TBitmapCanvas::scaled(std::int64_t value) const
 {
     if (m_scale > 0) {
         return value * m_scale;
@@ -202,19 +203,19 @@ std::int64_t TCanvas::scaled(std::int64_t value) const
     return static_cast<std::int64_t>(std::floor(static_cast<double>(value) * m_ratio + 0.5));
 }
 
-std::int64_t TCanvas::penPixels(std::int64_t width) const
+std::int64_t TBitmapCanvas::penPixels(std::int64_t width) const
 {
     return std::max<std::int64_t>(scaled(width), 1);
 }
 
-TCanvas::DeviceRect TCanvas::toDevice(std::int64_t left, std::int64_t top, std::int64_t right,
-                                      std::int64_t bottom) const
+TBitmapCanvas::DeviceRect TBitmapCanvas::toDevice(std::int64_t left, std::int64_t top,
+                                                  std::int64_t right, std::int64_t bottom) const
 {
     return {scaled(left), scaled(top), scaled(right), scaled(bottom)};
 }
 
-bool TCanvas::insideFrame(std::int64_t left, std::int64_t top, std::int64_t right,
-                          std::int64_t bottom) const
+bool TBitmapCanvas::insideFrame(std::int64_t left, std::int64_t top, std::int64_t right,
+                                std::int64_t bottom) const
 {
     return m_frame.valid && left >= m_frame.left && top >= m_frame.top && right <= m_frame.right &&
            bottom <= m_frame.bottom;
@@ -223,8 +224,8 @@ bool TCanvas::insideFrame(std::int64_t left, std::int64_t top, std::int64_t righ
 // The frame's outline takes `band` device pixels on each side and the rest is scaled from the
 // frame's inner edge; outside the frame, distances are scaled from its outer edge. With a whole
 // ratio every piece is the plain product.
-std::int64_t TCanvas::acrossFrame(std::int64_t value, std::int64_t lo, std::int64_t hi,
-                                  std::int64_t deviceLo, std::int64_t deviceHi) const
+std::int64_t TBitmapCanvas::acrossFrame(std::int64_t value, std::int64_t lo, std::int64_t hi,
+                                        std::int64_t deviceLo, std::int64_t deviceHi) const
 {
     const std::int64_t border = m_frame.border;
     const std::int64_t band = m_frame.band;
@@ -243,8 +244,8 @@ std::int64_t TCanvas::acrossFrame(std::int64_t value, std::int64_t lo, std::int6
     return deviceHi + scaled(value - hi);
 }
 
-TCanvas::DeviceRect TCanvas::place(std::int64_t left, std::int64_t top, std::int64_t right,
-                                   std::int64_t bottom) const
+TBitmapCanvas::DeviceRect TBitmapCanvas::place(std::int64_t left, std::int64_t top,
+                                               std::int64_t right, std::int64_t bottom) const
 {
     if (m_scale > 0 || !insideFrame(left, top, right, bottom)) {
         return toDevice(left, top, right, bottom);
@@ -256,8 +257,9 @@ TCanvas::DeviceRect TCanvas::place(std::int64_t left, std::int64_t top, std::int
             acrossFrame(bottom, f.top, f.bottom, f.device.top, f.device.bottom)};
 }
 
-TCanvas::DeviceRect TCanvas::outlined(std::int64_t left, std::int64_t top, std::int64_t right,
-                                      std::int64_t bottom, std::int64_t penWidth) const
+TBitmapCanvas::DeviceRect TBitmapCanvas::outlined(std::int64_t left, std::int64_t top,
+                                                  std::int64_t right, std::int64_t bottom,
+                                                  std::int64_t penWidth) const
 {
     const std::int64_t band = penPixels(penWidth);
     const auto extent = [&](std::int64_t length) {
@@ -268,14 +270,14 @@ TCanvas::DeviceRect TCanvas::outlined(std::int64_t left, std::int64_t top, std::
     return {x, y, x + extent(right - left), y + extent(bottom - top)};
 }
 
-TCanvas::DeviceRect TCanvas::clipped(DeviceRect rect) const
+TBitmapCanvas::DeviceRect TBitmapCanvas::clipped(DeviceRect rect) const
 {
     return {std::max<std::int64_t>(rect.left, 0), std::max<std::int64_t>(rect.top, 0),
             std::min<std::int64_t>(rect.right, m_image.width()),
             std::min<std::int64_t>(rect.bottom, m_image.height())};
 }
 
-void TCanvas::fill(DeviceRect rect, QRgb pixel)
+void TBitmapCanvas::fill(DeviceRect rect, QRgb pixel)
 {
     const DeviceRect r = clipped(rect);
     if (r.left >= r.right || r.top >= r.bottom) {
@@ -299,16 +301,10 @@ void TCanvas::fill(DeviceRect rect, QRgb pixel)
     }
 }
 
-void TCanvas::MoveTo(std::int32_t x, std::int32_t y)
-{
-    m_penX = x;
-    m_penY = y;
-}
-
-void TCanvas::LineTo(std::int32_t x, std::int32_t y)
+void TBitmapCanvas::LineTo(std::int32_t x, std::int32_t y)
 {
     if (Pen.style() == TPenStyle::psSolid) {
-        thickLine(scaled(m_penX), scaled(m_penY), scaled(x), scaled(y), penPixels(Pen.width()),
+        thickLine(scaled(penX()), scaled(penY()), scaled(x), scaled(y), penPixels(Pen.width()),
                   m_colors.pixel(Pen.color()));
     }
     MoveTo(x, y);
@@ -317,8 +313,8 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y)
 // Steps along the longer axis one pixel at a time and paints a band `width` pixels across
 // the shorter one. Only the steps that land on the image are visited, so a line of any
 // length costs no more than the image is wide.
-void TCanvas::thickLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
-                        std::int64_t width, QRgb pixel)
+void TBitmapCanvas::thickLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
+                              std::int64_t width, QRgb pixel)
 {
     const std::int64_t lo = -(width / 2);
     const std::int64_t hi = lo + width; // exclusive
@@ -402,7 +398,7 @@ void TCanvas::thickLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::
     }
 }
 
-void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
+void TBitmapCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
     if (x2 <= x1 || y2 <= y1) {
         return;
@@ -439,7 +435,8 @@ void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
 
 // The outline, and the inside when `filled`, in one pass over the rows, where the outline is
 // whole and on the image: the same pixels as filling the inside and then each side.
-void TCanvas::framedFill(DeviceRect outer, std::int64_t penWidth, QRgb pen, bool filled, QRgb brush)
+void TBitmapCanvas::framedFill(DeviceRect outer, std::int64_t penWidth, QRgb pen, bool filled,
+                               QRgb brush)
 {
     uchar *bits = m_image.bits();
     const qsizetype stride = m_image.bytesPerLine();
@@ -462,14 +459,15 @@ void TCanvas::framedFill(DeviceRect outer, std::int64_t penWidth, QRgb pen, bool
     }
 }
 
-void TCanvas::FillRect(const TRect &rect)
+void TBitmapCanvas::FillRect(const TRect &rect)
 {
     if (Brush.style() == TBrushStyle::bsSolid) {
         fill(place(rect.Left, rect.Top, rect.Right, rect.Bottom), m_colors.pixel(Brush.color()));
     }
 }
 
-void TCanvas::TextRect(const TRect &rect, std::int32_t x, std::int32_t y, std::string_view text)
+void TBitmapCanvas::TextRect(const TRect &rect, std::int32_t x, std::int32_t y,
+                             std::string_view text)
 {
     const std::optional<TextPlacement> at = placeText(rect, x, y, text);
     if (at && !stampInside(at->run->glyphs(rowPixels()), *at)) {
@@ -477,7 +475,8 @@ void TCanvas::TextRect(const TRect &rect, std::int32_t x, std::int32_t y, std::s
     }
 }
 
-void TCanvas::TextOutline(const TRect &rect, std::int32_t x, std::int32_t y, std::string_view text)
+void TBitmapCanvas::TextOutline(const TRect &rect, std::int32_t x, std::int32_t y,
+                                std::string_view text)
 {
     if (Brush.style() == TBrushStyle::bsSolid) {
         // Each text fills the rectangle again over the ones before it. A position beyond the
@@ -510,8 +509,8 @@ void TCanvas::TextOutline(const TRect &rect, std::int32_t x, std::int32_t y, std
     }
 }
 
-std::optional<TCanvas::TextPlacement> TCanvas::placeText(const TRect &rect, std::int32_t x,
-                                                         std::int32_t y, std::string_view text)
+std::optional<TBitmapCanvas::TextPlacement>
+TBitmapCanvas::placeText(const TRect &rect, std::int32_t x, std::int32_t y, std::string_view text)
 {
     const DeviceRect box = place(rect.Left, rect.Top, rect.Right, rect.Bottom);
     if (Brush.style() == TBrushStyle::bsSolid) {
@@ -534,12 +533,12 @@ std::optional<TCanvas::TextPlacement> TCanvas::placeText(const TRect &rect, std:
                          m_colors.pixel(Font.color())};
 }
 
-std::int64_t TCanvas::rowPixels() const
+std::int64_t TBitmapCanvas::rowPixels() const
 {
     return m_image.bytesPerLine() / qsizetype{sizeof(QRgb)};
 }
 
-bool TCanvas::stampInside(const PixelStamp &stamp, const TextPlacement &at)
+bool TBitmapCanvas::stampInside(const PixelStamp &stamp, const TextPlacement &at)
 {
     if (at.originX + stamp.left < at.clip.left || at.originX + stamp.right > at.clip.right ||
         at.originY + stamp.top < at.clip.top || at.originY + stamp.bottom > at.clip.bottom) {
@@ -563,7 +562,7 @@ bool TCanvas::stampInside(const PixelStamp &stamp, const TextPlacement &at)
     return true;
 }
 
-void TCanvas::paintSpans(const TextPlacement &at, std::int64_t dx, std::int64_t dy)
+void TBitmapCanvas::paintSpans(const TextPlacement &at, std::int64_t dx, std::int64_t dy)
 {
     uchar *bits = m_image.bits();
     const qsizetype stride = m_image.bytesPerLine();
@@ -581,12 +580,12 @@ void TCanvas::paintSpans(const TextPlacement &at, std::int64_t dx, std::int64_t 
     }
 }
 
-int TCanvas::TextWidth(std::string_view text)
+int TBitmapCanvas::TextWidth(std::string_view text)
 {
     return m_glyphs->find(text, Font.style()).width;
 }
 
-int TCanvas::TextHeight(std::string_view text)
+int TBitmapCanvas::TextHeight(std::string_view text)
 {
     return m_glyphs->find(text, Font.style()).height;
 }

@@ -1,0 +1,168 @@
+#include "SvgDocument.h"
+
+#include "Strings.h"
+
+#include <QXmlStreamWriter>
+
+namespace {
+
+QString colorName(std::uint32_t pixel)
+{
+    return QStringLiteral("#%1").arg(pixel & 0xFFFFFFU, 6, 16, QLatin1Char('0'));
+}
+
+class SvgWriter {
+public:
+    explicit SvgWriter(QByteArray &out)
+        : m_xml(&out)
+    {
+        m_xml.setAutoFormatting(true);
+        m_xml.setAutoFormattingIndent(1);
+    }
+
+    void write(const VectorPicture &picture, const QString &title, const QString &description);
+
+private:
+    void shape(const VectorRect &rect);
+    void shape(const VectorLine &line);
+    void shape(const VectorText &text);
+    // The text's place moved by (dx, dy), and its style.
+    void textAttributes(const VectorText &text, std::int64_t dx, std::int64_t dy);
+    void number(const QString &name, std::int64_t value)
+    {
+        m_xml.writeAttribute(name, QString::number(value));
+    }
+
+    QXmlStreamWriter m_xml;
+    int m_clips = 0;
+};
+
+void SvgWriter::write(const VectorPicture &picture, const QString &title,
+                      const QString &description)
+{
+    const TRect &b = picture.bounds;
+    const std::int64_t width = std::int64_t{b.Right} - b.Left;
+    const std::int64_t height = std::int64_t{b.Bottom} - b.Top;
+    m_xml.writeStartDocument();
+    m_xml.writeStartElement(QStringLiteral("svg"));
+    m_xml.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
+    m_xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.1"));
+    number(QStringLiteral("width"), width);
+    number(QStringLiteral("height"), height);
+    m_xml.writeAttribute(
+        QStringLiteral("viewBox"),
+        QStringLiteral("%1 %2 %3 %4").arg(b.Left).arg(b.Top).arg(width).arg(height));
+    m_xml.writeTextElement(QStringLiteral("title"), title);
+    m_xml.writeTextElement(QStringLiteral("desc"), description);
+    m_xml.writeTextElement(
+        QStringLiteral("style"),
+        QStringLiteral(".outline { user-select: none; -webkit-user-select: none }"));
+
+    m_xml.writeStartElement(QStringLiteral("g"));
+    m_xml.writeAttribute(QStringLiteral("font-family"), picture.face.family());
+    number(QStringLiteral("font-size"), picture.face.pixelSize());
+    for (const VectorShape &item : picture.shapes) {
+        std::visit([this](const auto &s) { shape(s); }, item);
+    }
+    m_xml.writeEndElement();
+    m_xml.writeEndElement();
+    m_xml.writeEndDocument();
+}
+
+// An outline is a stroke along the middle of its band, half a band in from the edges: the shift
+// goes into a transform so that the rectangle keeps the pixel coordinates it was drawn at.
+void SvgWriter::shape(const VectorRect &rect)
+{
+    const TRect &r = rect.rect;
+    const std::int64_t band = rect.outline ? rect.outlineWidth : 0;
+    m_xml.writeEmptyElement(QStringLiteral("rect"));
+    number(QStringLiteral("x"), r.Left);
+    number(QStringLiteral("y"), r.Top);
+    number(QStringLiteral("width"), std::int64_t{r.Right} - r.Left - band);
+    number(QStringLiteral("height"), std::int64_t{r.Bottom} - r.Top - band);
+    m_xml.writeAttribute(QStringLiteral("fill"),
+                         rect.fill ? colorName(*rect.fill) : QStringLiteral("none"));
+    if (rect.outline) {
+        m_xml.writeAttribute(QStringLiteral("stroke"), colorName(*rect.outline));
+        number(QStringLiteral("stroke-width"), band);
+        const QString half = QString::number(static_cast<double>(band) / 2);
+        m_xml.writeAttribute(QStringLiteral("transform"),
+                             QStringLiteral("translate(%1 %1)").arg(half));
+    }
+}
+
+void SvgWriter::shape(const VectorLine &line)
+{
+    m_xml.writeEmptyElement(QStringLiteral("line"));
+    number(QStringLiteral("x1"), line.x1);
+    number(QStringLiteral("y1"), line.y1);
+    number(QStringLiteral("x2"), line.x2);
+    number(QStringLiteral("y2"), line.y2);
+    m_xml.writeAttribute(QStringLiteral("stroke"), colorName(line.color));
+    number(QStringLiteral("stroke-width"), line.width);
+}
+
+void SvgWriter::textAttributes(const VectorText &text, std::int64_t dx, std::int64_t dy)
+{
+    number(QStringLiteral("x"), text.x + dx);
+    number(QStringLiteral("y"), text.baseline + dy);
+    if (text.style.contains(TFontStyle::fsItalic)) {
+        m_xml.writeAttribute(QStringLiteral("font-style"), QStringLiteral("italic"));
+    }
+    if (text.style.contains(TFontStyle::fsBold)) {
+        m_xml.writeAttribute(QStringLiteral("font-weight"), QStringLiteral("bold"));
+    }
+}
+
+// The outline is the nine-position rule itself: the text in the outline's colour at every
+// offset of one pixel round its place, so that every renderer draws it alike, whatever it makes
+// of stroked text. Those copies are hidden from screen readers and from selection, so that the
+// words are read and copied once.
+void SvgWriter::shape(const VectorText &text)
+{
+    if (text.clipped) {
+        const QString id = QStringLiteral("clip-%1").arg(++m_clips);
+        m_xml.writeStartElement(QStringLiteral("g"));
+        m_xml.writeAttribute(QStringLiteral("clip-path"), QStringLiteral("url(#%1)").arg(id));
+        m_xml.writeStartElement(QStringLiteral("clipPath"));
+        m_xml.writeAttribute(QStringLiteral("id"), id);
+        shape(VectorRect::filled(text.clip, 0U));
+        m_xml.writeEndElement();
+    }
+    const QString words = toQString(text.text);
+    if (text.ring) {
+        m_xml.writeStartElement(QStringLiteral("g"));
+        m_xml.writeAttribute(QStringLiteral("class"), QStringLiteral("outline"));
+        m_xml.writeAttribute(QStringLiteral("aria-hidden"), QStringLiteral("true"));
+        m_xml.writeAttribute(QStringLiteral("fill"), colorName(*text.ring));
+        for (std::int64_t dx = -1; dx <= 1; ++dx) {
+            for (std::int64_t dy = -1; dy <= 1; ++dy) {
+                m_xml.writeStartElement(QStringLiteral("text"));
+                textAttributes(text, dx, dy);
+                m_xml.writeCharacters(words);
+                m_xml.writeEndElement();
+            }
+        }
+        m_xml.writeEndElement();
+    }
+    if (text.fill) {
+        m_xml.writeStartElement(QStringLiteral("text"));
+        textAttributes(text, 0, 0);
+        m_xml.writeAttribute(QStringLiteral("fill"), colorName(*text.fill));
+        m_xml.writeCharacters(words);
+        m_xml.writeEndElement();
+    }
+    if (text.clipped) {
+        m_xml.writeEndElement();
+    }
+}
+
+} // namespace
+
+QByteArray svgDocument(const VectorPicture &picture, const QString &title,
+                       const QString &description)
+{
+    QByteArray out;
+    SvgWriter(out).write(picture, title, description);
+    return out;
+}

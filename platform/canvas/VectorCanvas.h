@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Canvas.h"
+#include "ColorTable.h"
+#include "VectorPicture.h"
+
+// Records what is drawn on it as shapes, at the integer coordinates the bitmap canvas paints
+// them at (ratio 1) and with texts measured as the bitmap canvas measures them, so that a
+// picture drawn here is the bitmap's drawing, only free of resolution.
+class TVectorCanvas final : public TCanvas {
+public:
+    // A drawing area of `bounds`, texts in `face` (its pixel size is the character height),
+    // system colours as `colors` has them.
+    TVectorCanvas(TRect bounds, const QFont &face, const ColorTable &colors);
+
+    const VectorPicture &picture() const { return m_picture; }
+
+    TRect ClipRect() const override;
+    void LineTo(std::int32_t x, std::int32_t y) override;
+    void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+    void FillRect(const TRect &rect) override;
+    void TextRect(const TRect &rect, std::int32_t x, std::int32_t y,
+                  std::string_view text) override;
+    void TextOutline(const TRect &rect, std::int32_t x, std::int32_t y,
+                     std::string_view text) override;
+    int TextWidth(std::string_view text) override;
+    int TextHeight(std::string_view text) override;
+
+private:
+    void fill(const TRect &rect);
+    // The text at (x, y) in the font's style, neither filled nor ringed yet.
+    VectorText placeText(const TRect &rect, std::int32_t x, std::int32_t y,
+                         std::string_view text) const;
+
+    ColorTable m_colors;
+    VectorPicture m_picture;
+};

@@ -1,0 +1,65 @@
+// A drawing kept as shapes instead of pixels: what a vector canvas records, and what the SVG
+// and PDF writers turn into documents. Coordinates are the bitmap canvas's whole pixels at
+// ratio 1; colours are resolved to 0xAARRGGBB.
+#pragma once
+
+#include "Canvas.h"
+
+#include <QFont>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+// A filled and/or outlined rectangle covering `rect` (Right and Bottom exclusive), its
+// outline `outlineWidth` pixels wide inside it.
+struct VectorRect {
+    TRect rect;
+    std::optional<std::uint32_t> fill;
+    std::optional<std::uint32_t> outline;
+    std::int32_t outlineWidth = 0;
+
+    static VectorRect filled(const TRect &rect, std::uint32_t color)
+    {
+        return {rect, color, std::nullopt, 0};
+    }
+
+    friend bool operator==(const VectorRect &, const VectorRect &) = default;
+};
+
+// A straight line of `width` pixels centred on the segment between the end points.
+struct VectorLine {
+    std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::uint32_t color = 0;
+    std::int32_t width = 1;
+
+    friend bool operator==(const VectorLine &, const VectorLine &) = default;
+};
+
+// One text, its cell's top-left corner at (x, y) and its baseline at `baseline`. The glyphs
+// are filled, or ringed one pixel round (the nine-position outline), or ringed and then filled
+// on top. When `clipped`, what falls outside `clip` is cut off.
+struct VectorText {
+    std::string text;
+    TFontStyles style;
+    std::int32_t x = 0, y = 0, baseline = 0;
+    std::optional<std::uint32_t> fill;
+    std::optional<std::uint32_t> ring;
+    bool clipped = false;
+    TRect clip;
+
+    friend bool operator==(const VectorText &, const VectorText &) = default;
+};
+
+using VectorShape = std::variant<VectorRect, VectorLine, VectorText>;
+
+struct VectorPicture {
+    // The drawing area: the picture's size.
+    TRect bounds;
+    // The face the texts are in, at the pixel size of the canvas.
+    QFont face;
+    // In painting order: a later shape lies over an earlier one.
+    std::vector<VectorShape> shapes;
+};
