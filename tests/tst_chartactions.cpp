@@ -1,20 +1,25 @@
-// The chart explained, copied and saved: real mouse moves with the tooltip read back, Ctrl+C and
-// the chart's context menu by mouse and by keyboard, and the file dialog and its failure.
+// The chart explained, copied, saved and printed: real mouse moves with the tooltip read back,
+// Ctrl+C, Ctrl+P and the chart's context menu by mouse and by keyboard, the file dialog with its
+// file types and its failure, and the print dialog writing to a PDF file.
 // Run at scale 1 and, as tst_chartactions_scale2, at scale 2.
 #include "ChartDescription.h"
+#include "ChartExport.h"
 #include "ChartHitTest.h"
 #include "Fonts.h"
 #include "TestSupport.h"
+#include "Strings.h"
 #include "Unit1.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrintDialog>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -110,7 +115,12 @@ private slots:
     void menuByKeyboard_data();
     void menuByKeyboard();
     void save();
+    void saveDrawing_data();
+    void saveDrawing();
     void saveFails();
+    void print_data();
+    void print();
+    void printCancelled();
 
 private:
     QPoint inWindow(QPointF onChart) const;
@@ -309,6 +319,66 @@ void ChartActionsTest::save()
              QStringList{QStringLiteral("chart.png")});
 }
 
+// The file type chosen in the dialog's own list, by keyboard, and the name typed decide the
+// format; the file written is the drawing the window's chart makes.
+void ChartActionsTest::saveDrawing_data()
+{
+    QTest::addColumn<int>("typeDownSteps"); // how far down the list of types to move
+    QTest::addColumn<QString>("typed");     // empty: accept the name offered
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("SVG chosen, name offered")
+        << 1 << QString() << QStringLiteral("quorvane-esoteric.svg")
+        << QStringLiteral("quorvane-esoteric.svg");
+    QTest::newRow("PDF chosen, name offered")
+        << 2 << QString() << QStringLiteral("quorvane-esoteric.pdf")
+        << QStringLiteral("quorvane-esoteric.pdf");
+    QTest::newRow("PDF chosen, a name without suffix")
+        << 2 << QStringLiteral("chart") << QStringLiteral("quorvane-esoteric.pdf")
+        << QStringLiteral("chart.pdf");
+    QTest::newRow("PNG left chosen, an SVG name typed")
+        << 0 << QStringLiteral("Chart.SVG") << QStringLiteral("quorvane-esoteric.png")
+        << QStringLiteral("Chart.SVG");
+}
+
+void ChartActionsTest::saveDrawing()
+{
+    QFETCH(int, typeDownSteps);
+    QFETCH(QString, typed);
+    QFETCH(QString, offered);
+    QFETCH(QString, written);
+
+    QTemporaryDir dir;
+    test::perform(*m_form, {"click btnRulersNone", "tick lstRulers 3"});
+    QString offeredNow;
+    answerModal<QFileDialog>(
+        [&] {
+            openMenuWithMouse();
+            choose(QStringLiteral("Save Chart As…"));
+        },
+        [&](QFileDialog &dialog) {
+            auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(types);
+            types->setFocus();
+            for (int step = 0; step < typeDownSteps; ++step) {
+                QTest::keyClick(types, Qt::Key_Down);
+            }
+            offeredNow = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+            typeName(dialog, dir.filePath(typed.isEmpty() ? offeredNow : typed));
+        });
+    QCOMPARE(offeredNow, offered);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{written});
+    QFile file(dir.filePath(written));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    if (chartFormatOf(written) == ChartFormat::Svg) {
+        QCOMPARE(bytes, chartSvg(*m_form));
+    } else {
+        QVERIFY2(bytes.startsWith("%PDF-"), bytes.left(16).constData());
+        QVERIFY(test::pdfText(file.fileName()).contains(QStringLiteral("Scorpio")));
+    }
+}
+
 // The tests run as root too, whom folder permissions do not stop: a folder that is a regular
 // file fails for everyone.
 void ChartActionsTest::saveFails()
@@ -337,6 +407,59 @@ void ChartActionsTest::saveFails()
              qPrintable(said));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("plain")});
+}
+
+void ChartActionsTest::print_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("Ctrl+P") << false;
+    QTest::newRow("Print Chart in the menu") << true;
+}
+
+// With no printer on the machine the desktop's print dialog offers a PDF file; the page holds
+// the chart's labels and its caption.
+void ChartActionsTest::print()
+{
+    QFETCH(bool, byMenu);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+    test::perform(*m_form, {"tick lstDecans 0"});
+    m_form->lstPlanets->setFocus();
+    answerModal<QPrintDialog>(
+        [&] {
+            if (byMenu) {
+                openMenuWithMouse();
+                choose(QStringLiteral("Print Chart…"));
+            } else {
+                QTest::keyClick(m_form->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+            }
+        },
+        [&](QPrintDialog &dialog) {
+            auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
+            QVERIFY(file);
+            file->setText(path);
+            dialog.accept();
+        });
+    QTRY_VERIFY(QFile::exists(path));
+    const QString text = test::pdfText(path).simplified();
+    QVERIFY2(text.contains(QString::fromStdString(CaptionRulershipChart(m_form->ticks()))),
+             qPrintable(text));
+    for (const std::string_view label : {"Aries", "Pisces", "Vulcan", "Pluto"}) {
+        QVERIFY2(text.contains(toQString(label)), qPrintable(text));
+    }
+}
+
+void ChartActionsTest::printCancelled()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+    answerModal<QPrintDialog>(
+        [&] { QTest::keyClick(m_form->windowHandle(), Qt::Key_P, Qt::ControlModifier); },
+        [&](QPrintDialog &dialog) {
+            dialog.findChild<QLineEdit *>(QStringLiteral("filename"))->setText(path);
+            dialog.reject();
+        });
+    QVERIFY(QDir(dir.path()).isEmpty());
 }
 
 int main(int argc, char *argv[])

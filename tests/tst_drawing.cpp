@@ -1,5 +1,6 @@
 // The chart and its boxes, checked pixel by pixel on a freshly made canvas.
 #include "BitmapCanvas.h"
+#include "ChartDescription.h"
 #include "Checked.h"
 #include "Drawing.h"
 #include "Fonts.h"
@@ -151,6 +152,8 @@ private slots:
     void startUpChart();
     void nothingTickedGivesPlainBoxesWithItalics_data();
     void nothingTickedGivesPlainBoxesWithItalics();
+    void caption_data();
+    void caption();
 };
 
 void DrawingTest::countRays_data()
@@ -540,6 +543,33 @@ void DrawingTest::nothingTickedGivesPlainBoxesWithItalics()
     canvas.Brush.setStyle(TBrushStyle::bsSolid);
     DrawLabelledBox(canvas, TRect{0, 0, 43, 24}, "Moon", 0);
     QVERIFY(image.copy(7, 198, 43, 24) != upright);
+}
+
+// The one line under a printed chart and the title of a saved drawing.
+void DrawingTest::caption_data()
+{
+    QTest::addColumn<ChartSelection>("chart");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("start-up") << selection(AllTwelve, AllTwelve, {2, 3, 4}, {})
+                              << QStringLiteral("Exoteric (Modern), Esoteric and Hierarchical "
+                                                "rulerships — signs: all; planets: all");
+    QTest::newRow("one decanate system, some boxes")
+        << selection({0, 1}, {1, 6}, {}, {0})
+        << QStringLiteral("Chaldean (Sepharial) decanates — signs: Aries and Taurus; planets: "
+                          "Sun and Mars");
+    QTest::newRow("both kinds of system")
+        << selection({11}, {}, {0}, {2})
+        << QStringLiteral("Ancient/Traditional rulerships; Esoteric (DK) decanates — signs: "
+                          "Pisces; planets: none");
+    QTest::newRow("nothing ticked") << selection({}, {}, {}, {})
+                                    << QStringLiteral("No system — signs: none; planets: none");
+}
+
+void DrawingTest::caption()
+{
+    QFETCH(ChartSelection, chart);
+    QFETCH(QString, caption);
+    QCOMPARE(QString::fromStdString(CaptionRulershipChart(chart)), caption);
 }
 
 QTEST_MAIN(DrawingTest)

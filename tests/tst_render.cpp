@@ -1,6 +1,7 @@
 // The chart drawn from the command line: each row runs the real binary with no display and
 // compares what it writes and prints with the main window after a user's clicks to the same end.
 #include "ChartDescription.h"
+#include "ChartExport.h"
 #include "Fonts.h"
 #include "TestSupport.h"
 #include "Unit1.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -67,6 +69,9 @@ class RenderTest : public QObject {
 private slots:
     void table_data();
     void table();
+    void drawings_data();
+    void drawings();
+    void unwritablePath_data();
     void unwritablePath();
 
 private:
@@ -217,13 +222,77 @@ void RenderTest::table()
     }
 }
 
+// A name ending in .svg or .pdf, in any case, asks for the drawing: the same SVG as the window
+// saves, whatever the scale; a PDF titled with the caption and described in its subject.
+void RenderTest::drawings_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::newRow("SVG, start-up") << QStringLiteral("chart.svg") << QStringList{} << QStringList{};
+    QTest::newRow("SVG at scale 3 is the same drawing")
+        << QStringLiteral("chart.SVG") << QStringList{"--systems", "esoteric", "--scale", "3"}
+        << QStringList{"click btnRulersNone", "tick lstRulers 3"};
+    QTest::newRow("PDF, decanates") << QStringLiteral("chart.Pdf")
+                                    << QStringList{"--decanates", "indian", "--signs", "leo,virgo"}
+                                    << QStringList{"tick lstDecans 1", "click btnSignClear",
+                                                   "tick lstSigns 4", "tick lstSigns 5"};
+}
+
+void RenderTest::drawings()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, clicks);
+
+    const QString file = m_dir.filePath(name);
+    const Run result = run(QStringList{QStringLiteral("--render"), name} + options);
+    QVERIFY2(result.exitCode == 0 && result.errorLines.isEmpty(),
+             qPrintable(result.errorLines.join(QLatin1Char('\n'))));
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    TForm1 form;
+    test::perform(form, clicks);
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    if (chartFormatOf(name) == ChartFormat::Svg) {
+        QCOMPARE(bytes, chartSvg(form));
+    } else {
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {file});
+        QVERIFY(info.waitForFinished(30000));
+        const QString fields = QString::fromUtf8(info.readAllStandardOutput());
+        const auto field = [&](const QString &key) {
+            const QRegularExpression line(QStringLiteral("^%1:\\s+(.*)$").arg(key),
+                                          QRegularExpression::MultilineOption);
+            return line.match(fields).captured(1);
+        };
+        QCOMPARE(field(QStringLiteral("Title")),
+                 QString::fromStdString(CaptionRulershipChart(form.ticks())));
+        QCOMPARE(field(QStringLiteral("Subject")),
+                 QString::fromStdString(DescribeRulershipChart(form.ticks())));
+        QCOMPARE(field(QStringLiteral("Pages")), QStringLiteral("1"));
+    }
+    QVERIFY(written.remove());
+}
+
+void RenderTest::unwritablePath_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PNG") << QStringLiteral("chart.png");
+    QTest::newRow("SVG") << QStringLiteral("chart.svg");
+    QTest::newRow("PDF") << QStringLiteral("chart.pdf");
+}
+
 // Nothing can be made under a regular file, even by root, whom folder permissions do not stop.
 void RenderTest::unwritablePath()
 {
+    QFETCH(QString, name);
     QFile plain(m_dir.filePath(QStringLiteral("plain")));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
-    const QString path = m_dir.filePath(QStringLiteral("plain/chart.png"));
+    const QString path = m_dir.filePath(QStringLiteral("plain/") + name);
     const Run result = run({QStringLiteral("--render"), path});
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.errorLines.size(), 1);

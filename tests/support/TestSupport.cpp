@@ -7,6 +7,7 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QTest>
 #include <QWindow>
 
@@ -130,6 +131,17 @@ QSet<QRgb> colours(const QImage &image)
         }
     }
     return found;
+}
+
+QString pdfText(const QString &path)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    if (!reader.waitForFinished(30000) || reader.exitCode() != 0) {
+        return QStringLiteral("(pdftotext failed: %1 %2)")
+            .arg(reader.errorString(), QString::fromLocal8Bit(reader.readAllStandardError()));
+    }
+    return QString::fromUtf8(reader.readAllStandardOutput());
 }
 
 } // namespace test

@@ -52,4 +52,8 @@ QRgb rgb(TColor color);
 // Every colour the image holds.
 QSet<QRgb> colours(const QImage &image);
 
+// The text of a PDF file as poppler's pdftotext reads it, in reading order; what pdftotext said
+// on failure, or that it is missing.
+QString pdfText(const QString &path);
+
 } // namespace test
