@@ -1,14 +1,19 @@
 // Feeds the chart drawing whatever the fuzzer makes: a labelled box or a whole chart on any
-// rectangle, with any ray set, label, selection, device pixel ratio and canvas state. A call may
-// draw or raise the checked-arithmetic error; anything else, undefined behaviour, or a write
+// rectangle, with any ray set, label, selection, device pixel ratio and canvas state, on the
+// bitmap canvas or on the vector canvas, whose picture is then written as SVG and painted. A call
+// may draw or raise the checked-arithmetic error; anything else, undefined behaviour, or a write
 // outside the bitmap stops the fuzzer.
 #include "BitmapCanvas.h"
 #include "Drawing.h"
 #include "GuardedBitmap.h"
+#include "PicturePainter.h"
+#include "SvgDocument.h"
+#include "VectorCanvas.h"
 
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -108,18 +113,26 @@ extern "C" int LLVMFuzzerInitialize(int * /*argc*/, char *** /*argv*/)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t size)
 {
     FuzzedDataProvider data(bytes, size);
-    const int ratioChoice = data.ConsumeIntegralInRange(0, 3);
+    // A device pixel ratio, or the vector canvas.
+    const int canvasChoice = data.ConsumeIntegralInRange(0, 4);
+    const bool vector = canvasChoice == 4;
     const bool wholeChart = data.ConsumeBool();
     const TRect rect{coordinate(data), coordinate(data), coordinate(data), coordinate(data)};
 
-    Surface &target = surface(ratioChoice);
+    Surface &target = surface(vector ? 0 : canvasChoice);
     target.bitmap.reset(0xFF000000U);
+    std::unique_ptr<TVectorCanvas> vectorCanvas;
     std::unique_ptr<TBitmapCanvas> boxCanvas;
-    if (!wholeChart) {
-        boxCanvas = std::make_unique<TBitmapCanvas>(target.bitmap.image(), labelFace(), paletteColors(),
-                                              target.ratio);
+    if (vector) {
+        vectorCanvas = std::make_unique<TVectorCanvas>(TRect{0, 0, Width, Height}, labelFace(),
+                                                       paletteColors());
+    } else if (!wholeChart) {
+        boxCanvas = std::make_unique<TBitmapCanvas>(target.bitmap.image(), labelFace(),
+                                                    paletteColors(), target.ratio);
     }
-    TBitmapCanvas &canvas = wholeChart ? target.chartCanvas : *boxCanvas;
+    TCanvas &canvas = vector       ? static_cast<TCanvas &>(*vectorCanvas)
+                      : wholeChart ? static_cast<TCanvas &>(target.chartCanvas)
+                                   : *boxCanvas;
     canvas.Brush.setStyle(data.ConsumeBool() ? TBrushStyle::bsSolid : TBrushStyle::bsClear);
     canvas.Pen.setWidth(data.ConsumeIntegralInRange(0, 40));
     canvas.Pen.setStyle(data.ConsumeBool() ? TPenStyle::psSolid : TPenStyle::psClear);
@@ -147,6 +160,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
         }
     } catch (const std::overflow_error &) {
     } catch (const std::out_of_range &) {
+    }
+    if (vector) {
+        svgDocument(vectorCanvas->picture(), {}, {});
+        QPainter painter(&target.bitmap.image());
+        paintPicture(painter, vectorCanvas->picture());
     }
 
     if (!target.bitmap.guardDamage().isEmpty()) {

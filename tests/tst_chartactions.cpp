@@ -6,8 +6,8 @@
 #include "ChartExport.h"
 #include "ChartHitTest.h"
 #include "Fonts.h"
-#include "TestSupport.h"
 #include "Strings.h"
+#include "TestSupport.h"
 #include "Unit1.h"
 
 #include <QApplication>

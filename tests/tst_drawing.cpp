@@ -561,8 +561,8 @@ void DrawingTest::caption_data()
         << selection({11}, {}, {0}, {2})
         << QStringLiteral("Ancient/Traditional rulerships; Esoteric (DK) decanates — signs: "
                           "Pisces; planets: none");
-    QTest::newRow("nothing ticked") << selection({}, {}, {}, {})
-                                    << QStringLiteral("No system — signs: none; planets: none");
+    QTest::newRow("nothing ticked")
+        << selection({}, {}, {}, {}) << QStringLiteral("No system — signs: none; planets: none");
 }
 
 void DrawingTest::caption()
