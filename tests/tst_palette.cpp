@@ -1,7 +1,9 @@
 // A switch of the desktop's colour scheme while the program runs, with the schemes Debian ships
 // for qt6ct: every window takes it at once. The chart is redrawn in the new colours unless they
 // would make its lines unreadable, when it keeps a light window of its own; the Key window's
-// panels go with the chart; the lists keep grey for the lists not worked in.
+// panels go with the chart; the lists keep grey for the lists not worked in. A drawing saved or
+// printed stays white with black outlines.
+#include "ChartExport.h"
 #include "Drawing.h"
 #include "Fonts.h"
 #include "Legibility.h"
@@ -154,6 +156,24 @@ void PaletteTest::switchReachesEveryWindowAtOnce()
                      qPrintable(QString::number(line, 16)));
         }
     }
+
+    // What is saved as a drawing or printed is on paper, whatever the desktop's colours.
+    const VectorPicture drawing = vectorChart(form);
+    QVERIFY(!drawing.shapes.empty());
+    QCOMPARE(std::get<VectorRect>(drawing.shapes.front()),
+             VectorRect::filled({0, 0, 607, 248}, 0xFFFFFFFFU));
+    int outlines = 0;
+    for (const VectorShape &shape : drawing.shapes) {
+        if (const auto *box = std::get_if<VectorRect>(&shape); box && box->outline) {
+            QCOMPARE(*box->outline, 0xFF000000U);
+            ++outlines;
+        }
+        if (const auto *label = std::get_if<VectorText>(&shape)) {
+            QCOMPARE(label->ring, std::optional<std::uint32_t>(0xFF000000U));
+            QCOMPARE(label->fill, std::optional<std::uint32_t>(0xFFFFFFFFU));
+        }
+    }
+    QCOMPARE(outlines, 24);
 
     // The Key window: its own background is the new button colour, its panels are the
     // chart's window, and their captions are written in the chart's text colour.
