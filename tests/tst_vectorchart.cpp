@@ -264,8 +264,8 @@ private:
     std::vector<bool> m_bits;
 };
 
-// The pixels that each text of the picture covers, outline included, as the bitmap canvas
-// paints it where nothing cuts it off; `grow` pixels more round each text's ink.
+// Where each text of the picture has ink, outline included, as the bitmap canvas paints it where
+// nothing cuts it off: the box round that ink, `grow` pixels larger on every side.
 Mask textPixels(const VectorPicture &picture, int grow = 0)
 {
     const int width = picture.bounds.Right;
@@ -600,7 +600,7 @@ QByteArray oneElementSvg(const QDomElement &element)
         .toUtf8();
 }
 
-// A Debian tool run on a file: its standard output, or nothing when it is missing or fails.
+// What a Debian tool said, run on a file; `found` is false when it is not installed.
 struct ToolRun {
     bool found = false;
     int exitCode = -1;
@@ -633,14 +633,11 @@ ToolRun runTool(const QString &name, const QStringList &arguments)
 std::optional<QMap<QString, QString>> pdfInfo(const QString &path, QString *errors = nullptr)
 {
     const ToolRun run = runTool("pdfinfo", {"-enc", "UTF-8", path});
-    if (!run.found || run.exitCode != 0) {
-        if (errors != nullptr) {
-            *errors = run.err;
-        }
-        return std::nullopt;
-    }
     if (errors != nullptr) {
         *errors = run.err;
+    }
+    if (!run.found || run.exitCode != 0) {
+        return std::nullopt;
     }
     QMap<QString, QString> fields;
     static const QRegularExpression field(R"(^([A-Z][A-Za-z ]*):\s+(.*)$)");
