@@ -121,13 +121,17 @@ void SvgWriter::textAttributes(const VectorText &text, std::int64_t dx, std::int
 void SvgWriter::shape(const VectorText &text)
 {
     if (text.clipped) {
+        // The clip's rectangle goes in <defs>: renderers that know no clip paths (Qt SVG 6.4)
+        // would otherwise paint it as a black box over the label.
         const QString id = QStringLiteral("clip-%1").arg(++m_clips);
-        m_xml.writeStartElement(QStringLiteral("g"));
-        m_xml.writeAttribute(QStringLiteral("clip-path"), QStringLiteral("url(#%1)").arg(id));
+        m_xml.writeStartElement(QStringLiteral("defs"));
         m_xml.writeStartElement(QStringLiteral("clipPath"));
         m_xml.writeAttribute(QStringLiteral("id"), id);
         shape(VectorRect::filled(text.clip, 0U));
         m_xml.writeEndElement();
+        m_xml.writeEndElement();
+        m_xml.writeStartElement(QStringLiteral("g"));
+        m_xml.writeAttribute(QStringLiteral("clip-path"), QStringLiteral("url(#%1)").arg(id));
     }
     const QString words = toQString(text.text);
     if (text.ring) {
