@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 namespace {
 
@@ -441,11 +442,19 @@ void ChartActionsTest::print()
             dialog.accept();
         });
     QTRY_VERIFY(QFile::exists(path));
+    const QString caption = toQString(CaptionRulershipChart(m_form->ticks()));
+    QString errors;
+    const auto info = test::pdfInfo(path, &errors);
+    QVERIFY2(info, qPrintable(errors));
+    QCOMPARE(info->value(QStringLiteral("Pages")), QStringLiteral("1"));
+    QCOMPARE(info->value(QStringLiteral("Title")), caption);
     const QString text = test::pdfText(path).simplified();
-    QVERIFY2(text.contains(QString::fromStdString(CaptionRulershipChart(m_form->ticks()))),
-             qPrintable(text));
-    for (const std::string_view label : {"Aries", "Pisces", "Vulcan", "Pluto"}) {
-        QVERIFY2(text.contains(toQString(label)), qPrintable(text));
+    QVERIFY2(text.contains(caption), qPrintable(text));
+    for (const auto &names : {std::span<const std::string_view>(SignNames),
+                              std::span<const std::string_view>(PlanetNames)}) {
+        for (const std::string_view label : names) {
+            QVERIFY2(text.contains(toQString(label)), qPrintable(text));
+        }
     }
 }
 

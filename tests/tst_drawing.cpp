@@ -17,6 +17,9 @@
 
 using test::rgb;
 
+using test::AllTwelve;
+using test::selection;
+
 namespace {
 
 constexpr TColor Background = 0x406080; // neither white nor any table colour
@@ -67,25 +70,6 @@ Pixels dilate(const Pixels &pixels)
     }
     return result;
 }
-
-ChartSelection selection(std::initializer_list<int> signs, std::initializer_list<int> planets,
-                         std::initializer_list<int> rulerships,
-                         std::initializer_list<int> decanateSystems)
-{
-    const auto tick = [](auto &ticks, std::initializer_list<int> indices) {
-        for (int i : indices) {
-            ticks.at(static_cast<std::size_t>(i)) = true;
-        }
-    };
-    ChartSelection s;
-    tick(s.SignSelected, signs);
-    tick(s.PlanetSelected, planets);
-    tick(s.RulershipSelected, rulerships);
-    tick(s.DecanateSystemSelected, decanateSystems);
-    return s;
-}
-
-const std::initializer_list<int> AllTwelve = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 
 struct Line {
     int x0, y0, x1, y1;

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -259,20 +258,14 @@ void RenderTest::drawings()
         QCOMPARE(bytes, chartSvg(form));
     } else {
         QVERIFY(bytes.startsWith("%PDF-"));
-        QProcess info;
-        info.start(QStringLiteral("pdfinfo"), {file});
-        QVERIFY(info.waitForFinished(30000));
-        const QString fields = QString::fromUtf8(info.readAllStandardOutput());
-        const auto field = [&](const QString &key) {
-            const QRegularExpression line(QStringLiteral("^%1:\\s+(.*)$").arg(key),
-                                          QRegularExpression::MultilineOption);
-            return line.match(fields).captured(1);
-        };
-        QCOMPARE(field(QStringLiteral("Title")),
+        QString errors;
+        const auto info = test::pdfInfo(file, &errors);
+        QVERIFY2(info, qPrintable(errors));
+        QCOMPARE(info->value(QStringLiteral("Title")),
                  QString::fromStdString(CaptionRulershipChart(form.ticks())));
-        QCOMPARE(field(QStringLiteral("Subject")),
+        QCOMPARE(info->value(QStringLiteral("Subject")),
                  QString::fromStdString(DescribeRulershipChart(form.ticks())));
-        QCOMPARE(field(QStringLiteral("Pages")), QStringLiteral("1"));
+        QCOMPARE(info->value(QStringLiteral("Pages")), QStringLiteral("1"));
     }
     QVERIFY(written.remove());
 }

@@ -24,7 +24,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -37,6 +36,9 @@
 #include <memory>
 #include <optional>
 
+using test::AllTwelve;
+using test::selection;
+
 namespace {
 
 constexpr int ChartWidth = 607;
@@ -46,25 +48,6 @@ const TRect ChartRect{0, 0, ChartWidth, ChartHeight};
 // The colours of print, as the pixel chart resolves them.
 const QRgb Paper = ColorTable::paper().pixel(clWindow);
 const QRgb Ink = ColorTable::paper().pixel(clWindowText);
-
-ChartSelection selection(std::initializer_list<int> signs, std::initializer_list<int> planets,
-                         std::initializer_list<int> rulerships,
-                         std::initializer_list<int> decanateSystems)
-{
-    const auto tick = [](auto &ticks, std::initializer_list<int> indices) {
-        for (int i : indices) {
-            ticks.at(static_cast<std::size_t>(i)) = true;
-        }
-    };
-    ChartSelection s;
-    tick(s.SignSelected, signs);
-    tick(s.PlanetSelected, planets);
-    tick(s.RulershipSelected, rulerships);
-    tick(s.DecanateSystemSelected, decanateSystems);
-    return s;
-}
-
-const std::initializer_list<int> AllTwelve = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 
 // Colours as the canvas takes them, blue in the high byte.
 constexpr TColor Red = 0x0000FF;
@@ -629,39 +612,6 @@ ToolRun runTool(const QString &name, const QStringList &arguments)
     return run;
 }
 
-// pdfinfo's fields of the document at `path`, by name; a field may run over several lines.
-std::optional<QMap<QString, QString>> pdfInfo(const QString &path, QString *errors = nullptr)
-{
-    const ToolRun run = runTool("pdfinfo", {"-enc", "UTF-8", path});
-    if (errors != nullptr) {
-        *errors = run.err;
-    }
-    if (!run.found || run.exitCode != 0) {
-        return std::nullopt;
-    }
-    QMap<QString, QString> fields;
-    static const QRegularExpression field(R"(^([A-Z][A-Za-z ]*):\s+(.*)$)");
-    static const QStringList known = {"Title",           "Subject",   "Keywords",
-                                      "Author",          "Creator",   "Producer",
-                                      "CreationDate",    "ModDate",   "Custom Metadata",
-                                      "Metadata Stream", "Tagged",    "UserProperties",
-                                      "Suspects",        "Form",      "JavaScript",
-                                      "Pages",           "Encrypted", "Page size",
-                                      "Page rot",        "File size", "Optimized",
-                                      "PDF version"};
-    QString current;
-    for (const QString &line : run.out.split('\n')) {
-        const QRegularExpressionMatch match = field.match(line);
-        if (match.hasMatch() && known.contains(match.captured(1))) {
-            current = match.captured(1);
-            fields[current] = match.captured(2);
-        } else if (!current.isEmpty() && !line.isEmpty()) {
-            fields[current] += '\n' + line;
-        }
-    }
-    return fields;
-}
-
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -716,7 +666,6 @@ private slots:
     void pdfSubjectNeedsATrailer();
     void canvasRules_data();
     void canvasRules();
-    void print();
 
 private:
     static void selections();
@@ -973,7 +922,7 @@ void VectorChartTest::savedPdf()
     const QString path = m_dir.filePath(QStringLiteral("chart.pdf"));
     QVERIFY(writeFile(path, chartPdf(*m_form)));
     QString errors;
-    const auto info = pdfInfo(path, &errors);
+    const auto info = test::pdfInfo(path, &errors);
     if (!info && QStandardPaths::findExecutable("pdfinfo").isEmpty()) {
         QSKIP("pdfinfo (poppler-utils) is not installed");
     }
@@ -1029,7 +978,7 @@ void VectorChartTest::pdfSubject()
     const QString path = m_dir.filePath(QStringLiteral("subject.pdf"));
     QVERIFY(writeFile(path, updated));
     QString errors;
-    const auto info = pdfInfo(path, &errors);
+    const auto info = test::pdfInfo(path, &errors);
     if (!info && QStandardPaths::findExecutable("pdfinfo").isEmpty()) {
         QSKIP("pdfinfo (poppler-utils) is not installed");
     }
@@ -1218,33 +1167,5 @@ void VectorChartTest::canvasRules()
 }
 
 // Printing with no printer: Qt's PDF output stands in for the printer.
-void VectorChartTest::print()
-{
-    if (QStandardPaths::findExecutable("pdfinfo").isEmpty() ||
-        QStandardPaths::findExecutable("pdftotext").isEmpty()) {
-        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
-    }
-    const ChartSelection chart = selection({0, 4}, AllTwelve, {3}, {});
-    show(chart);
-    const QString path = m_dir.filePath(QStringLiteral("printed.pdf"));
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    QVERIFY(printChart(*m_form, printer));
-    QCOMPARE(printer.docName(), toQString(CaptionRulershipChart(chart)));
-
-    QString errors;
-    const auto info = pdfInfo(path, &errors);
-    QVERIFY2(info, qPrintable(errors));
-    QCOMPARE(info->value("Pages"), QStringLiteral("1"));
-    const ToolRun text = runTool("pdftotext", {"-enc", "UTF-8", path, "-"});
-    QCOMPARE(text.exitCode, 0);
-    const QString words = pdfWords(text);
-    QVERIFY2(words.contains(toQString(CaptionRulershipChart(chart))), qPrintable(words));
-    for (const QString &label : allLabels()) {
-        QVERIFY2(words.contains(label), qPrintable(label + QStringLiteral(" not in: ") + words));
-    }
-}
-
 QTEST_MAIN(VectorChartTest)
 #include "tst_vectorchart.moc"

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 
@@ -142,6 +143,61 @@ QString pdfText(const QString &path)
             .arg(reader.errorString(), QString::fromLocal8Bit(reader.readAllStandardError()));
     }
     return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+ChartSelection selection(std::initializer_list<int> signs, std::initializer_list<int> planets,
+                         std::initializer_list<int> rulerships,
+                         std::initializer_list<int> decanateSystems)
+{
+    const auto tick = [](auto &ticks, std::initializer_list<int> indices) {
+        for (int i : indices) {
+            ticks.at(static_cast<std::size_t>(i)) = true;
+        }
+    };
+    ChartSelection s;
+    tick(s.SignSelected, signs);
+    tick(s.PlanetSelected, planets);
+    tick(s.RulershipSelected, rulerships);
+    tick(s.DecanateSystemSelected, decanateSystems);
+    return s;
+}
+
+std::optional<QMap<QString, QString>> pdfInfo(const QString &path, QString *errors)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path});
+    const bool ran = tool.waitForFinished(60000) && tool.exitStatus() == QProcess::NormalExit &&
+                     tool.exitCode() == 0;
+    if (errors != nullptr) {
+        *errors = ran ? QString::fromUtf8(tool.readAllStandardError())
+                      : tool.errorString() + QLatin1Char(' ') +
+                            QString::fromUtf8(tool.readAllStandardError());
+    }
+    if (!ran) {
+        return std::nullopt;
+    }
+    const QString out = QString::fromUtf8(tool.readAllStandardOutput());
+    QMap<QString, QString> fields;
+    static const QRegularExpression field(R"(^([A-Z][A-Za-z ]*):\s+(.*)$)");
+    static const QStringList known = {"Title",           "Subject",   "Keywords",
+                                      "Author",          "Creator",   "Producer",
+                                      "CreationDate",    "ModDate",   "Custom Metadata",
+                                      "Metadata Stream", "Tagged",    "UserProperties",
+                                      "Suspects",        "Form",      "JavaScript",
+                                      "Pages",           "Encrypted", "Page size",
+                                      "Page rot",        "File size", "Optimized",
+                                      "PDF version"};
+    QString current;
+    for (const QString &line : out.split('\n')) {
+        const QRegularExpressionMatch match = field.match(line);
+        if (match.hasMatch() && known.contains(match.captured(1))) {
+            current = match.captured(1);
+            fields[current] = match.captured(2);
+        } else if (!current.isEmpty() && !line.isEmpty()) {
+            fields[current] += '\n' + line;
+        }
+    }
+    return fields;
 }
 
 } // namespace test

@@ -6,11 +6,14 @@
 #include "Color.h"
 
 #include <QImage>
+#include <QMap>
 #include <QRgb>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -44,6 +47,12 @@ std::vector<bool> ticks(const TCheckListBox &list);
 // The ticked rows, as a compact string for failure messages: "0,3,4".
 QString tickedRows(const TCheckListBox &list);
 
+// A selection with the given signs, planets, rulership systems and decanate systems ticked.
+ChartSelection selection(std::initializer_list<int> signs, std::initializer_list<int> planets,
+                         std::initializer_list<int> rulerships,
+                         std::initializer_list<int> decanateSystems);
+inline const std::initializer_list<int> AllTwelve = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+
 // The chart as a freshly created canvas draws it, on a cleared image of the given size.
 QImage renderChart(const ChartSelection &selection, int width = 607, int height = 248);
 
@@ -55,5 +64,9 @@ QSet<QRgb> colours(const QImage &image);
 // The text of a PDF file as poppler's pdftotext reads it, in reading order; what pdftotext said
 // on failure, or that it is missing.
 QString pdfText(const QString &path);
+
+// pdfinfo's fields of the document at `path`, by name ("Title", "Pages", "Page size"...); none
+// when pdfinfo fails or is missing, with what it said in `errors`.
+std::optional<QMap<QString, QString>> pdfInfo(const QString &path, QString *errors = nullptr);
 
 } // namespace test
