@@ -1,5 +1,5 @@
 // The chart as a drawing free of resolution: its SVG read back with Qt's XML reader and drawn
-// again by Qt SVG, its PDF and its print-out read with poppler's tools, each held against the
+// again by Qt SVG, its PDF read with poppler's tools, each held against the
 // pixel chart that the bitmap canvas draws in the same colours of print.
 #include "BitmapCanvas.h"
 #include "ChartDescription.h"
