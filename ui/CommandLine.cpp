@@ -38,9 +38,7 @@ struct ProgramOption {
 constexpr std::array ProgramOptions{
     ProgramOption{"-h", "--help", "", "show this help and exit", OptionKind::Help},
     ProgramOption{"-v", "--version", "", "print the version and exit", OptionKind::Version},
-    ProgramOption{"", "--render", "FILE",
-                  "draw the chart into FILE, without a display, and exit: an SVG or PDF "
-                  "drawing when its name ends in .svg or .pdf, otherwise a PNG image",
+    ProgramOption{"", "--render", "FILE", "draw the chart into a .png, .svg or .pdf FILE and exit",
                   OptionKind::Render},
     ProgramOption{"", "--describe", "", "print the chart in words, without a display, and exit",
                   OptionKind::Describe},
