@@ -214,14 +214,14 @@ class ScreenReaderTest(unittest.TestCase):
         return self.program
 
     # Runs first, while no screen reader has said it is there. Qt 6.4 asks whether a screen
-    # reader runs only as the program starts; the README tells users so, and this holds it true.
+    # reader runs only as the program starts; docs/using.md tells users so, and this holds it true.
     def test_0_a_screen_reader_must_start_first(self):
         late = Program(wait=False)
         self.program = late
         self.assertFalse(late.wait_for_app(3), "on the bus with no screen reader")
         DESKTOP.set_a11y_status("ScreenReaderEnabled", True)
         self.assertFalse(late.wait_for_app(5), "Qt now notices a screen reader that starts "
-                         "later: the README's advice can go")
+                         "later: the advice in docs/using.md can go")
         late.close()
 
         self.program = Program()
