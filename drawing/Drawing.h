@@ -7,7 +7,6 @@
 #include "Checked.h"
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 // Where the boxes of a chart drawn in a given rectangle go.

@@ -6,6 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+# The binaries are run from build/ or build-asan/, so that is where they are built.
+unset BUILD_DIR
 scripts/build.sh "$@"
 build_dir=build
 [ "${PRESET:-default}" = sanitize ] && build_dir=build-asan

@@ -70,16 +70,19 @@ private slots:
     void table();
     void drawings_data();
     void drawings();
+    void fullOutput_data();
+    void fullOutput();
     void unwritablePath_data();
     void unwritablePath();
 
 private:
-    Run run(const QStringList &arguments) const;
+    // Standard output goes to `output` when one is named.
+    Run run(const QStringList &arguments, const QString &output = {}) const;
     QTemporaryDir m_dir;
 };
 
 // Runs the program with no display named at all, and no platform asked for.
-Run RenderTest::run(const QStringList &arguments) const
+Run RenderTest::run(const QStringList &arguments, const QString &output) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
@@ -88,6 +91,9 @@ Run RenderTest::run(const QStringList &arguments) const
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(m_dir.path());
+    if (!output.isEmpty()) {
+        process.setStandardOutputFile(output);
+    }
     process.start(QStringLiteral(QUORVANE_PROGRAM), arguments);
     Run result;
     if (!process.waitForFinished(30000)) {
@@ -268,6 +274,28 @@ void RenderTest::drawings()
         QCOMPARE(info->value(QStringLiteral("Pages")), QStringLiteral("1"));
     }
     QVERIFY(written.remove());
+}
+
+void RenderTest::fullOutput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--describe") << QStringList{QStringLiteral("--describe")};
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")};
+    QTest::newRow("--version") << QStringList{QStringLiteral("-v")};
+}
+
+// Words that cannot be written are a failure, told on stderr, not a success.
+void RenderTest::fullOutput()
+{
+    QFETCH(QStringList, arguments);
+    if (!QFile::exists(QStringLiteral("/dev/full"))) {
+        QSKIP("this system has no /dev/full");
+    }
+    const Run result = run(arguments, QStringLiteral("/dev/full"));
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.errorLines,
+             QStringList{QStringLiteral("quorvane: cannot write to the standard output: No space "
+                                        "left on device")});
 }
 
 void RenderTest::unwritablePath_data()

@@ -249,7 +249,8 @@ std::optional<int> readValue(const ProgramOption &option, std::string_view value
     switch (option.kind) {
     case OptionKind::Render:
         if (value.empty()) {
-            return rejectValue(option.longName, value, "the name of a PNG file to write");
+            return rejectValue(option.longName, value,
+                               "the name of a file to write: .png, .svg or .pdf");
         }
         request.imagePath = value;
         return std::nullopt;

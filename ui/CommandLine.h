@@ -16,7 +16,7 @@ struct SelectionStep {
     std::vector<std::size_t> items;
 };
 
-// A chart to draw without a window: to a PNG file, as words on stdout, or both.
+// A chart to draw without a window: to a PNG, SVG or PDF file, as words on stdout, or both.
 struct RenderRequest {
     std::string imagePath; // empty: no image
     bool describe = false;

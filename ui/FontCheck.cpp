@@ -42,7 +42,6 @@ void checkChartLabels(QStringList &cutOff)
 
 void reportTextsCutOff(TKeyBox &keyBox)
 {
-    keyBox.FormActivate();
     QStringList cutOff = textsCutOff({Form1, AboutBox, &keyBox});
     checkChartLabels(cutOff);
     if (!cutOff.isEmpty()) {

@@ -4,6 +4,5 @@
 class TKeyBox;
 
 // Measures every chart label, list item and caption of the three windows against its box in
-// the face now in use, and names on stderr, in one line, those that are cut off. The Key
-// window's captions are written first, as its first activation writes them.
+// the face now in use, and names on stderr, in one line, those that are cut off.
 void reportTextsCutOff(TKeyBox &keyBox);

@@ -12,5 +12,5 @@
 std::optional<std::size_t> matchName(std::string_view typed,
                                      std::span<const std::string_view> names);
 
-// "Aries, Taurus and Pisces", for saying what is accepted.
+// "Aries, Taurus or Pisces", for saying what is accepted.
 std::string nameList(std::span<const std::string_view> names);

@@ -14,6 +14,9 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -26,16 +29,27 @@ std::unique_ptr<QApplication> startApplication(int &argc, char **&argv)
     return std::make_unique<QApplication>(argc, argv);
 }
 
+// What was printed must have reached its file: a full disk is a failure, not a success.
+int withOutputWritten(int status)
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        std::fprintf(stderr, "quorvane: cannot write to the standard output: %s\n",
+                     std::strerror(errno));
+        return 1;
+    }
+    return status;
+}
+
 } // namespace
 
 int runProgram(int &argc, char **argv)
 {
     const CommandLine commandLine = readCommandLine(argc, argv);
     if (commandLine.exitStatus) {
-        return *commandLine.exitStatus;
+        return withOutputWritten(*commandLine.exitStatus);
     }
     if (commandLine.render) {
-        return renderChart(*commandLine.render, argv[0]);
+        return withOutputWritten(renderChart(*commandLine.render, argv[0]));
     }
     std::vector<char *> arguments =
         TPlatformStart::withPlatformChosen(std::vector<char *>(argv, argv + argc));

@@ -91,7 +91,7 @@ void paintPictureOnPage(QPainter &painter, const QRectF &area, const VectorPictu
     if (bounds.isEmpty() || area.isEmpty()) {
         return;
     }
-    // The caption in the picture's face, at the size of its labels on the page.
+    // The caption in the picture's face at 10 points, a size for reading on paper.
     qreal captionHeight = 0;
     QFont captionFont = picture.face;
     if (!caption.isEmpty()) {
