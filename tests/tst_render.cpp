@@ -293,9 +293,11 @@ void RenderTest::fullOutput()
     }
     const Run result = run(arguments, QStringLiteral("/dev/full"));
     QCOMPARE(result.exitCode, 1);
-    QCOMPARE(result.errorLines,
-             QStringList{QStringLiteral("quorvane: cannot write to the standard output: No space "
-                                        "left on device")});
+    // The reason is the C library's, in the user's language.
+    QCOMPARE(result.errorLines.size(), 1);
+    QVERIFY2(result.errorLines.first().startsWith(
+                 QStringLiteral("quorvane: cannot write to the standard output: ")),
+             qPrintable(result.errorLines.first()));
 }
 
 void RenderTest::unwritablePath_data()
