@@ -1,8 +1,7 @@
 #include "CheckListBox.h"
 
 #include "AccessibleFactory.h"
-#include "PaletteWatch.h"
-#include "SystemColors.h"
+#include "ControlColors.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -89,9 +88,9 @@ TCheckListBox::TCheckListBox(QWidget *parent)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setAutoFillBackground(true);
-    applyColors();
     // System colours follow a change of the application palette.
-    whenPaletteChanges(*this, [this] { applyColors(); });
+    setRoleColor(*this, QPalette::Base, clBtnFace);
+    setRoleColor(*this, QPalette::Text, m_fontColor);
     connect(model(), &QAbstractItemModel::dataChanged, this, &TCheckListBox::tellCheckedChanged);
 }
 
@@ -124,15 +123,7 @@ void TCheckListBox::setChecked(int index, bool checked)
 void TCheckListBox::setFontColor(TColor color)
 {
     m_fontColor = color;
-    applyColors();
-}
-
-void TCheckListBox::applyColors()
-{
-    QPalette colors = palette();
-    colors.setColor(QPalette::Text, toQColor(m_fontColor));
-    colors.setColor(QPalette::Base, toQColor(clBtnFace));
-    setPalette(colors);
+    setRoleColor(*this, QPalette::Text, color);
 }
 
 QRect TCheckListBox::tickBoxRect(int index) const

@@ -51,7 +51,6 @@ protected:
 
 private:
     void userPress(QMouseEvent *event);
-    void applyColors();
     void tellCheckedChanged(const QModelIndex &first, const QModelIndex &last,
                             const QList<int> &roles);
 

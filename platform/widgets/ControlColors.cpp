@@ -59,15 +59,20 @@ ColorKeeper &keeperOf(QWidget &control)
 
 } // namespace
 
+void setRoleColor(QWidget &control, QPalette::ColorRole role, TColor color, TInks inks)
+{
+    keeperOf(control).set(role, color, inks);
+}
+
 void setControlColor(QWidget &control, TColor color, TInks inks)
 {
-    keeperOf(control).set(QPalette::Window, color, inks);
+    setRoleColor(control, QPalette::Window, color, inks);
     control.setAutoFillBackground(true);
 }
 
 void setTextColor(QWidget &control, TColor color, TInks inks)
 {
-    keeperOf(control).set(QPalette::WindowText, color, inks);
+    setRoleColor(control, QPalette::WindowText, color, inks);
 }
 
 #include "ControlColors.moc"

@@ -5,7 +5,13 @@
 #include "Color.h"
 #include "Legibility.h"
 
+#include <QPalette>
+
 class QWidget;
+
+// The colour of one palette role of the control. With inks, a system colour resolves as
+// legibleColor() has it.
+void setRoleColor(QWidget &control, QPalette::ColorRole role, TColor color, TInks inks = {});
 
 // Fills the control's background with the colour; its children show it where they are
 // transparent. With inks, a system colour resolves as legibleColor() has it.
