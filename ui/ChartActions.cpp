@@ -70,15 +70,6 @@ ChartFormat formatOfFilter(const QString &filter)
                                        : static_cast<ChartFormat>(found - ChartFilters.begin());
 }
 
-// Whether the name ends in the suffix of one of the formats.
-bool namesAFormat(const QString &name)
-{
-    const QString suffix = QFileInfo(name).suffix();
-    return std::any_of(ChartFilters.begin(), ChartFilters.end(), [&](const QString &filter) {
-        return chartSuffix(formatOfFilter(filter)).compare(suffix, Qt::CaseInsensitive) == 0;
-    });
-}
-
 } // namespace
 
 void TChartActions::saveChartAs()
@@ -93,7 +84,7 @@ void TChartActions::saveChartAs()
         const QString suffix = chartSuffix(formatOfFilter(filter));
         dialog.setDefaultSuffix(suffix);
         const QFileInfo name(dialog.selectedFiles().value(0));
-        if (namesAFormat(name.fileName())) {
+        if (chartFormatOf(name.fileName())) {
             dialog.selectFile(name.completeBaseName() + QLatin1Char('.') + suffix);
         }
     });
@@ -103,7 +94,7 @@ void TChartActions::saveChartAs()
     const QString path = dialog.selectedFiles().constFirst();
     // A suffix typed by hand says what the user wants, whatever type is chosen.
     const ChartFormat format =
-        namesAFormat(path) ? chartFormatOf(path) : formatOfFilter(dialog.selectedNameFilter());
+        chartFormatOf(path).value_or(formatOfFilter(dialog.selectedNameFilter()));
     const QString failure = writeChart(m_form, path, format);
     if (!failure.isEmpty()) {
         QMessageBox::warning(&m_form, QStringLiteral("Save Chart As"),

@@ -29,15 +29,14 @@ std::string slug(std::string_view name)
 
 } // namespace
 
-ChartFormat chartFormatOf(const QString &path)
+std::optional<ChartFormat> chartFormatOf(const QString &path)
 {
-    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        return ChartFormat::Svg;
+    for (const ChartFormat format : {ChartFormat::Png, ChartFormat::Svg, ChartFormat::Pdf}) {
+        if (path.endsWith(QLatin1Char('.') + chartSuffix(format), Qt::CaseInsensitive)) {
+            return format;
+        }
     }
-    if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        return ChartFormat::Pdf;
-    }
-    return ChartFormat::Png;
+    return std::nullopt;
 }
 
 QString chartSuffix(ChartFormat format)

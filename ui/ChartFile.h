@@ -6,13 +6,16 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 class QImage;
 
 // What a chart is saved as: the window's picture, or its drawing, free of resolution.
 enum class ChartFormat { Png, Svg, Pdf };
 
-// The format a file name asks for by its suffix, in any case: .svg and .pdf, otherwise PNG.
-ChartFormat chartFormatOf(const QString &path);
+// The format a file name asks for by its suffix, in any case: .png, .svg or .pdf; none for any
+// other suffix.
+std::optional<ChartFormat> chartFormatOf(const QString &path);
 // "png", "svg" or "pdf".
 QString chartSuffix(ChartFormat format);
 

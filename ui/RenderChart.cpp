@@ -87,7 +87,8 @@ int renderChart(const RenderRequest &request, char *programName)
     applySelectionSteps(form, request.steps);
     if (!request.imagePath.empty()) {
         const QString path = QString::fromLocal8Bit(request.imagePath.c_str());
-        const QString failure = writeChart(form, path, chartFormatOf(path));
+        const QString failure =
+            writeChart(form, path, chartFormatOf(path).value_or(ChartFormat::Png));
         if (!failure.isEmpty()) {
             std::fprintf(stderr, "quorvane: cannot write '%s': %s\n", request.imagePath.c_str(),
                          failure.toLocal8Bit().constData());
