@@ -12,6 +12,20 @@
 #include <QPainter>
 #include <QPrinter>
 
+namespace {
+
+QString caption(const TForm1 &form)
+{
+    return toQString(CaptionRulershipChart(form.shownSelection()));
+}
+
+QString description(const TForm1 &form)
+{
+    return toQString(DescribeRulershipChart(form.shownSelection()));
+}
+
+} // namespace
+
 VectorPicture vectorChart(const TForm1 &form)
 {
     const TImage &image = *form.Image1;
@@ -23,14 +37,12 @@ VectorPicture vectorChart(const TForm1 &form)
 
 QByteArray chartSvg(const TForm1 &form)
 {
-    return svgDocument(vectorChart(form), toQString(CaptionRulershipChart(form.shownSelection())),
-                       toQString(DescribeRulershipChart(form.shownSelection())));
+    return svgDocument(vectorChart(form), caption(form), description(form));
 }
 
 QByteArray chartPdf(const TForm1 &form)
 {
-    return pdfDocument(vectorChart(form), toQString(CaptionRulershipChart(form.shownSelection())),
-                       toQString(DescribeRulershipChart(form.shownSelection())));
+    return pdfDocument(vectorChart(form), caption(form), description(form));
 }
 
 QString writeChart(const TForm1 &form, const QString &path, ChartFormat format)
@@ -48,13 +60,14 @@ QString writeChart(const TForm1 &form, const QString &path, ChartFormat format)
 
 bool printChart(const TForm1 &form, QPrinter &printer)
 {
-    printer.setDocName(toQString(CaptionRulershipChart(form.shownSelection())));
+    const QString title = caption(form);
+    printer.setDocName(title);
     QPainter painter;
     if (!painter.begin(&printer)) {
         return false;
     }
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);
     paintPictureOnPage(painter, QRectF(0, 0, page.width(), page.height()), vectorChart(form),
-                       toQString(CaptionRulershipChart(form.shownSelection())));
+                       title);
     return painter.end();
 }

@@ -111,10 +111,7 @@ QImage renderChart(const ChartSelection &selection, int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     TBitmapCanvas canvas(image, uiFont(), systemColors());
-    canvas.Brush.setColor(clWindow);
-    canvas.FillRect(canvas.ClipRect());
-    canvas.Brush.setStyle(TBrushStyle::bsClear);
-    DrawRulershipChart(canvas, canvas.ClipRect(), selection);
+    PaintChart(canvas, selection);
     return image;
 }
 
