@@ -1,5 +1,6 @@
 // The program's command line, as a user types it: each row runs the real binary on a private
 // X server and states what it prints, how it exits and whether a window opened.
+#include "Prerequisite.h"
 #include "XServer.h"
 
 #include <QImage>
@@ -47,16 +48,14 @@ private:
 
 void CommandLineTest::initTestCase()
 {
-    for (const char *tool : {"xdotool", "import"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            QSKIP(qPrintable(QStringLiteral("%1 is missing: scripts/setup.sh xdotool "
-                                            "imagemagick installs it")
-                                 .arg(QString::fromLatin1(tool))));
-        }
+    if (!test::started(test::missingTool(QStringLiteral("xdotool"))) ||
+        !test::started(
+            test::missingTool(QStringLiteral("import"), QStringLiteral("imagemagick")))) {
+        return;
     }
     m_server.emplace(QSize(800, 600), test::XServer::Manager::None);
-    if (!m_server->failure().isEmpty()) {
-        QSKIP(qPrintable(m_server->failure()));
+    if (!test::started(m_server->failure())) {
+        return;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "ChartDescription.h"
 #include "ChartExport.h"
 #include "Fonts.h"
+#include "Prerequisite.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 
@@ -288,8 +289,9 @@ void RenderTest::fullOutput_data()
 void RenderTest::fullOutput()
 {
     QFETCH(QStringList, arguments);
-    if (!QFile::exists(QStringLiteral("/dev/full"))) {
-        QSKIP("this system has no /dev/full");
+    if (!QFile::exists(QStringLiteral("/dev/full")) &&
+        !test::started(QStringLiteral("this system has no /dev/full"))) {
+        return;
     }
     const Run result = run(arguments, QStringLiteral("/dev/full"));
     QCOMPARE(result.exitCode, 1);

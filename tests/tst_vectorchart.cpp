@@ -8,6 +8,7 @@
 #include "Fonts.h"
 #include "LabelFont.h"
 #include "PdfDocument.h"
+#include "Prerequisite.h"
 #include "Strings.h"
 #include "SvgDocument.h"
 #include "TestSupport.h"
@@ -923,8 +924,8 @@ void VectorChartTest::savedPdf()
     QVERIFY(writeFile(path, chartPdf(*m_form)));
     QString errors;
     const auto info = test::pdfInfo(path, &errors);
-    if (!info && QStandardPaths::findExecutable("pdfinfo").isEmpty()) {
-        QSKIP("pdfinfo (poppler-utils) is not installed");
+    if (!info && !test::started(test::missingTool("pdfinfo", "poppler-utils"))) {
+        return;
     }
     QVERIFY2(info, qPrintable(errors));
     QVERIFY2(errors.isEmpty(), qPrintable(errors));
@@ -979,8 +980,8 @@ void VectorChartTest::pdfSubject()
     QVERIFY(writeFile(path, updated));
     QString errors;
     const auto info = test::pdfInfo(path, &errors);
-    if (!info && QStandardPaths::findExecutable("pdfinfo").isEmpty()) {
-        QSKIP("pdfinfo (poppler-utils) is not installed");
+    if (!info && !test::started(test::missingTool("pdfinfo", "poppler-utils"))) {
+        return;
     }
     QVERIFY2(info, qPrintable(errors));
     QVERIFY2(errors.isEmpty(), qPrintable(errors));
@@ -1147,8 +1148,8 @@ void VectorChartTest::canvasRules()
     const QString pngPath = m_dir.filePath(QStringLiteral("clipped.png"));
     QVERIFY(writeFile(svgPath, svg));
     const ToolRun rsvg = runTool("rsvg-convert", {"-o", pngPath, svgPath});
-    if (!rsvg.found) {
-        QSKIP("rsvg-convert (librsvg2-bin) is not installed");
+    if (!rsvg.found && !test::started(test::missingTool("rsvg-convert", "librsvg2-bin"))) {
+        return;
     }
     QVERIFY2(rsvg.exitCode == 0, qPrintable(rsvg.err));
     const QImage clippedByRsvg(pngPath);

@@ -2,6 +2,7 @@
 // Weston headless has no input devices, so the program's own scripted session (start-up, the
 // Key window, the About box, Exit, driven in-process) runs there, and WAYLAND_DEBUG=client shows
 // what the program asked of the compositor.
+#include "Prerequisite.h"
 #include "Weston.h"
 
 #include <QDir>
@@ -41,12 +42,14 @@ void WaylandTest::initTestCase()
 {
     const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
                          QStringLiteral("/platforms"));
-    if (platforms.entryList({QStringLiteral("libqwayland*")}).isEmpty()) {
-        QSKIP("Qt's Wayland plugin is missing: scripts/setup.sh qt6-wayland installs it");
+    if (platforms.entryList({QStringLiteral("libqwayland*")}).isEmpty() &&
+        !test::started(QStringLiteral(
+            "Qt's Wayland plugin is missing: scripts/setup.sh qt6-wayland installs it"))) {
+        return;
     }
     m_weston.emplace();
-    if (!m_weston->failure().isEmpty()) {
-        QSKIP(qPrintable(m_weston->failure()));
+    if (!test::started(m_weston->failure())) {
+        return;
     }
 }
 

@@ -2,6 +2,7 @@
 // pointer and key input (XTest, through xdotool) drives the program's own binary, and the test
 // reads what openbox made of its windows: frame extents, allowed actions, transient-for, map
 // and window state, the active window.
+#include "Prerequisite.h"
 #include "XServer.h"
 
 #include <QMargins>
@@ -74,13 +75,13 @@ private:
 
 void WindowManagerTest::initTestCase()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty()) {
-        QSKIP("xdotool or xprop is missing: scripts/setup.sh xdotool x11-utils installs them");
+    if (!test::started(test::missingTool(QStringLiteral("xdotool"))) ||
+        !test::started(test::missingTool(QStringLiteral("xprop"), QStringLiteral("x11-utils")))) {
+        return;
     }
     m_server.emplace(Screen, test::XServer::Manager::Openbox);
-    if (!m_server->failure().isEmpty()) {
-        QSKIP(qPrintable(m_server->failure()));
+    if (!test::started(m_server->failure())) {
+        return;
     }
 }
 
