@@ -8,7 +8,6 @@
 #include "Unit1.h"
 #include "UserActions.h"
 
-#include <QPushButton>
 #include <QTest>
 
 #include <memory>

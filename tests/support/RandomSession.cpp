@@ -7,13 +7,6 @@
 #include "Unit2.h"
 #include "Unit3.h"
 
-#include <QAccessible>
-#include <QApplication>
-#include <QPushButton>
-#include <QTest>
-#include <QTimer>
-#include <QWindow>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
