@@ -8,6 +8,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "UserActions.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -169,43 +170,43 @@ void AccessibilityTest::chartDescription_data()
     QTest::addColumn<QString>("expected");
     const QString nonSacred =
         QStringLiteral("Non-sacred planets, named in italics: Moon, Sun, Earth, Mars and Pluto.");
-    const QStringList onlyAries{"click btnSignClear", "tick lstSigns 0"};
+    const QStringList onlyAries{"press SignNone", "tick S0"};
 
     QTest::newRow("Aries, Esoteric")
-        << (onlyAries + QStringList{"click btnRulersNone", "tick lstRulers 3"})
+        << (onlyAries + QStringList{"press RulersNone", "tick R3"})
         << "Esoteric Rulerships: Aries to Mercury. Striped signs: Aries with rays 1 and 7. "
            "Striped planets: Mercury with ray 4. " +
                nonSacred;
     QTest::newRow("Aries, systems 2 to 4, Mercury unticked")
-        << (onlyAries + QStringList{"tick lstPlanets 3"})
+        << (onlyAries + QStringList{"tick P3"})
         << "Exoteric (Modern) Rulerships: Aries to Mars. Hierarchical Rulerships: Aries to "
            "Uranus. Striped signs: Aries with rays 1 and 7. Striped planets: Mars with ray 6; "
            "Uranus with ray 7. " +
                nonSacred;
     QTest::newRow("Leo, one planet under three systems")
-        << QStringList{"click btnSignClear", "space lstSigns 4", "click btnRulersNone",
-                       "tick lstRulers 0",   "tick lstRulers 3", "tick lstRulers 4"}
+        << QStringList{"press SignNone", "space S4", "press RulersNone",
+                       "tick R0",        "tick R3",  "tick R4"}
         << "Ancient/Traditional Rulerships: Leo to Sun. Esoteric Rulerships: Leo to Sun. "
            "Hierarchical Rulerships: Leo to Sun. Striped signs: Leo with rays 1 and 5. "
            "Striped planets: Sun with ray 2. " +
                nonSacred;
     QTest::newRow("Aries, Chaldean decanates")
-        << (onlyAries + QStringList{"tick lstDecans 0"})
+        << (onlyAries + QStringList{"tick D0"})
         << "Chaldean (Sepharial) decanates: Aries, 1st Decanate to Mars, 2nd Decanate to Sun "
            "and 3rd Decanate to Venus. Striped signs: Aries with rays 1 and 7. Striped "
            "planets: Sun with ray 2; Venus with ray 5; Mars with ray 6. " +
                nonSacred;
     QTest::newRow("Aries and Taurus, Indian decanates, Sun unticked")
-        << (onlyAries + QStringList{"tick lstSigns 1", "tick lstPlanets 1", "tick lstDecans 1"})
+        << (onlyAries + QStringList{"tick S1", "tick P1", "tick D1"})
         << "Indian (Leo) decanates: Aries, 1st Decanate to Mars and 3rd Decanate to Jupiter; "
            "Taurus, 1st Decanate to Venus, 2nd Decanate to Mercury and 3rd Decanate to "
            "Saturn. Striped signs: Aries with rays 1 and 7; Taurus with ray 4. Striped "
            "planets: Mercury with ray 4; Venus with ray 5; Mars with ray 6; Jupiter with ray 2; "
            "Saturn with ray 3. " +
                nonSacred;
-    QTest::newRow("no planet") << QStringList{"click btnPlanetClear"}
+    QTest::newRow("no planet") << QStringList{"press PlanetNone"}
                                << "No lines are drawn and no box is striped. " + nonSacred;
-    QTest::newRow("no system") << QStringList{"click btnRulersNone"}
+    QTest::newRow("no system") << QStringList{"press RulersNone"}
                                << "No lines are drawn and no box is striped. " + nonSacred;
 }
 
@@ -242,13 +243,12 @@ void AccessibilityTest::describedStripesAreTheDrawnOnes_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::newRow("start-up") << QStringList{};
-    QTest::newRow("fire signs, Esoteric decanates")
-        << QStringList{"tick lstElements 0", "tick lstDecans 2"};
+    QTest::newRow("fire signs, Esoteric decanates") << QStringList{"tick E0", "tick D2"};
     QTest::newRow("mutable signs, no Moon or Jupiter")
-        << QStringList{"tick lstModes 2", "tick lstPlanets 0", "tick lstPlanets 7"};
-    QTest::newRow("all systems, half the planets") << QStringList{
-        "click btnRulersAll", "tick lstRulers 0",  "tick lstPlanets 1", "tick lstPlanets 3",
-        "tick lstPlanets 5",  "tick lstPlanets 7", "tick lstPlanets 9", "tick lstPlanets 11"};
+        << QStringList{"tick M2", "tick P0", "tick P7"};
+    QTest::newRow("all systems, half the planets")
+        << QStringList{"press RulersAll", "tick R0", "tick P1", "tick P3",
+                       "tick P5",         "tick P7", "tick P9", "tick P11"};
 }
 
 // The words name exactly the boxes that the bitmap shows striped.
@@ -279,8 +279,7 @@ void AccessibilityTest::describedStripesAreTheDrawnOnes()
 void AccessibilityTest::everyRedrawRenewsTheDescription()
 {
     QString previous = readDescription(*m_form);
-    const QStringList steps{"tick lstSigns 0", "tick lstPlanets 6", "tick lstDecans 1",
-                            "click btnRulersAll", "click btnSignClear"};
+    const QStringList steps{"tick S0", "tick P6", "tick D1", "press RulersAll", "press SignNone"};
     for (const QString &step : steps) {
         perform({step});
         const QString now = readDescription(*m_form);

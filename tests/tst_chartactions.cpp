@@ -5,10 +5,12 @@
 #include "ChartDescription.h"
 #include "ChartExport.h"
 #include "ChartHitTest.h"
+#include "ExternalTools.h"
 #include "Fonts.h"
 #include "Strings.h"
 #include "TestSupport.h"
 #include "Unit1.h"
+#include "UserActions.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -178,20 +180,19 @@ void ChartActionsTest::hover_data()
     QTest::addColumn<QPointF>("at");
     QTest::addColumn<QString>("tip");
 
-    const QStringList oneSignEsoteric{"click btnSignClear", "tick lstSigns 0", "tick lstSigns 1",
-                                      "click btnRulersNone", "tick lstRulers 3"};
+    const QStringList oneSignEsoteric{"press SignNone", "tick S0", "tick S1", "press RulersNone",
+                                      "tick R3"};
     QTest::newRow("a line") << oneSignEsoteric << along(rulership(3, 0, 3, 0), 0.25)
                             << QStringLiteral("Mercury rules Aries — Esoteric");
     QTest::newRow("two crossing lines")
         << oneSignEsoteric << crossing(rulership(3, 0, 3, 0), rulership(3, 1, 2, 0))
         << QStringLiteral("Mercury rules Aries — Esoteric\nVulcan rules Taurus — Esoteric");
     QTest::newRow("one relation under two systems")
-        << QStringList{"click btnSignClear", "tick lstSigns 7", "click btnRulersNone",
-                       "tick lstRulers 0", "tick lstRulers 3"}
+        << QStringList{"press SignNone", "tick S7", "press RulersNone", "tick R0", "tick R3"}
         << (along(rulership(0, 7, 6, 0)) + along(rulership(3, 7, 6, 1))) / 2
         << QStringLiteral("Mars rules Scorpio — Ancient/Traditional, Esoteric");
     QTest::newRow("a decanate")
-        << QStringList{"click btnSignClear", "tick lstSigns 0", "tick lstDecans 0"}
+        << QStringList{"press SignNone", "tick S0", "tick D0"}
         << along({ChartLine::Kind::Decanate, 0, 0, 1, 1})
         << QStringLiteral("Sun rules the 2nd decanate of Aries — Chaldean (Sepharial)");
     QTest::newRow("a sign") << QStringList{} << boxMiddle(0, Layout.signTop)
@@ -200,7 +201,7 @@ void ChartActionsTest::hover_data()
         << QStringList{} << boxMiddle(6, Layout.planetTop)
         << QStringLiteral("Mars — ray 6 (light blue); non-sacred; takes part");
     QTest::newRow("a box that takes no part")
-        << QStringList{"click btnPlanetClear"} << boxMiddle(8, Layout.signTop)
+        << QStringList{"press PlanetNone"} << boxMiddle(8, Layout.signTop)
         << QStringLiteral("Sagittarius — rays 4 (yellow), 5 (orange) and 6 (light blue); "
                           "takes no part");
     QTest::newRow("empty space") << QStringList{} << QPointF(4, 4) << QString();
@@ -282,7 +283,7 @@ void ChartActionsTest::copy()
     QFETCH(QString, focus);
     QFETCH(bool, byMenu);
 
-    test::perform(*m_form, {"tick lstDecans 1", "tick lstSigns 3"});
+    test::perform(*m_form, {"tick D1", "tick S3"});
     m_form->findChild<QWidget *>(focus)->setFocus();
     if (byMenu) {
         openMenuWithMouse();
@@ -321,7 +322,7 @@ void ChartActionsTest::save()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("chart.png"));
-    test::perform(*m_form, {"click btnRulersNone", "tick lstRulers 3"});
+    test::perform(*m_form, {"press RulersNone", "tick R3"});
     QString offered;
     answerModal<QFileDialog>(
         [&] {
@@ -372,7 +373,7 @@ void ChartActionsTest::saveDrawing()
     QFETCH(QString, written);
 
     QTemporaryDir dir;
-    test::perform(*m_form, {"click btnRulersNone", "tick lstRulers 3"});
+    test::perform(*m_form, {"press RulersNone", "tick R3"});
     QString offeredNow;
     answerModal<QFileDialog>(
         [&] {
@@ -446,7 +447,7 @@ void ChartActionsTest::print()
     QFETCH(bool, byMenu);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("printed.pdf"));
-    test::perform(*m_form, {"tick lstDecans 0"});
+    test::perform(*m_form, {"tick D0"});
     m_form->lstPlanets->setFocus();
     answerModal<QPrintDialog>(
         [&] {

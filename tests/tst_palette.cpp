@@ -9,6 +9,7 @@
 #include "Legibility.h"
 #include "ProgramWindows.h"
 #include "TestSupport.h"
+#include "UserActions.h"
 
 #include <QApplication>
 #include <QFile>

@@ -7,7 +7,9 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -129,12 +131,12 @@ void TAboutBox::fitLogo()
 }
 
 // Shown on a screen, or moved to another one, the logo is painted again at its ratio.
-bool TAboutBox::event(QEvent *event)
+void TAboutBox::showEvent(QShowEvent *event)
 {
-    if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) {
-        fitLogo();
-    }
-    return TDialog::event(event);
+    fitLogo();
+    connect(windowHandle(), &QWindow::screenChanged, this, &TAboutBox::fitLogo,
+            Qt::UniqueConnection);
+    TDialog::showEvent(event);
 }
 
 // Whether the desktop could open the link is not shown: the box just stays open.

@@ -2,13 +2,13 @@
 
 #include "AccessibleFactory.h"
 #include "ControlColors.h"
+#include "FocusFrame.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -233,12 +233,6 @@ void TCheckListBox::paintEvent(QPaintEvent *event)
     // With no current item nothing else would show where the focus is.
     if (hasFocus() && currentRow() < 0) {
         QPainter painter(viewport());
-        QStyleOptionFocusRect frame;
-        frame.initFrom(this);
-        // Shown whether the focus came by key or not: styles may wait for a key otherwise.
-        frame.state |= QStyle::State_KeyboardFocusChange;
-        frame.rect = viewport()->rect();
-        frame.backgroundColor = palette().color(QPalette::Base);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+        paintFocusFrame(painter, *this, viewport()->rect(), palette().color(QPalette::Base));
     }
 }

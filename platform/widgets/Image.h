@@ -39,11 +39,12 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void makeBitmap(qreal ratio);
-    void paintFocusFrame(QPainter &painter) const;
+    // The window has moved to another screen, perhaps of another device pixel ratio.
+    void screenChanged();
 
     QImage m_bitmap;
     std::unique_ptr<TBitmapCanvas> m_canvas;
