@@ -396,7 +396,7 @@ void ChartActionsTest::saveDrawing()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     if (chartFormatOf(written) == ChartFormat::Svg) {
-        QCOMPARE(bytes, chartSvg(*m_form));
+        QCOMPARE(bytes, chartSvg(m_form->shownChart()));
     } else {
         QVERIFY2(bytes.startsWith("%PDF-"), bytes.left(16).constData());
         QVERIFY(test::pdfText(file.fileName()).contains(QStringLiteral("Scorpio")));

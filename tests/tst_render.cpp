@@ -263,7 +263,7 @@ void RenderTest::drawings()
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray bytes = written.readAll();
     if (chartFormatOf(name) == ChartFormat::Svg) {
-        QCOMPARE(bytes, chartSvg(form));
+        QCOMPARE(bytes, chartSvg(form.shownChart()));
     } else {
         QVERIFY(bytes.startsWith("%PDF-"));
         QString errors;

@@ -227,7 +227,7 @@ void VectorChartTest::svgShapes()
 {
     QFETCH(ChartSelection, chart);
     show(chart);
-    const SvgChart svg = readSvg(chartSvg(*m_form));
+    const SvgChart svg = readSvg(chartSvg(m_form->shownChart()));
     QVERIFY2(svg.problems.isEmpty(), qPrintable(svg.problems.join('\n')));
     QCOMPARE(svg.title, toQString(CaptionRulershipChart(chart)));
     QCOMPARE(svg.description, toQString(DescribeRulershipChart(chart)));
@@ -239,7 +239,7 @@ void VectorChartTest::svgShapes()
     QVERIFY(svg.rects.first().stroke.isEmpty());
 
     const QImage pixels = pixelChart(chart);
-    const Mask labels = textPixels(vectorChart(*m_form));
+    const Mask labels = textPixels(vectorChart(m_form->shownChart()));
     const QList<Box> boxes = chartBoxes();
     QList<SvgRect> outlines;
     QList<SvgRect> stripes;
@@ -370,13 +370,13 @@ void VectorChartTest::svgRendersAsPixelChart()
     QFETCH(ChartSelection, chart);
     show(chart);
     const QImage pixels = pixelChart(chart);
-    const QImage drawn = renderSvg(chartSvg(*m_form), pixels.size(), 0xFF00FF00U);
+    const QImage drawn = renderSvg(chartSvg(m_form->shownChart()), pixels.size(), 0xFF00FF00U);
     QVERIFY2(!drawn.isNull(), "Qt SVG cannot read the document");
 
     // Qt SVG lays text out and rasterises it its own way, not glyph for glyph as the bitmap
     // canvas does: the labels' ink, one pixel more round it, is left out. Everything else in
     // the boxes is filled rectangles on whole pixels and must agree exactly.
-    const Mask labels = textPixels(vectorChart(*m_form), 1);
+    const Mask labels = textPixels(vectorChart(m_form->shownChart()), 1);
     const ChartLayout layout = LayoutChart(ChartRect);
     const auto betweenRows = [&](int y) { return y >= layout.signBottom && y < layout.planetTop; };
     const QString boxes = differences(
@@ -392,7 +392,7 @@ void VectorChartTest::svgRendersAsPixelChart()
     QVERIFY2(between.isEmpty(), qPrintable(between));
 
     QDomDocument document;
-    QVERIFY(document.setContent(chartSvg(*m_form), true));
+    QVERIFY(document.setContent(chartSvg(m_form->shownChart()), true));
     const QDomNodeList elements = document.elementsByTagName(QStringLiteral("line"));
     const QList<SvgLine> lines = chartLines(chart);
     QCOMPARE(elements.size(), lines.size());
@@ -423,7 +423,7 @@ void VectorChartTest::savedPdf()
     QFETCH(ChartSelection, chart);
     show(chart);
     const QString path = m_dir.filePath(QStringLiteral("chart.pdf"));
-    QVERIFY(writeFile(path, chartPdf(*m_form)));
+    QVERIFY(writeFile(path, chartPdf(m_form->shownChart())));
     QString errors;
     const auto info = test::pdfInfo(path, &errors);
     if (!info && !test::started(test::missingTool("pdfinfo", "poppler-utils"))) {

@@ -95,7 +95,7 @@ void TChartActions::saveChartAs()
     // A suffix typed by hand says what the user wants, whatever type is chosen.
     const ChartFormat format =
         chartFormatOf(path).value_or(formatOfFilter(dialog.selectedNameFilter()));
-    const QString failure = writeChart(m_form, path, format);
+    const QString failure = writeChart(m_form.shownChart(), path, format);
     if (!failure.isEmpty()) {
         QMessageBox::warning(&m_form, QStringLiteral("Save Chart As"),
                              QStringLiteral("The chart could not be saved as %1: %2")
@@ -112,7 +112,7 @@ void TChartActions::printChart()
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    if (!::printChart(m_form, printer)) {
+    if (!::printChart(m_form.shownChart(), printer)) {
         QMessageBox::warning(&m_form, QStringLiteral("Print Chart"),
                              QStringLiteral("The chart could not be printed on %1.")
                                  .arg(printer.outputFileName().isEmpty()

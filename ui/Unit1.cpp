@@ -3,17 +3,19 @@
 #include "AstroTables.h"
 #include "ChartActions.h"
 #include "ChartDescription.h"
+#include "ChartExport.h"
 #include "ControlColors.h"
 #include "Drawing.h"
 #include "EnterPress.h"
 #include "Fonts.h"
 #include "Forms.h"
+#include "SelectionRules.h"
 #include "Strings.h"
+#include "SystemColors.h"
 #include "Unit2.h"
 #include "Unit3.h"
 
 #include <array>
-#include <cstdint>
 
 TForm1 *Form1 = nullptr;
 
@@ -27,35 +29,9 @@ void appendAll(TCheckListBox &list, const std::array<std::string_view, N> &names
     }
 }
 
-void setAll(TCheckListBox &list, bool checked, int first = 0)
+constexpr TColor fontColorOf(bool emphasised)
 {
-    for (int i = first; i < list.count(); ++i) {
-        list.setChecked(i, checked);
-    }
-}
-
-// Ticks every sign from the groups it belongs to; the last group in table order decides.
-template <std::size_t N>
-void applySignGroups(TCheckListBox &signs, const TCheckListBox &groups,
-                     const std::array<TSignSet, N> &groupSigns)
-{
-    for (std::size_t s = 0; s < SignCount; ++s) {
-        for (std::size_t g = 0; g < N; ++g) {
-            if ((groupSigns[g] >> s) & 1U) {
-                signs.setChecked(static_cast<int>(s), groups.isChecked(static_cast<int>(g)));
-            }
-        }
-    }
-}
-
-// Unticks items 0..2 other than `keep`.
-void untickFirstThreeBut(TCheckListBox &list, std::uint8_t keep)
-{
-    for (std::uint8_t i = 0; i <= 2; ++i) {
-        if (i != keep) {
-            list.setChecked(i, false);
-        }
-    }
+    return emphasised ? clWindowText : clGrayText;
 }
 
 } // namespace
@@ -136,17 +112,12 @@ void TForm1::connectEvents()
 void TForm1::FormCreate()
 {
     appendAll(*lstSigns, SignNames);
-    setAll(*lstSigns, true);
     appendAll(*lstPlanets, PlanetNames);
-    setAll(*lstPlanets, true);
     appendAll(*lstModes, ModeNames);
     appendAll(*lstElements, ElementNames);
     appendAll(*lstRulers, RulershipSystemNames);
-    setAll(*lstRulers, true, 2);
     appendAll(*lstDecans, DecanateSystemNames);
-    lstModes->setFontColor(clGrayText);
-    lstElements->setFontColor(clGrayText);
-    lstDecans->setFontColor(clGrayText);
+    showSelection(StartSelection());
     RedrawChart();
 }
 
@@ -155,19 +126,62 @@ void TForm1::describeChart()
     Image1->setAccessibleDescription(toQString(DescribeRulershipChart(m_snapshot)));
 }
 
+TCheckListBox &TForm1::listOf(SelectionList list) const
+{
+    const std::array<TCheckListBox *, SelectionListCount> lists{lstSigns,    lstPlanets, lstModes,
+                                                                lstElements, lstRulers,  lstDecans};
+    return *lists.at(static_cast<std::size_t>(list));
+}
+
+SelectionState TForm1::selectionState() const
+{
+    SelectionState state;
+    for (std::size_t l = 0; l < SelectionListCount; ++l) {
+        const auto list = static_cast<SelectionList>(l);
+        const TCheckListBox &box = listOf(list);
+        for (std::size_t i = 0; i < SelectionItemCount(list); ++i) {
+            state.setTicked(list, i, box.isChecked(static_cast<int>(i)));
+        }
+        state.Emphasised.at(l) = box.fontColor() != clGrayText;
+    }
+    return state;
+}
+
 ChartSelection TForm1::ticks() const
 {
-    ChartSelection selection;
-    const auto read = [](const TCheckListBox &list, auto &ticks) {
-        for (std::size_t i = 0; i < ticks.size(); ++i) {
-            ticks[i] = list.isChecked(static_cast<int>(i));
+    return selectionState().chart;
+}
+
+void TForm1::showSelection(const SelectionState &state)
+{
+    for (std::size_t l = 0; l < SelectionListCount; ++l) {
+        const auto list = static_cast<SelectionList>(l);
+        TCheckListBox &box = listOf(list);
+        for (std::size_t i = 0; i < SelectionItemCount(list); ++i) {
+            box.setChecked(static_cast<int>(i), state.isTicked(list, i));
         }
-    };
-    read(*lstSigns, selection.SignSelected);
-    read(*lstPlanets, selection.PlanetSelected);
-    read(*lstRulers, selection.RulershipSelected);
-    read(*lstDecans, selection.DecanateSystemSelected);
-    return selection;
+        const TColor color = fontColorOf(state.isEmphasised(list));
+        if (list != SelectionList::Signs && list != SelectionList::Planets &&
+            box.fontColor() != color) {
+            box.setFontColor(color);
+        }
+    }
+}
+
+void TForm1::act(const SelectionAction &action)
+{
+    showSelection(ApplySelectionAction(selectionState(), action).state);
+    RedrawChart();
+}
+
+// The list has flipped the tick of its current item already; the rules follow from its new
+// state.
+void TForm1::flipped(SelectionList list)
+{
+    const TCheckListBox &box = listOf(list);
+    const int row = box.currentRow();
+    act({box.isChecked(row) ? SelectionAction::Kind::Tick : SelectionAction::Kind::Untick, list,
+         row < 0 ? SelectionItemCount(list) : static_cast<std::size_t>(row)});
 }
 
 void TForm1::RedrawChart()
@@ -179,6 +193,12 @@ void TForm1::RedrawChart()
     }
 }
 
+ChartView TForm1::shownChart() const
+{
+    return {m_snapshot, Image1->size(), Image1->face(), Image1->bitmap().devicePixelRatio(),
+            systemColors()};
+}
+
 void RedrawChart()
 {
     Form1->RedrawChart();
@@ -186,103 +206,62 @@ void RedrawChart()
 
 void TForm1::lstSignsClickCheck()
 {
-    lstModes->setFontColor(clGrayText);
-    lstElements->setFontColor(clGrayText);
-    RedrawChart();
+    flipped(SelectionList::Signs);
 }
 
 void TForm1::lstPlanetsClickCheck()
 {
-    RedrawChart();
+    flipped(SelectionList::Planets);
 }
 
 void TForm1::lstModesClickCheck()
 {
-    lstModes->setFontColor(clWindowText);
-    lstElements->setFontColor(clGrayText);
-    setAll(*lstElements, false);
-    applySignGroups(*lstSigns, *lstModes, ModeSigns);
-    RedrawChart();
+    flipped(SelectionList::Modes);
 }
 
 void TForm1::lstElementsClickCheck()
 {
-    lstModes->setFontColor(clGrayText);
-    lstElements->setFontColor(clWindowText);
-    setAll(*lstModes, false);
-    applySignGroups(*lstSigns, *lstElements, ElementSigns);
-    RedrawChart();
-}
-
-void TForm1::btnSignAllClick()
-{
-    setAll(*lstSigns, true);
-    setAll(*lstModes, false);
-    setAll(*lstElements, false);
-    lstModes->setFontColor(clGrayText);
-    lstElements->setFontColor(clGrayText);
-    RedrawChart();
-}
-
-void TForm1::btnSignClearClick()
-{
-    setAll(*lstSigns, false);
-    setAll(*lstModes, false);
-    setAll(*lstElements, false);
-    RedrawChart();
-}
-
-void TForm1::btnPlanetAllClick()
-{
-    setAll(*lstPlanets, true);
-    RedrawChart();
-}
-
-void TForm1::btnPlanetClearClick()
-{
-    setAll(*lstPlanets, false);
-    RedrawChart();
+    flipped(SelectionList::Elements);
 }
 
 void TForm1::lstRulersClickCheck()
 {
-    lstRulers->setFontColor(clWindowText);
-    lstDecans->setFontColor(clGrayText);
-    setAll(*lstDecans, false);
-    // No current item reads as 255, which is none of the first three systems.
-    const auto n = static_cast<std::uint8_t>(lstRulers->currentRow());
-    if (n <= 2 && lstRulers->isChecked(n)) {
-        untickFirstThreeBut(*lstRulers, n);
-    }
-    RedrawChart();
-}
-
-void TForm1::btnRulersAllClick()
-{
-    lstRulers->setFontColor(clWindowText);
-    setAll(*lstRulers, true, 2);
-    lstDecans->setFontColor(clGrayText);
-    setAll(*lstDecans, false);
-    RedrawChart();
-}
-
-void TForm1::btnRulersNoneClick()
-{
-    setAll(*lstRulers, false);
-    RedrawChart();
+    flipped(SelectionList::Rulers);
 }
 
 void TForm1::lstDecansClickCheck()
 {
-    lstDecans->setFontColor(clWindowText);
-    lstRulers->setFontColor(clGrayText);
-    setAll(*lstRulers, false);
-    // Without a current item (255) no item reads as ticked, so no other tick changes.
-    const auto n = static_cast<std::uint8_t>(lstDecans->currentRow());
-    if (lstDecans->isChecked(n)) {
-        untickFirstThreeBut(*lstDecans, n);
-    }
-    RedrawChart();
+    flipped(SelectionList::Decanates);
+}
+
+void TForm1::btnSignAllClick()
+{
+    act({SelectionAction::Kind::All, SelectionList::Signs});
+}
+
+void TForm1::btnSignClearClick()
+{
+    act({SelectionAction::Kind::None, SelectionList::Signs});
+}
+
+void TForm1::btnPlanetAllClick()
+{
+    act({SelectionAction::Kind::All, SelectionList::Planets});
+}
+
+void TForm1::btnPlanetClearClick()
+{
+    act({SelectionAction::Kind::None, SelectionList::Planets});
+}
+
+void TForm1::btnRulersAllClick()
+{
+    act({SelectionAction::Kind::All, SelectionList::Rulers});
+}
+
+void TForm1::btnRulersNoneClick()
+{
+    act({SelectionAction::Kind::None, SelectionList::Rulers});
 }
 
 void TForm1::btnAboutClick()

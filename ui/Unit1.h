@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ChartSelection.h"
+#include "SelectionRules.h"
 #include "ui_Unit1.h"
 
 #include <QAccessible>
@@ -10,6 +11,7 @@
 #include <memory>
 
 class TChartActions;
+struct ChartView;
 
 class TForm1 : public QWidget, public Ui::TForm1, private QAccessible::ActivationObserver {
     Q_OBJECT
@@ -24,8 +26,12 @@ public:
     void RedrawChart();
     // The ticks of the sign, planet, rulership and decanate lists.
     ChartSelection ticks() const;
+    // The ticks and font colours of all six lists.
+    SelectionState selectionState() const;
     // The selection the chart was last drawn for.
     const ChartSelection &shownSelection() const { return m_snapshot; }
+    // The chart as it was last drawn: its selection, size, face, ratio and colours.
+    ChartView shownChart() const;
 
     // Selection rules: each ends by redrawing the chart once.
     void lstSignsClickCheck();
@@ -55,6 +61,12 @@ public:
 
 private:
     void connectEvents();
+    TCheckListBox &listOf(SelectionList list) const;
+    // Gives the lists the ticks and font colours of `state`.
+    void showSelection(const SelectionState &state);
+    // Applies a selection rule to the lists, then redraws the chart once.
+    void act(const SelectionAction &action);
+    void flipped(SelectionList list);
     // Tells screen readers what the chart now shows.
     void describeChart();
     void makeKeyboardFriendly();
