@@ -62,3 +62,21 @@ QAccessibleInterface *CheckListAccessible::focusChild() const
 {
     return list()->hasFocus() ? child(list()->currentRow()) : nullptr;
 }
+
+// A screen reader looking for the focused item would otherwise find the list first.
+QAccessible::State CheckListAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    if (list()->currentRow() >= 0) {
+        state.focused = false;
+    }
+    return state;
+}
+
+QString CheckListAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Description && list()->currentRow() >= 0) {
+        return {};
+    }
+    return QAccessibleWidget::text(t);
+}
