@@ -7,6 +7,7 @@
 #include "Strings.h"
 #include "Unit1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -30,6 +31,14 @@ TChartActions::TChartActions(TForm1 &form)
     , m_menu(new QMenu(form.Image1))
 {
     m_menu->setAccessibleName(QStringLiteral("Chart"));
+    // Closing the menu leaves the focus on the chart without a focus change of its own; screen
+    // readers would stay on the closed menu and say nothing.
+    connect(m_menu, &QMenu::aboutToHide, this, [this] {
+        if (QAccessible::isActive() && m_form.Image1->hasFocus()) {
+            QAccessibleEvent focus(m_form.Image1, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    });
     QAction *copy =
         m_menu->addAction(QStringLiteral("&Copy Chart"), this, &TChartActions::copyChart);
     copy->setShortcut(QKeySequence::Copy);

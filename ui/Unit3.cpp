@@ -79,8 +79,8 @@ TKeyBox::TKeyBox(QWidget *parent)
     setTextColor(*Label12, clGray);
     setTextColor(*Label13, clGray);
     // What the two samples show, which their captions leave to the eye.
-    Label12->setAccessibleName(QStringLiteral("Sacred Planet, name upright"));
-    Label13->setAccessibleName(QStringLiteral("Non-sacred Planet, name in italics"));
+    Label12->setAccessibleDescription(QStringLiteral("name upright"));
+    Label13->setAccessibleDescription(QStringLiteral("name in italics"));
     connect(Button1, &QPushButton::clicked, this, &TKeyBox::Button1Click);
     // The legend's own window taking the focus is its activation: isActiveWindow() and the
     // activation events also hold while the owner is active, which shares its activation with a
@@ -124,8 +124,9 @@ void TKeyBox::FormActivate()
     nameBars(std::array{Shape5, Shape6, Shape7, Shape8, Shape9, Shape10, Shape11},
              std::array{Label5, Label6, Label7, Label8, Label9, Label10, Label11}, RayColors,
              legend);
-    legend.push_back(Label12->accessibleName());
-    legend.push_back(Label13->accessibleName());
+    for (const QLabel *sample : {Label12, Label13}) {
+        legend.push_back(sample->text() + QStringLiteral(", ") + sample->accessibleDescription());
+    }
     setAccessibleDescription(legend.join(QStringLiteral("; ")) + QLatin1Char('.'));
 }
 

@@ -63,13 +63,13 @@ QAccessibleInterface *CheckListAccessible::focusChild() const
     return list()->hasFocus() ? child(list()->currentRow()) : nullptr;
 }
 
-// A screen reader looking for the focused item would otherwise find the list first.
+// As in Qt's own item views, the focus shows on the current item, never on the list: a screen
+// reader looking for the focused item inside the list would otherwise find the list itself.
+// Focus events still tell that the list took the focus.
 QAccessible::State CheckListAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
-    if (list()->currentRow() >= 0) {
-        state.focused = false;
-    }
+    state.focused = false;
     return state;
 }
 

@@ -8,7 +8,7 @@ class TCheckListBox;
 
 // A check-list box as assistive technologies see it: a list whose children are its items, each
 // a check box that ticks through the list's own Toggle path. The items live as long as the list.
-// While an item is current the focus is the item's, not the list's; while none is, the list's
+// The focus shows on the current item, not on the list; while no item is current, the list's
 // description (set by its owner) says so.
 class CheckListAccessible : public QAccessibleWidget {
 public:

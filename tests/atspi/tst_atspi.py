@@ -266,10 +266,10 @@ class ScreenReaderTest(unittest.TestCase):
         program = self.start()
         program.focus_main_window()
         recorder = self.recorder = Recorder("object:state-changed:checked",
+                                            "object:state-changed:focused",
                                             "object:property-change:accessible-description")
-        signs = program.find("list", "Signs")
-        # The signs list has the focus, yet no item is current: Space does nothing.
-        self.assertIn("focused", states(signs))
+        # The signs list has the focus (the first Down below shows it), yet no item is current:
+        # Space does nothing.
         self.assertFalse([i for i in program.items("Signs") if "focused" in states(i)])
         key("space")
         pump(1)
@@ -289,8 +289,10 @@ class ScreenReaderTest(unittest.TestCase):
         # rulership system, each with its own event.
         recorder.clear()
         key(*["Tab"] * 14)
-        decans = program.find("list", "Decanate systems")
-        self.assertTrue(pump(5, lambda: "focused" in states(decans)))
+        # As in Qt's own lists, the focus event tells of the list; its state shows the focus on
+        # its current item, and it has none yet.
+        self.assertTrue(pump(5, lambda: ("object:state-changed:focused", "Decanate Rulerships",
+                                         "Decanate systems", 1) in recorder.events))
         key("Down", "shift+space")
         self.assertTrue(pump(5, lambda: len(recorder.checked()) == 4))
         pump(0.5)
