@@ -158,7 +158,7 @@ void TForm1::connectEvents()
     // the words are made only while a screen reader listens.
     const auto told = [this](void (TForm1::*handler)(), const TCheckListBox *acted) {
         return [this, handler, acted] {
-            if (!QAccessible::isActive()) {
+            if (!m_screenReaderListening) {
                 (this->*handler)();
                 return;
             }

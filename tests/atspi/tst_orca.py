@@ -19,7 +19,8 @@ PROGRAM = None
 # where the one before left the focus.
 STEPS = [
     # The window, and what it holds and where; no change to announce at start-up.
-    ("start-up", [], ["Quorvane", "rulership chart above", "Signs"], ["notification"]),
+    ("start-up", [], ["Quorvane frame", "rulership chart above", "Signs. list."],
+     ["notification"]),
     ("down to the 9th sign", ["Down"] * 9, ["Sagittarius", "9 of 12"], ["Sagitt."]),
     # From the signs to the decanate systems, past every list and button.
     ("the rule unticks the rulerships", ["Tab"] * 14 + ["Down", "space"],
@@ -33,7 +34,7 @@ STEPS = [
     ("All signs", ["shift+Tab", "space"], ["All 12 signs ticked"], []),
     # Back past the signs list to the chart, last in the tab ring.
     ("tab to the chart", ["shift+Tab", "shift+Tab"],
-     ["Rulership chart", "lines of Exoteric (Modern) Rulerships join 12 signs to"],
+     ["Rulership chart image", "lines of Exoteric (Modern) Rulerships join 12 signs to"],
      ["Striped signs", "Aries to Mars"]),
     # Orca's flat review, by its desktop keys: the chart's details line by line.
     ("flat review: the current line", ["KP_Up"],
@@ -56,7 +57,7 @@ STEPS = [
      ["About", "Quorvane Viewing Utility", "Version 1.0"], []),
     ("the About box closes", ["Return"], ["About"], []),
     ("the chart's menu", ["Tab"] * 4 + ["shift+F10"], ["Copy Chart"], []),
-    ("out of the menu", ["Escape"], ["Rulership chart"], ["Striped signs", "Aries to Mars"]),
+    ("out of the menu", ["Escape"], ["Rulership chart image"], ["Striped signs", "Aries to Mars"]),
 ]
 
 
