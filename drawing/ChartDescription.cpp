@@ -3,6 +3,7 @@
 #include "Drawing.h"
 #include "WordList.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,43 @@ std::string CaptionRulershipChart(const ChartSelection &selection)
     }
     return caption + " — signs: " + tickedNames(selection.SignSelected, SignNames) +
            "; planets: " + tickedNames(selection.PlanetSelected, PlanetNames);
+}
+
+std::string SummarizeRulershipChart(const ChartSelection &selection)
+{
+    std::size_t lineCount = 0;
+    std::array<bool, SignCount> signTookPart{};
+    std::array<bool, PlanetCount> planetTookPart{};
+    ForEachChartLine(selection, [&](const ChartLine &line) {
+        ++lineCount;
+        signTookPart.at(line.sign) = true;
+        planetTookPart.at(line.planet) = true;
+    });
+    if (lineCount == 0) {
+        return "No lines are drawn.";
+    }
+    std::vector<std::string> rulerships;
+    for (std::size_t r = 0; r < RulershipSystemCount; ++r) {
+        if (selection.RulershipSelected.at(r)) {
+            rulerships.emplace_back(RulershipSystemNames.at(r));
+        }
+    }
+    std::vector<std::string> systems;
+    if (!rulerships.empty()) {
+        systems.push_back(joinList(rulerships) + " Rulerships");
+    }
+    for (std::size_t d = 0; d < DecanateSystemCount; ++d) {
+        if (selection.DecanateSystemSelected.at(d)) {
+            systems.push_back(std::string(DecanateSystemNames.at(d)) + " decanates");
+        }
+    }
+    const auto count = [](const auto &tookPart, const char *noun) {
+        const auto n = std::count(tookPart.begin(), tookPart.end(), true);
+        return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+    };
+    return std::to_string(lineCount) + (lineCount == 1 ? " line of " : " lines of ") +
+           joinList(systems) + (lineCount == 1 ? " joins " : " join ") +
+           count(signTookPart, "sign") + " to " + count(planetTookPart, "planet") + ".";
 }
 
 std::string DescribeRulershipChart(const ChartSelection &selection)

@@ -1,8 +1,11 @@
-// What a screen reader and a keyboard user get from the windows: names, ticks and the chart in
-// words, read back through QAccessible as an assistive technology reads them.
+// What a screen reader and a keyboard user get from the windows: names, ticks, the chart in
+// words and what each action changed, read back through QAccessible as an assistive technology
+// reads them.
+#include "Announcement.h"
 #include "AstroTables.h"
 #include "Drawing.h"
 #include "Fonts.h"
+#include "Panel.h"
 #include "SystemColors.h"
 #include "TestSupport.h"
 #include "Unit1.h"
@@ -30,7 +33,14 @@ QAccessibleInterface *accessible(QObject *object)
     return interface;
 }
 
+// The chart's details as a screen reader reviews them, a sentence a line, joined again.
 QString readDescription(const TForm1 &form)
+{
+    QAccessibleTextInterface *text = accessible(form.Image1)->textInterface();
+    return text->text(0, text->characterCount()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+QString readSummary(const TForm1 &form)
 {
     return accessible(form.Image1)->text(QAccessible::Description);
 }
@@ -67,6 +77,11 @@ private slots:
     void listItemsExposeTheirTicks();
     void chartDescription_data();
     void chartDescription();
+    void chartSummary_data();
+    void chartSummary();
+    void chartDetailsAreLinesOnTheirOwnBands();
+    void announcesWhatAnActionChanged_data();
+    void announcesWhatAnActionChanged();
     void startUpDescription();
     void describedStripesAreTheDrawnOnes_data();
     void describedStripesAreTheDrawnOnes();
@@ -129,6 +144,12 @@ void AccessibilityTest::everyControlHasItsOwnName()
         for (QGroupBox *group : window->findChildren<QGroupBox *>()) {
             QCOMPARE(accessible(group)->text(QAccessible::Name), group->title().trimmed());
         }
+        // A panel is a named grouping: a nameless one reads as a window inside the window.
+        for (TPanel *panel : window->findChildren<TPanel *>()) {
+            QCOMPARE(accessible(panel)->role(), QAccessible::Grouping);
+            QVERIFY2(!accessible(panel)->text(QAccessible::Name).isEmpty(),
+                     qPrintable(panel->objectName()));
+        }
     }
     QCOMPARE(accessible(m_form->btnSignAll)->text(QAccessible::Name), QStringLiteral("All signs"));
     QCOMPARE(accessible(m_form->btnExit)->text(QAccessible::Name), QStringLiteral("Exit"));
@@ -153,7 +174,9 @@ void AccessibilityTest::listItemsExposeTheirTicks()
             QAccessibleInterface *item = listInterface->child(row);
             QVERIFY(item);
             QCOMPARE(item->role(), QAccessible::CheckBox);
-            QCOMPARE(item->text(QAccessible::Name), list->item(row)->text());
+            QCOMPARE(item->text(QAccessible::Name), list->spokenName(row));
+            QCOMPARE(item->text(QAccessible::Description),
+                     QStringLiteral("%1 of %2").arg(row + 1).arg(list->count()));
             QVERIFY(itemState(row).checkable);
             QCOMPARE(bool(itemState(row).checked), list->isChecked(row));
         }
@@ -162,6 +185,12 @@ void AccessibilityTest::listItemsExposeTheirTicks()
         QCOMPARE(list->isChecked(0), !before);
         QCOMPARE(bool(itemState(0).checked), !before);
     }
+    // Shown abbreviated, named in full.
+    QCOMPARE(m_form->lstSigns->item(8)->text(), QStringLiteral("Sagitt."));
+    QCOMPARE(accessible(m_form->lstSigns)->child(8)->text(QAccessible::Name),
+             QStringLiteral("Sagittarius"));
+    QCOMPARE(accessible(m_form->lstSigns)->child(9)->text(QAccessible::Name),
+             QStringLiteral("Capricorn"));
 }
 
 void AccessibilityTest::chartDescription_data()
@@ -216,6 +245,105 @@ void AccessibilityTest::chartDescription()
     QFETCH(QString, expected);
     perform(steps);
     QCOMPARE(readDescription(*m_form), expected);
+}
+
+void AccessibilityTest::chartSummary_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("start-up") << QStringList{}
+                              << "36 lines of Exoteric (Modern), Esoteric and Hierarchical "
+                                 "Rulerships join 12 signs to 12 planets.";
+    QTest::newRow("one line") << QStringList{"click btnSignClear", "tick lstSigns 0",
+                                             "click btnRulersNone", "tick lstRulers 3"}
+                              << "1 line of Esoteric Rulerships joins 1 sign to 1 planet.";
+    QTest::newRow("decanates")
+        << QStringList{"click btnSignClear", "tick lstSigns 0", "tick lstDecans 0"}
+        << "3 lines of Chaldean (Sepharial) decanates join 1 sign to 3 planets.";
+    QTest::newRow("no planet") << QStringList{"click btnPlanetClear"} << "No lines are drawn.";
+}
+
+// Heard first on reaching the chart: short, whatever the chart holds.
+void AccessibilityTest::chartSummary()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, expected);
+    perform(steps);
+    QCOMPARE(readSummary(*m_form), expected);
+}
+
+// A screen reader's review moves through the details by the places of their lines: each line
+// on a band of its own, top to bottom, within the chart.
+void AccessibilityTest::chartDetailsAreLinesOnTheirOwnBands()
+{
+    QAccessibleInterface *chart = accessible(m_form->Image1);
+    QAccessibleTextInterface *text = chart->textInterface();
+    const QString all = text->text(0, text->characterCount());
+    const QStringList lines = all.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 6);
+    QVERIFY2(lines.at(0).startsWith(QLatin1String("Exoteric (Modern) Rulerships: Aries to Mars")),
+             qPrintable(all));
+    QVERIFY(lines.at(5).startsWith(QLatin1String("Non-sacred planets")));
+    int offset = 0;
+    int previousBottom = chart->rect().top();
+    for (const QString &line : lines) {
+        const QRect first = text->characterRect(offset);
+        const QRect last = text->characterRect(offset + static_cast<int>(line.size()) - 1);
+        QCOMPARE(first, last);
+        QCOMPARE(first.top(), previousBottom);
+        QVERIFY(chart->rect().contains(first));
+        int start = 0;
+        int end = 0;
+        QCOMPARE(text->textAtOffset(offset + 1, QAccessible::LineBoundary, &start, &end).trimmed(),
+                 line);
+        previousBottom = first.bottom() + 1;
+        offset += static_cast<int>(line.size()) + 1;
+    }
+    QCOMPARE(previousBottom, chart->rect().bottom() + 1);
+}
+
+void AccessibilityTest::announcesWhatAnActionChanged_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a decanate system unticks the rulerships")
+        << QStringList{"space lstDecans 0"}
+        << "Exoteric (Modern), Esoteric and Hierarchical unticked.";
+    QTest::newRow("a rulership system unticks another")
+        << QStringList{"tick lstRulers 0"} << "Exoteric (Modern) unticked.";
+    QTest::newRow("None of the signs")
+        << QStringList{"click btnSignClear"} << "All 12 signs unticked.";
+    QTest::newRow("All signs") << QStringList{"click btnSignClear", "click btnSignAll"}
+                               << "All 12 signs ticked.";
+    QTest::newRow("a mode ticks its signs and unticks the others")
+        << QStringList{"tick lstModes 0"} << "8 signs unticked.";
+    QTest::newRow("an element after a mode")
+        << QStringList{"tick lstModes 0", "tick lstElements 0"}
+        << "Cancer, Libra and Capricorn unticked. Leo and Sagittarius ticked. Cardinal unticked.";
+    QTest::newRow("All rulerships after a decanate system")
+        << QStringList{"tick lstDecans 1", "click btnRulersAll"}
+        << "Exoteric (Modern), Esoteric and Hierarchical ticked. Indian (Leo) unticked.";
+}
+
+// Beyond the item acted on, which tells its own tick, each change is announced once, in full
+// names; an action that changes nothing else announces nothing.
+void AccessibilityTest::announcesWhatAnActionChanged()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, expected);
+    auto *announcement = m_form->findChild<TAnnouncement *>();
+    QVERIFY(announcement);
+    QCOMPARE(accessible(announcement)->role(), QAccessible::Notification);
+    QVERIFY(announcement->isHidden());
+    perform(steps);
+    QVERIFY(announcement->isVisible());
+    QCOMPARE(accessible(announcement)->text(QAccessible::Name), expected);
+    QCOMPARE(announcement->size(), QSize(0, 0));
+
+    // A planet of its own changes nothing else: the last words are not shown again.
+    announcement->hide();
+    perform({"tick lstPlanets 3"});
+    QVERIFY(announcement->isHidden());
 }
 
 // The start-up chart: 36 lines in three systems, in the Key's order, every box striped.

@@ -302,7 +302,8 @@ void ChartActionsTest::menuByKeyboard_data()
     QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
 }
 
-// Tab reaches the chart; the key opens its menu and Enter on its first item copies.
+// Tab reaches the chart; the key opens its menu with its first item highlighted, as screen
+// readers need to hear that a menu opened, and Enter copies.
 void ChartActionsTest::menuByKeyboard()
 {
     QFETCH(int, key);
@@ -312,7 +313,7 @@ void ChartActionsTest::menuByKeyboard()
     QTest::keyClick(m_form->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QMenu *menu = m_form->Image1->findChild<QMenu *>();
     QTRY_VERIFY(menu && menu->isVisible());
-    QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(menu->activeAction(), menu->actions().constFirst());
     QTest::keyClick(menu, Qt::Key_Return);
     QTRY_VERIFY(!menu->isVisible());
     checkClipboard();

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "Announcement.h"
 #include "AstroTables.h"
 #include "ChartActions.h"
 #include "ChartDescription.h"
@@ -9,6 +10,7 @@
 #include "EnterPress.h"
 #include "Fonts.h"
 #include "Forms.h"
+#include "SelectionChange.h"
 #include "SelectionRules.h"
 #include "Strings.h"
 #include "SystemColors.h"
@@ -16,18 +18,25 @@
 #include "Unit3.h"
 
 #include <array>
+#include <utility>
 
 TForm1 *Form1 = nullptr;
 
 namespace {
 
+// `spoken`, when given, names the items for screen readers where the list shows abbreviations.
 template <std::size_t N>
-void appendAll(TCheckListBox &list, const std::array<std::string_view, N> &names)
+void appendAll(TCheckListBox &list, const std::array<std::string_view, N> &names,
+               const std::array<std::string_view, N> *spoken = nullptr)
 {
-    for (const std::string_view name : names) {
-        list.append(toQString(name));
+    for (std::size_t i = 0; i < N; ++i) {
+        list.append(toQString(names[i]), spoken ? toQString((*spoken)[i]) : QString());
     }
 }
+
+// What a listener calls the items of each list together, in the order of TForm1::lists().
+constexpr std::array<const char *, 6> ListNouns{
+    "signs", "modes", "elements", "planets", "sign rulership systems", "decanate systems"};
 
 constexpr TColor fontColorOf(bool emphasised)
 {
@@ -49,6 +58,7 @@ TForm1::TForm1(QWidget *parent)
     Image1->setFace(uiFont());
     Image1->keepLegible(ChartLineColors);
     makeKeyboardFriendly();
+    m_announcement = new TAnnouncement(this);
     m_chartActions = std::make_unique<TChartActions>(*this);
     m_screenReaderListening = QAccessible::isActive();
     QAccessible::installActivationObserver(this);
@@ -82,11 +92,60 @@ void TForm1::makeKeyboardFriendly()
     lstSigns->setFocus();
 }
 
+std::array<TCheckListBox *, 6> TForm1::lists() const
+{
+    return {lstSigns, lstModes, lstElements, lstPlanets, lstRulers, lstDecans};
+}
+
+std::vector<std::vector<bool>> TForm1::allTicks() const
+{
+    std::vector<std::vector<bool>> ticks;
+    for (const TCheckListBox *list : lists()) {
+        std::vector<bool> &row = ticks.emplace_back(static_cast<std::size_t>(list->count()));
+        for (int i = 0; i < list->count(); ++i) {
+            row[static_cast<std::size_t>(i)] = list->isChecked(i);
+        }
+    }
+    return ticks;
+}
+
+void TForm1::announceChange(const std::vector<std::vector<bool>> &before,
+                            const TCheckListBox *acted)
+{
+    const std::vector<std::vector<bool>> after = allTicks();
+    std::vector<ListTicksChange> changes;
+    for (std::size_t l = 0; l < lists().size(); ++l) {
+        const TCheckListBox *list = lists()[l];
+        ListTicksChange &change = changes.emplace_back();
+        change.noun = QLatin1String(ListNouns[l]);
+        for (int i = 0; i < list->count(); ++i) {
+            change.names.push_back(list->spokenName(i));
+        }
+        change.before = before[l];
+        change.after = after[l];
+        change.acted = list == acted ? list->currentRow() : -1;
+    }
+    m_announcement->announce(DescribeTicksChange(changes));
+}
+
 void TForm1::connectEvents()
 {
-    const auto bindList = [this](TCheckListBox *list, void (TForm1::*clickCheck)(),
-                                 void (TForm1::*click)()) {
-        connect(list, &TCheckListBox::clickCheck, this, clickCheck);
+    // Every user action on the selection is told by what it changed beyond its own control;
+    // the words are made only while a screen reader listens.
+    const auto told = [this](void (TForm1::*handler)(), const TCheckListBox *acted) {
+        return [this, handler, acted] {
+            if (!m_screenReaderListening) {
+                (this->*handler)();
+                return;
+            }
+            const std::vector<std::vector<bool>> before = allTicks();
+            (this->*handler)();
+            announceChange(before, acted);
+        };
+    };
+    const auto bindList = [this, &told](TCheckListBox *list, void (TForm1::*clickCheck)(),
+                                        void (TForm1::*click)()) {
+        connect(list, &TCheckListBox::clickCheck, this, told(clickCheck, list));
         connect(list, &TCheckListBox::click, this, click);
     };
     bindList(lstSigns, &TForm1::lstSignsClickCheck, &TForm1::lstSignsClick);
@@ -96,12 +155,14 @@ void TForm1::connectEvents()
     bindList(lstRulers, &TForm1::lstRulersClickCheck, &TForm1::lstRulersClick);
     bindList(lstDecans, &TForm1::lstDecansClickCheck, &TForm1::lstDecansClick);
 
-    connect(btnSignAll, &QPushButton::clicked, this, &TForm1::btnSignAllClick);
-    connect(btnSignClear, &QPushButton::clicked, this, &TForm1::btnSignClearClick);
-    connect(btnPlanetAll, &QPushButton::clicked, this, &TForm1::btnPlanetAllClick);
-    connect(btnPlanetClear, &QPushButton::clicked, this, &TForm1::btnPlanetClearClick);
-    connect(btnRulersAll, &QPushButton::clicked, this, &TForm1::btnRulersAllClick);
-    connect(btnRulersNone, &QPushButton::clicked, this, &TForm1::btnRulersNoneClick);
+    for (const auto &[button, handler] : {std::pair{btnSignAll, &TForm1::btnSignAllClick},
+                                          std::pair{btnSignClear, &TForm1::btnSignClearClick},
+                                          std::pair{btnPlanetAll, &TForm1::btnPlanetAllClick},
+                                          std::pair{btnPlanetClear, &TForm1::btnPlanetClearClick},
+                                          std::pair{btnRulersAll, &TForm1::btnRulersAllClick},
+                                          std::pair{btnRulersNone, &TForm1::btnRulersNoneClick}}) {
+        connect(button, &QPushButton::clicked, this, told(handler, nullptr));
+    }
     connect(btnAbout, &QPushButton::clicked, this, &TForm1::btnAboutClick);
     connect(btnKey, &QPushButton::clicked, this, &TForm1::btnKeyClick);
     connect(btnExit, &QPushButton::clicked, this, &TForm1::btnExitClick);
@@ -111,19 +172,25 @@ void TForm1::connectEvents()
 
 void TForm1::FormCreate()
 {
-    appendAll(*lstSigns, SignNames);
+    appendAll(*lstSigns, SignNames, &SignFullNames);
     appendAll(*lstPlanets, PlanetNames);
     appendAll(*lstModes, ModeNames);
     appendAll(*lstElements, ElementNames);
     appendAll(*lstRulers, RulershipSystemNames);
     appendAll(*lstDecans, DecanateSystemNames);
     showSelection(StartSelection());
+    for (TCheckListBox *list : lists()) {
+        list->setAccessibleDescription(
+            QStringLiteral("No item is current; Down goes to the first."));
+    }
     RedrawChart();
 }
 
+// The summary is heard on reaching the chart; the details are there to review line by line.
 void TForm1::describeChart()
 {
-    Image1->setAccessibleDescription(toQString(DescribeRulershipChart(m_snapshot)));
+    Image1->setAccessibleDetails(toQString(DescribeRulershipChart(m_snapshot)));
+    Image1->setAccessibleDescription(toQString(SummarizeRulershipChart(m_snapshot)));
 }
 
 TCheckListBox &TForm1::listOf(SelectionList list) const

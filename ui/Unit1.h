@@ -8,8 +8,11 @@
 #include <QAccessible>
 #include <QWidget>
 
+#include <array>
 #include <memory>
+#include <vector>
 
+class TAnnouncement;
 class TChartActions;
 struct ChartView;
 
@@ -67,6 +70,11 @@ private:
     // Applies a selection rule to the lists, then redraws the chart once.
     void act(const SelectionAction &action);
     void flipped(SelectionList list);
+    // The ticks of all six lists, in the order of lists().
+    std::vector<std::vector<bool>> allTicks() const;
+    // Tells screen reader users what changed since `before` beyond the item toggled in `acted`.
+    void announceChange(const std::vector<std::vector<bool>> &before, const TCheckListBox *acted);
+    std::array<TCheckListBox *, 6> lists() const;
     // Tells screen readers what the chart now shows.
     void describeChart();
     void makeKeyboardFriendly();
@@ -78,6 +86,8 @@ private:
     // Whether an assistive technology listens; only then are the chart's words built, so that
     // a redraw for nobody allocates nothing.
     bool m_screenReaderListening = false;
+    // What a rule or a button changed, for screen readers; owned by the window.
+    TAnnouncement *m_announcement = nullptr;
     // Tooltips, copy and save on the chart.
     std::unique_ptr<TChartActions> m_chartActions;
 };

@@ -96,6 +96,9 @@ TAboutBox::TAboutBox(QWidget *parent)
     setControlColor(*this, clBtnFace);
     fitLogo();
     Copyright->setText(QString::fromUtf8(CreditLine));
+    // A screen reader reads a dialog's loose captions only when they have three words or more,
+    // which would leave the version out: it is read with the product's name.
+    ProductName->setAccessibleName(ProductName->text() + QStringLiteral(", ") + Version->text());
     sizeToText(*ProductName);
     sizeToText(*Version);
     sizeToText(*Copyright);
