@@ -40,12 +40,12 @@ QByteArray chartSvg(const TForm1 &form)
     return svgDocument(vectorChart(form), caption(form), description(form));
 }
 
-QByteArray chartPdf(const TForm1 &form)
+QByteArray chartPdf(const TForm1 &form, const QPageLayout &page)
 {
-    return pdfDocument(vectorChart(form), caption(form), description(form));
+    return pdfDocument(vectorChart(form), caption(form), description(form), page);
 }
 
-QString writeChart(const TForm1 &form, const QString &path, ChartFormat format)
+QString writeChart(const TForm1 &form, const QByteArray &path, ChartFormat format)
 {
     switch (format) {
     case ChartFormat::Svg:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ChartFile.h"
+#include "PdfDocument.h"
 #include "VectorPicture.h"
 
 #include <QByteArray>
@@ -17,10 +18,12 @@ VectorPicture vectorChart(const TForm1 &form);
 
 // The chart as an SVG document, titled with its caption and described in words.
 QByteArray chartSvg(const TForm1 &form);
-// The chart as a one-page PDF, titled with its caption, its description as the subject.
-QByteArray chartPdf(const TForm1 &form);
-// Writes the chart to `path` in `format`; gives the reason of a failure, or an empty string.
-QString writeChart(const TForm1 &form, const QString &path, ChartFormat format);
+// The chart as a one-page PDF, titled with its caption, its description as the subject: the
+// page that Print Chart gives on the same paper.
+QByteArray chartPdf(const TForm1 &form, const QPageLayout &page = landscapePage());
+// Writes the chart to the file named `path` (bytes, as given) in `format`; gives the reason of a
+// failure, or an empty string.
+QString writeChart(const TForm1 &form, const QByteArray &path, ChartFormat format);
 // Prints the chart on one page of the printer, as large as fits, with its caption below;
 // false when the printer cannot be started.
 bool printChart(const TForm1 &form, QPrinter &printer);

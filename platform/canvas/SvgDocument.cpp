@@ -1,10 +1,63 @@
 #include "SvgDocument.h"
 
+#include "LabelFont.h"
 #include "Strings.h"
 
+#include <QFontMetricsF>
+#include <QStringList>
 #include <QXmlStreamWriter>
 
+#include <array>
+
 namespace {
+
+// Faces made to the measures of the usual narrow sans, then a condensed one of another design.
+constexpr std::array<const char *, 5> NarrowFaces{"Liberation Sans Narrow", "Arial Narrow",
+                                                  "Nimbus Sans Narrow", "Helvetica Narrow",
+                                                  "DejaVu Sans Condensed"};
+
+// The face's family as people know it: a width asked of a family ("DejaVu Sans" at 75) is a
+// family of its own elsewhere ("DejaVu Sans Condensed").
+QString faceName(const QFont &face)
+{
+    const QString family = face.family();
+    const int stretch = face.stretch();
+    if (stretch == QFont::AnyStretch || stretch >= QFont::Unstretched ||
+        family.contains(QStringLiteral("Condensed")) || family.contains(QStringLiteral("Narrow"))) {
+        return family;
+    }
+    if (stretch <= QFont::ExtraCondensed) {
+        return family + QStringLiteral(" Extra Condensed");
+    }
+    return family + (stretch <= QFont::Condensed ? QStringLiteral(" Condensed")
+                                                 : QStringLiteral(" Semi Condensed"));
+}
+
+bool isNarrow(const QFont &face)
+{
+    const QString name = faceName(face);
+    return name.contains(QStringLiteral("Narrow")) || name.contains(QStringLiteral("Condensed"));
+}
+
+// The rule for every text: the face first, faces of its measures after it, a generic family
+// last, and its width. Renderers that read style sheets let it outweigh the text's attribute.
+QString textRule(const QFont &face)
+{
+    QStringList families{faceName(face)};
+    if (isNarrow(face)) {
+        for (const char *narrow : NarrowFaces) {
+            if (!families.contains(QLatin1String(narrow))) {
+                families << QLatin1String(narrow);
+            }
+        }
+    }
+    QString rule = QStringLiteral("text { font-family: '%1', sans-serif")
+                       .arg(families.join(QStringLiteral("', '")));
+    if (isNarrow(face)) {
+        rule += QStringLiteral("; font-stretch: condensed");
+    }
+    return rule + QStringLiteral(" }");
+}
 
 QString colorName(std::uint32_t pixel)
 {
@@ -34,12 +87,14 @@ private:
     }
 
     QXmlStreamWriter m_xml;
+    QFont m_face;
     int m_clips = 0;
 };
 
 void SvgWriter::write(const VectorPicture &picture, const QString &title,
                       const QString &description)
 {
+    m_face = picture.face;
     const TRect &b = picture.bounds;
     const std::int64_t width = std::int64_t{b.Right} - b.Left;
     const std::int64_t height = std::int64_t{b.Bottom} - b.Top;
@@ -56,10 +111,15 @@ void SvgWriter::write(const VectorPicture &picture, const QString &title,
     m_xml.writeTextElement(QStringLiteral("desc"), description);
     m_xml.writeTextElement(
         QStringLiteral("style"),
-        QStringLiteral(".outline { user-select: none; -webkit-user-select: none }"));
+        QStringLiteral(".outline { user-select: none; -webkit-user-select: none }\n") +
+            textRule(picture.face));
 
+    // Qt SVG reads one family from the attribute and no list, nor the style sheet's rule: the
+    // face itself is named there too, and each label is placed by its middle, so that a wider
+    // face stays centred.
     m_xml.writeStartElement(QStringLiteral("g"));
-    m_xml.writeAttribute(QStringLiteral("font-family"), picture.face.family());
+    m_xml.writeAttribute(QStringLiteral("font-family"), faceName(picture.face));
+    m_xml.writeAttribute(QStringLiteral("text-anchor"), QStringLiteral("middle"));
     number(QStringLiteral("font-size"), picture.face.pixelSize());
     for (const VectorShape &item : picture.shapes) {
         std::visit([this](const auto &s) { shape(s); }, item);
@@ -104,7 +164,10 @@ void SvgWriter::shape(const VectorLine &line)
 
 void SvgWriter::textAttributes(const VectorText &text, std::int64_t dx, std::int64_t dy)
 {
-    number(QStringLiteral("x"), text.x + dx);
+    const QFontMetricsF metrics(labelFont(m_face, m_face.pixelSize(), text.style));
+    const qreal middle =
+        static_cast<qreal>(text.x + dx) + metrics.horizontalAdvance(toQString(text.text)) / 2;
+    m_xml.writeAttribute(QStringLiteral("x"), QString::number(middle));
     number(QStringLiteral("y"), text.baseline + dy);
     if (text.style.contains(TFontStyle::fsItalic)) {
         m_xml.writeAttribute(QStringLiteral("font-style"), QStringLiteral("italic"));
