@@ -18,6 +18,7 @@
 #include <QBuffer>
 #include <QDomDocument>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QMap>
 #include <QPageSize>
@@ -33,6 +34,7 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -393,6 +395,25 @@ private:
         return value;
     }
 
+    // A text is placed by its middle: its left edge, where the pixel chart starts it, lies half
+    // its advance in the chart's face before that, on a whole pixel.
+    int leftEdge(const QDomElement &e, bool italic)
+    {
+        bool ok = false;
+        const double middle = e.attribute(QStringLiteral("x")).toDouble(&ok);
+        const TFontStyles style = italic ? TFontStyles(TFontStyle::fsItalic) : TFontStyles();
+        const double edge =
+            middle -
+            QFontMetricsF(labelFont(uiFont(), UiFontPixelSize, style)).horizontalAdvance(e.text()) /
+                2;
+        if (!ok || std::abs(edge - std::round(edge)) > 1e-3) {
+            m_chart.problems << QStringLiteral(
+                                    "<text x=\"%1\"> does not start \"%2\" on a whole pixel")
+                                    .arg(e.attribute(QStringLiteral("x")), e.text());
+        }
+        return static_cast<int>(std::lround(edge));
+    }
+
     void rect(const QDomElement &e)
     {
         if (e.parentNode().toElement().tagName() == QLatin1String("clipPath")) {
@@ -437,12 +458,10 @@ private:
 
     void text(const QDomElement &e, bool inOutline)
     {
-        SvgText t{e.text(),
-                  whole(e, "x"),
-                  whole(e, "y"),
-                  e.hasAttribute("fill") ? e.attribute("fill") : m_outlineFill,
-                  e.attribute("font-style") == QLatin1String("italic"),
-                  {}};
+        const bool italic = e.attribute("font-style") == QLatin1String("italic");
+        SvgText t{e.text(),      leftEdge(e, italic),
+                  whole(e, "y"), e.hasAttribute("fill") ? e.attribute("fill") : m_outlineFill,
+                  italic,        {}};
         if (inOutline) {
             m_outline << t;
             return;
@@ -942,7 +961,11 @@ void VectorChartTest::savedPdf()
 
     const ToolRun text = runTool("pdftotext", {"-enc", "UTF-8", path, "-"});
     QCOMPARE(text.exitCode, 0);
-    const QString words = pdfWords(text);
+    // The caption is the page's last line, below the chart.
+    QString words = pdfWords(text);
+    const QString caption = toQString(CaptionRulershipChart(chart));
+    QVERIFY2(words.endsWith(caption), qPrintable(words));
+    words.chop(caption.size());
     for (const QString &label : allLabels()) {
         QVERIFY2(words.split(' ').count(label) == 1,
                  qPrintable(label + QStringLiteral(" not once in: ") + words));

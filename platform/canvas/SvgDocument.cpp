@@ -40,7 +40,7 @@ bool isNarrow(const QFont &face)
 }
 
 // The rule for every text: the face first, faces of its measures after it, a generic family
-// last, and its width. Renderers that read style sheets let it outweigh the text's attribute.
+// last, and its width. Browsers, librsvg and Inkscape let it outweigh the text's attribute.
 QString textRule(const QFont &face)
 {
     QStringList families{faceName(face)};
@@ -88,6 +88,7 @@ private:
 
     QXmlStreamWriter m_xml;
     QFont m_face;
+    QString m_family;
     int m_clips = 0;
 };
 
@@ -95,6 +96,7 @@ void SvgWriter::write(const VectorPicture &picture, const QString &title,
                       const QString &description)
 {
     m_face = picture.face;
+    m_family = faceName(picture.face);
     const TRect &b = picture.bounds;
     const std::int64_t width = std::int64_t{b.Right} - b.Left;
     const std::int64_t height = std::int64_t{b.Bottom} - b.Top;
@@ -114,11 +116,8 @@ void SvgWriter::write(const VectorPicture &picture, const QString &title,
         QStringLiteral(".outline { user-select: none; -webkit-user-select: none }\n") +
             textRule(picture.face));
 
-    // Qt SVG reads one family from the attribute and no list, nor the style sheet's rule: the
-    // face itself is named there too, and each label is placed by its middle, so that a wider
-    // face stays centred.
+    // Each label is placed by its middle, so that a wider face stays centred.
     m_xml.writeStartElement(QStringLiteral("g"));
-    m_xml.writeAttribute(QStringLiteral("font-family"), faceName(picture.face));
     m_xml.writeAttribute(QStringLiteral("text-anchor"), QStringLiteral("middle"));
     number(QStringLiteral("font-size"), picture.face.pixelSize());
     for (const VectorShape &item : picture.shapes) {
@@ -168,6 +167,9 @@ void SvgWriter::textAttributes(const VectorText &text, std::int64_t dx, std::int
     const qreal middle =
         static_cast<qreal>(text.x + dx) + metrics.horizontalAdvance(toQString(text.text)) / 2;
     m_xml.writeAttribute(QStringLiteral("x"), QString::number(middle));
+    // Qt SVG reads a single family and lets a text's own attribute outweigh the style sheet,
+    // where the others read the list; both name the face first.
+    m_xml.writeAttribute(QStringLiteral("font-family"), m_family);
     number(QStringLiteral("y"), text.baseline + dy);
     if (text.style.contains(TFontStyle::fsItalic)) {
         m_xml.writeAttribute(QStringLiteral("font-style"), QStringLiteral("italic"));

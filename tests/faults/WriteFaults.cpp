@@ -40,7 +40,10 @@ struct Faults {
             error = std::atoi(code);
         }
         if (const char *file = std::getenv("QUORVANE_FAULT_LOG")) {
-            log = ::open(file, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+            // Not through our own open(), which would come back here.
+            using OpenAt = int (*)(int, const char *, int, ...);
+            const auto next = reinterpret_cast<OpenAt>(::dlsym(RTLD_NEXT, "openat"));
+            log = next(AT_FDCWD, file, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
         }
     }
 
@@ -72,7 +75,9 @@ struct Faults {
         const bool fail = call == failing;
         if (log >= 0) {
             const std::string line = std::string(name) + (fail ? "!\n" : "\n");
-            [[maybe_unused]] const ssize_t written = ::write(log, line.data(), line.size());
+            using Write = ssize_t (*)(int, const void *, size_t);
+            static const auto next = reinterpret_cast<Write>(::dlsym(RTLD_NEXT, "write"));
+            [[maybe_unused]] const ssize_t written = next(log, line.data(), line.size());
         }
         return fail;
     }
