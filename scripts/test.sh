@@ -24,7 +24,7 @@ quick=false
 scripts/setup.sh clang-format librsvg2-bin desktop-file-utils appstream appstream-compose \
   xvfb xauth openbox x11-utils xdotool imagemagick weston qt6-wayland qt6ct fonts-urw-base35 \
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 poppler-utils \
-  clang libclang-rt-dev valgrind dpkg-dev file debootstrap lintian help2man
+  clang libclang-rt-dev valgrind chromium inkscape librsvg2-bin dpkg-dev file debootstrap lintian help2man
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 unset BUILD_DIR
 
