@@ -136,6 +136,8 @@ private slots:
     void initTestCase();
     void renderers_data();
     void renderers();
+    void faceNamed_data();
+    void faceNamed();
 
 private:
     QProcessEnvironment environment(bool faceHidden) const;
@@ -271,6 +273,65 @@ void SvgRenderersTest::renderers()
         }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+}
+
+void SvgRenderersTest::faceNamed_data()
+{
+    QTest::addColumn<QString>("hidden");
+    QTest::addColumn<QString>("face");
+    QTest::newRow("the chart's face") << QString() << QStringLiteral("Liberation Sans Narrow");
+    QTest::newRow("a face of its measures")
+        << QStringLiteral("LiberationSansNarrow") << QStringLiteral("Nimbus Sans Narrow");
+    QTest::newRow("a condensed face") << QStringLiteral("LiberationSansNarrow NimbusSansNarrow")
+                                      << QStringLiteral("DejaVu Sans Condensed");
+}
+
+// The face the program drew in, as it says on stderr when it stands one in, is the face the
+// SVG names first, in its text and in its style sheet.
+void SvgRenderersTest::faceNamed()
+{
+    QFETCH(QString, hidden);
+    QFETCH(QString, face);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!hidden.isEmpty()) {
+        QString rejected;
+        for (const QString &file : hidden.split(QLatin1Char(' '))) {
+            rejected += QStringLiteral("<glob>*/%1*</glob>").arg(file);
+        }
+        const QString conf = m_dir.filePath(QStringLiteral("without.conf"));
+        QFile file(conf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig>\n<include "
+                                  "ignore_missing=\"no\">/etc/fonts/fonts.conf</include>\n"
+                                  "<selectfont><rejectfont>%1</rejectfont></selectfont>\n"
+                                  "</fontconfig>\n")
+                       .arg(rejected)
+                       .toUtf8());
+        file.close();
+        environment.insert(QStringLiteral("FONTCONFIG_FILE"), conf);
+    }
+    const QString svg = m_dir.filePath(QStringLiteral("named.svg"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QUORVANE_PROGRAM), {QStringLiteral("--render"), svg});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 0);
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    if (hidden.isEmpty()) {
+        QCOMPARE(said, QString());
+    } else {
+        QVERIFY2(said.contains(QStringLiteral("using \"%1\" instead").arg(face)), qPrintable(said));
+    }
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY2(text.contains(QStringLiteral("text { font-family: '%1', ").arg(face)),
+             qPrintable(text.left(900)));
+    QVERIFY(text.contains(QStringLiteral("sans-serif; font-stretch: condensed }")));
+    const QRegularExpression named(QStringLiteral("<text [^>]*font-family=\"([^\"]*)\""));
+    for (auto match = named.globalMatch(text); match.hasNext();) {
+        QCOMPARE(match.next().captured(1), face);
+    }
 }
 
 int main(int argc, char *argv[])

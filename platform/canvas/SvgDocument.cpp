@@ -3,7 +3,9 @@
 #include "LabelFont.h"
 #include "Strings.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QXmlStreamWriter>
 
@@ -16,21 +18,20 @@ constexpr std::array<const char *, 5> NarrowFaces{"Liberation Sans Narrow", "Ari
                                                   "Nimbus Sans Narrow", "Helvetica Narrow",
                                                   "DejaVu Sans Condensed"};
 
-// The face's family as people know it: a width asked of a family ("DejaVu Sans" at 75) is a
-// family of its own elsewhere ("DejaVu Sans Condensed").
+// The face's family as people know it: a width asked of a family ("DejaVu Sans" at 87) is a
+// family of its own elsewhere, named by the face's style ("DejaVu Sans Condensed").
 QString faceName(const QFont &face)
 {
     const QString family = face.family();
-    const int stretch = face.stretch();
-    if (stretch == QFont::AnyStretch || stretch >= QFont::Unstretched ||
-        family.contains(QStringLiteral("Condensed")) || family.contains(QStringLiteral("Narrow"))) {
+    if (face.stretch() == QFont::AnyStretch || face.stretch() == QFont::Unstretched) {
         return family;
     }
-    if (stretch <= QFont::ExtraCondensed) {
-        return family + QStringLiteral(" Extra Condensed");
-    }
-    return family + (stretch <= QFont::Condensed ? QStringLiteral(" Condensed")
-                                                 : QStringLiteral(" Semi Condensed"));
+    static const QRegularExpression width(
+        QStringLiteral("\\b((Ultra|Extra|Semi)[ -]?)?(Condensed|Expanded)\\b|\\bNarrow\\b"));
+    const QRegularExpressionMatch named = width.match(QFontInfo(face).styleName());
+    return named.hasMatch() && !family.contains(named.captured())
+               ? family + QLatin1Char(' ') + named.captured()
+               : family;
 }
 
 bool isNarrow(const QFont &face)
