@@ -208,10 +208,13 @@ void FileWritesTest::faults_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("error");
-    QTest::newRow("PNG, disk full") << QStringLiteral("chart.png") << ENOSPC;
-    QTest::newRow("SVG, disk full") << QStringLiteral("chart.svg") << ENOSPC;
-    QTest::newRow("PDF, disk full") << QStringLiteral("chart.pdf") << ENOSPC;
-    QTest::newRow("PNG, input/output error") << QStringLiteral("chart.png") << EIO;
+    QTest::addColumn<bool>("another");
+    QTest::newRow("PNG, disk full") << QStringLiteral("chart.png") << ENOSPC << false;
+    QTest::newRow("SVG, disk full") << QStringLiteral("chart.svg") << ENOSPC << false;
+    QTest::newRow("PDF, disk full") << QStringLiteral("chart.pdf") << ENOSPC << false;
+    QTest::newRow("PNG, input/output error") << QStringLiteral("chart.png") << EIO << false;
+    // Given back to its owner, which root alone can do.
+    QTest::newRow("PNG, another's file") << QStringLiteral("chart.png") << ENOSPC << true;
 }
 
 // Each call that writes, syncs, renames or closes in the target's folder fails in turn, one
@@ -221,6 +224,7 @@ void FileWritesTest::faults()
 {
     QFETCH(QString, name);
     QFETCH(int, error);
+    QFETCH(bool, another);
     QTemporaryDir scratch;
     const QString folder = scratch.filePath(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(folder));
@@ -241,7 +245,10 @@ void FileWritesTest::faults()
         const QString log = scratch.filePath(QStringLiteral("calls-%1").arg(call));
         environment.insert(QStringLiteral("QUORVANE_FAULT_LOG"), log);
         environment.insert(QStringLiteral("QUORVANE_FAULT_CALL"), QString::number(call));
-        return writeAll(target, old) && ::chmod(QFile::encodeName(target), OldMode) == 0
+        const QByteArray file = QFile::encodeName(target);
+        return writeAll(target, old) &&
+                       (!another || ::geteuid() != 0 || ::chown(file, 65534, 65534) == 0) &&
+                       ::chmod(file, OldMode) == 0
                    ? log
                    : QString();
     };
