@@ -7,6 +7,7 @@
 #include "ChartHitTest.h"
 #include "ExternalTools.h"
 #include "Fonts.h"
+#include "Prerequisite.h"
 #include "Strings.h"
 #include "TestSupport.h"
 #include "Unit1.h"
@@ -22,6 +23,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +31,8 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <span>
@@ -120,6 +124,18 @@ protected:
 private:
     int m_count = 0;
 };
+
+// The PDF's first page as poppler draws it at a low resolution; a null image when it cannot.
+QImage pageImage(const QString &pdf)
+{
+    const QString stem = pdf + QStringLiteral(".page");
+    QProcess poppler;
+    poppler.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
+                   QStringLiteral("-singlefile"), pdf, stem});
+    poppler.waitForFinished(60000);
+    return QImage(stem + QStringLiteral(".png"));
+}
 
 } // namespace
 
@@ -474,6 +490,30 @@ void ChartActionsTest::print()
     QCOMPARE(info->value(QStringLiteral("Title")), caption);
     const QString text = test::pdfText(path).simplified();
     QVERIFY2(text.contains(caption), qPrintable(text));
+    // The same page as the chart's PDF from the command line, as poppler draws them.
+    const QString rendered = dir.filePath(QStringLiteral("rendered.pdf"));
+    QCOMPARE(writeChart(*m_form, QFile::encodeName(rendered), ChartFormat::Pdf), QString());
+    const QImage page = pageImage(path);
+    if (page.isNull() && !test::started(test::missingTool(QStringLiteral("pdftoppm"),
+                                                          QStringLiteral("poppler-utils")))) {
+        return;
+    }
+    QVERIFY(!page.isNull());
+    const QImage same = pageImage(rendered);
+    QCOMPARE(page.size(), same.size());
+    // Alike but for the edges of a glyph: the two may place it a fraction of a dot apart.
+    QStringList apart;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor a = page.pixelColor(x, y);
+            const QColor b = same.pixelColor(x, y);
+            if (std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                          std::abs(a.blue() - b.blue())}) > 64) {
+                apart << QStringLiteral("(%1, %2)").arg(x).arg(y);
+            }
+        }
+    }
+    QVERIFY2(apart.isEmpty(), qPrintable(apart.join(QLatin1Char(' '))));
     for (const auto &names : {std::span<const std::string_view>(SignNames),
                               std::span<const std::string_view>(PlanetNames)}) {
         for (const std::string_view label : names) {

@@ -22,6 +22,7 @@
 #include <QBuffer>
 #include <QDomDocument>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPageSize>
 #include <QPainter>
@@ -31,6 +32,7 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -442,8 +444,12 @@ void VectorChartTest::savedPdf()
     QCOMPARE(info->value("Title"), toQString(CaptionRulershipChart(chart)));
     QCOMPARE(info->value("Subject"), toQString(DescribeRulershipChart(chart)));
 
-    // Words joined by single spaces, so that labels are found however the tool breaks its lines.
-    const QString words = test::pdfText(path).simplified();
+    // Words joined by single spaces, so that labels are found however the tool breaks its lines;
+    // the caption is the page's last line, below the chart.
+    QString words = test::pdfText(path).simplified();
+    const QString caption = toQString(CaptionRulershipChart(chart));
+    QVERIFY2(words.endsWith(caption), qPrintable(words));
+    words.chop(caption.size());
     for (const QString &label : allLabels()) {
         QVERIFY2(words.split(' ').count(label) == 1,
                  qPrintable(label + QStringLiteral(" not once in: ") + words));

@@ -105,7 +105,7 @@ void TChartActions::saveChartAs()
     // A suffix typed by hand says what the user wants, whatever type is chosen.
     const ChartFormat format =
         chartFormatOf(path).value_or(formatOfFilter(dialog.selectedNameFilter()));
-    const QString failure = writeChart(m_form.shownChart(), path, format);
+    const QString failure = writeChart(m_form.shownChart(), QFile::encodeName(path), format);
     if (!failure.isEmpty()) {
         QMessageBox::warning(&m_form, QStringLiteral("Save Chart As"),
                              QStringLiteral("The chart could not be saved as %1: %2")
@@ -116,10 +116,23 @@ void TChartActions::saveChartAs()
 void TChartActions::printChart()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setPageLayout(landscapePage());
     QPrintDialog dialog(&printer, &m_form);
     dialog.setWindowTitle(QStringLiteral("Print Chart"));
     if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    // A file named in the dialog is the chart's PDF on the paper chosen, written as every chart
+    // file is: whole, or not at all.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const QString path = printer.outputFileName();
+        const QString failure = writeChartDocument(
+            chartPdf(m_form.shownChart(), printer.pageLayout()), QFile::encodeName(path));
+        if (!failure.isEmpty()) {
+            QMessageBox::warning(&m_form, QStringLiteral("Print Chart"),
+                                 QStringLiteral("The chart could not be printed to %1: %2")
+                                     .arg(QDir::toNativeSeparators(path), failure));
+        }
         return;
     }
     if (!::printChart(m_form.shownChart(), printer)) {

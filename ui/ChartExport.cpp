@@ -49,12 +49,12 @@ QByteArray chartSvg(const ChartView &chart)
     return svgDocument(vectorChart(chart), caption(chart), description(chart));
 }
 
-QByteArray chartPdf(const ChartView &chart)
+QByteArray chartPdf(const ChartView &chart, const QPageLayout &page)
 {
-    return pdfDocument(vectorChart(chart), caption(chart), description(chart));
+    return pdfDocument(vectorChart(chart), caption(chart), description(chart), page);
 }
 
-QString writeChart(const ChartView &chart, const QString &path, ChartFormat format)
+QString writeChart(const ChartView &chart, const QByteArray &path, ChartFormat format)
 {
     switch (format) {
     case ChartFormat::Svg:

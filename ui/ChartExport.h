@@ -6,6 +6,7 @@
 #include "ChartFile.h"
 #include "ChartSelection.h"
 #include "ColorTable.h"
+#include "PdfDocument.h"
 #include "VectorPicture.h"
 
 #include <QByteArray>
@@ -39,10 +40,12 @@ VectorPicture vectorChart(const ChartView &chart);
 
 // The chart as an SVG document, titled with its caption and described in words.
 QByteArray chartSvg(const ChartView &chart);
-// The chart as a one-page PDF, titled with its caption, its description as the subject.
-QByteArray chartPdf(const ChartView &chart);
-// Writes the chart to `path` in `format`; gives the reason of a failure, or an empty string.
-QString writeChart(const ChartView &chart, const QString &path, ChartFormat format);
+// The chart as a one-page PDF, titled with its caption, its description as the subject: the
+// page that Print Chart gives on the same paper.
+QByteArray chartPdf(const ChartView &chart, const QPageLayout &page = landscapePage());
+// Writes the chart to the file named `path` (bytes, as given) in `format`; gives the reason of a
+// failure, or an empty string.
+QString writeChart(const ChartView &chart, const QByteArray &path, ChartFormat format);
 // Prints the chart on one page of the printer, as large as fits, with its caption below;
 // false when the printer cannot be started.
 bool printChart(const ChartView &chart, QPrinter &printer);

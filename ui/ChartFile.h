@@ -19,11 +19,17 @@ std::optional<ChartFormat> chartFormatOf(const QString &path);
 // "png", "svg" or "pdf".
 QString chartSuffix(ChartFormat format);
 
-// Each writes a temporary file beside `path` and renames it into place, so that a failed write
-// leaves no partial file, and gives the reason of a failure, or an empty string.
-QString writeChartPng(const QImage &chart, const QString &path);
+// Writes `bytes` whole to the file named `path`, bytes as given, and gives the reason of a
+// failure in the user's language (the C library's words), or an empty string. A regular file,
+// new or old, is written beside itself under a temporary name, synced and renamed into place,
+// keeping an old file's permissions and owner: a failure leaves the old file as it was and no
+// other file behind. Anything else (a device, a pipe, a terminal, /dev/stdout) is written
+// straight through; "-" is the standard output.
+QString writeFileWhole(const QByteArray &bytes, const QByteArray &path);
+// The image encoded as PNG in memory first, so that only whole files reach the disk.
+QString writeChartPng(const QImage &chart, const QByteArray &path);
 // A document already made: SVG or PDF. An empty one is a failure to make it.
-QString writeChartDocument(const QByteArray &document, const QString &path);
+QString writeChartDocument(const QByteArray &document, const QByteArray &path);
 
 // "quorvane-" and the ticked systems' names in list order, in lower case with every run of other
 // characters as one dash, "-decanates" after a decanate system, and the format's suffix:

@@ -95,9 +95,9 @@ int renderChart(const RenderRequest &request, char *programName)
                           static_cast<qreal>(request.scale),
                           ColorTable::fromPalette(QGuiApplication::palette())};
     if (!request.imagePath.empty()) {
-        const QString path = QString::fromLocal8Bit(request.imagePath.c_str());
-        const QString failure =
-            writeChart(chart, path, chartFormatOf(path).value_or(ChartFormat::Png));
+        const QByteArray path = QByteArray::fromStdString(request.imagePath);
+        const QString failure = writeChart(
+            chart, path, chartFormatOf(QString::fromLocal8Bit(path)).value_or(ChartFormat::Png));
         if (!failure.isEmpty()) {
             std::fprintf(stderr, "quorvane: cannot write '%s': %s\n", request.imagePath.c_str(),
                          failure.toLocal8Bit().constData());

@@ -9,15 +9,15 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 
+#include <clocale>
+#include <cstdint>
+#include <cstring>
+
+#include <langinfo.h>
+
 namespace {
 
 constexpr qreal MarginMillimetres = 15;
-
-QPageSize localePaper()
-{
-    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                                : QPageSize::A4);
-}
 
 // A PDF text string that holds any character: UTF-16, big-endian, with its byte order mark.
 QByteArray pdfTextString(const QString &text)
@@ -37,9 +37,54 @@ qint64 numberAfter(const QByteArray &text, const char *pattern)
     return match.hasMatch() ? match.captured(1).toLongLong() : -1;
 }
 
+// The locale named for paper by the environment, as the C library reads it.
+QByteArray paperLocaleName()
+{
+    for (const char *variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
+        const QByteArray name = qgetenv(variable);
+        if (!name.isEmpty()) {
+            return name;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
-QByteArray pdfDocument(const VectorPicture &picture, const QString &title, const QString &subject)
+QPageSize localePaper()
+{
+#ifdef __GLIBC__
+    // Set by the application at start-up; "C" when the named locale is not installed.
+    const char *installed = std::setlocale(LC_PAPER, nullptr);
+    if (installed != nullptr && std::strcmp(installed, "C") != 0 &&
+        std::strcmp(installed, "POSIX") != 0) {
+        // These items are numbers of millimetres in the pointer's place, as locale(1) reads them.
+        const auto millimetres = [](nl_item item) {
+            return static_cast<int>(reinterpret_cast<std::uintptr_t>(nl_langinfo(item)) &
+                                    0xFFFFFFFFU);
+        };
+        const QSize size(millimetres(_NL_PAPER_WIDTH), millimetres(_NL_PAPER_HEIGHT));
+        if (!size.isEmpty()) {
+            return QPageSize(QPageSize::id(size, QPageSize::Millimeter, QPageSize::FuzzyMatch));
+        }
+    }
+#endif
+    const QLocale locale(QString::fromLocal8Bit(paperLocaleName()).section(QLatin1Char('.'), 0, 0));
+    const QLocale::MeasurementSystem system =
+        paperLocaleName().isEmpty() ? QLocale().measurementSystem() : locale.measurementSystem();
+    return QPageSize(system == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
+}
+
+QPageLayout landscapePage()
+{
+    return QPageLayout(
+        localePaper(), QPageLayout::Landscape,
+        QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
+        QPageLayout::Millimeter);
+}
+
+QByteArray pdfDocument(const VectorPicture &picture, const QString &title, const QString &subject,
+                       const QPageLayout &page)
 {
     QByteArray pdf;
     {
@@ -48,15 +93,12 @@ QByteArray pdfDocument(const VectorPicture &picture, const QString &title, const
         QPdfWriter writer(&buffer);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Quorvane"));
-        writer.setPageLayout(QPageLayout(
-            localePaper(), QPageLayout::Landscape,
-            QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
-            QPageLayout::Millimeter));
+        writer.setPageLayout(page);
         QPainter painter;
         if (!painter.begin(&writer)) {
             return {};
         }
-        paintPictureOnPage(painter, QRectF(0, 0, writer.width(), writer.height()), picture, {});
+        paintPictureOnPage(painter, QRectF(0, 0, writer.width(), writer.height()), picture, title);
     }
     return withPdfSubject(pdf, subject);
 }

@@ -3,12 +3,20 @@
 #include "VectorPicture.h"
 
 #include <QByteArray>
+#include <QPageLayout>
 #include <QString>
 
-// The picture as a one-page PDF: landscape on the paper of the user's locale (Letter where
-// inches are used, A4 elsewhere), as wide as the margins allow, its title and subject in the
-// document's information. Empty when the document cannot be made.
-QByteArray pdfDocument(const VectorPicture &picture, const QString &title, const QString &subject);
+// The paper of the user's locale for paper (LC_ALL, LC_PAPER, then LANG): the C library's size
+// where that locale is installed, otherwise Letter where inches are used and A4 elsewhere.
+QPageSize localePaper();
+// A landscape page of the locale's paper with margins of 15 mm.
+QPageLayout landscapePage();
+
+// The picture as a one-page PDF: as large as fits the page within its margins, at its top,
+// with the title on one line below it, the title and subject in the document's information.
+// Empty when the document cannot be made.
+QByteArray pdfDocument(const VectorPicture &picture, const QString &title, const QString &subject,
+                       const QPageLayout &page = landscapePage());
 
 // The document with `subject` added to its information dictionary by an incremental update,
 // which leaves every byte before it as it was. Qt's PDF writer sets a title but no subject. A

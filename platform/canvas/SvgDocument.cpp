@@ -1,10 +1,64 @@
 #include "SvgDocument.h"
 
+#include "LabelFont.h"
 #include "Strings.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QXmlStreamWriter>
 
+#include <array>
+
 namespace {
+
+// Faces made to the measures of the usual narrow sans, then a condensed one of another design.
+constexpr std::array<const char *, 5> NarrowFaces{"Liberation Sans Narrow", "Arial Narrow",
+                                                  "Nimbus Sans Narrow", "Helvetica Narrow",
+                                                  "DejaVu Sans Condensed"};
+
+// The face's family as people know it: a width asked of a family ("DejaVu Sans" at 87) is a
+// family of its own elsewhere, named by the face's style ("DejaVu Sans Condensed").
+QString faceName(const QFont &face)
+{
+    const QString family = face.family();
+    if (face.stretch() == QFont::AnyStretch || face.stretch() == QFont::Unstretched) {
+        return family;
+    }
+    static const QRegularExpression width(
+        QStringLiteral("\\b((Ultra|Extra|Semi)[ -]?)?(Condensed|Expanded)\\b|\\bNarrow\\b"));
+    const QRegularExpressionMatch named = width.match(QFontInfo(face).styleName());
+    return named.hasMatch() && !family.contains(named.captured())
+               ? family + QLatin1Char(' ') + named.captured()
+               : family;
+}
+
+bool isNarrow(const QFont &face)
+{
+    const QString name = faceName(face);
+    return name.contains(QStringLiteral("Narrow")) || name.contains(QStringLiteral("Condensed"));
+}
+
+// The rule for every text: the face first, faces of its measures after it, a generic family
+// last, and its width. Browsers, librsvg and Inkscape let it outweigh the text's attribute.
+QString textRule(const QFont &face)
+{
+    QStringList families{faceName(face)};
+    if (isNarrow(face)) {
+        for (const char *narrow : NarrowFaces) {
+            if (!families.contains(QLatin1String(narrow))) {
+                families << QLatin1String(narrow);
+            }
+        }
+    }
+    QString rule = QStringLiteral("text { font-family: '%1', sans-serif")
+                       .arg(families.join(QStringLiteral("', '")));
+    if (isNarrow(face)) {
+        rule += QStringLiteral("; font-stretch: condensed");
+    }
+    return rule + QStringLiteral(" }");
+}
 
 QString colorName(std::uint32_t pixel)
 {
@@ -34,12 +88,16 @@ private:
     }
 
     QXmlStreamWriter m_xml;
+    QFont m_face;
+    QString m_family;
     int m_clips = 0;
 };
 
 void SvgWriter::write(const VectorPicture &picture, const QString &title,
                       const QString &description)
 {
+    m_face = picture.face;
+    m_family = faceName(picture.face);
     const TRect &b = picture.bounds;
     const std::int64_t width = std::int64_t{b.Right} - b.Left;
     const std::int64_t height = std::int64_t{b.Bottom} - b.Top;
@@ -56,10 +114,12 @@ void SvgWriter::write(const VectorPicture &picture, const QString &title,
     m_xml.writeTextElement(QStringLiteral("desc"), description);
     m_xml.writeTextElement(
         QStringLiteral("style"),
-        QStringLiteral(".outline { user-select: none; -webkit-user-select: none }"));
+        QStringLiteral(".outline { user-select: none; -webkit-user-select: none }\n") +
+            textRule(picture.face));
 
+    // Each label is placed by its middle, so that a wider face stays centred.
     m_xml.writeStartElement(QStringLiteral("g"));
-    m_xml.writeAttribute(QStringLiteral("font-family"), picture.face.family());
+    m_xml.writeAttribute(QStringLiteral("text-anchor"), QStringLiteral("middle"));
     number(QStringLiteral("font-size"), picture.face.pixelSize());
     for (const VectorShape &item : picture.shapes) {
         std::visit([this](const auto &s) { shape(s); }, item);
@@ -104,7 +164,13 @@ void SvgWriter::shape(const VectorLine &line)
 
 void SvgWriter::textAttributes(const VectorText &text, std::int64_t dx, std::int64_t dy)
 {
-    number(QStringLiteral("x"), text.x + dx);
+    const QFontMetricsF metrics(labelFont(m_face, m_face.pixelSize(), text.style));
+    const qreal middle =
+        static_cast<qreal>(text.x + dx) + metrics.horizontalAdvance(toQString(text.text)) / 2;
+    m_xml.writeAttribute(QStringLiteral("x"), QString::number(middle));
+    // Qt SVG reads a single family and lets a text's own attribute outweigh the style sheet,
+    // where the others read the list; both name the face first.
+    m_xml.writeAttribute(QStringLiteral("font-family"), m_family);
     number(QStringLiteral("y"), text.baseline + dy);
     if (text.style.contains(TFontStyle::fsItalic)) {
         m_xml.writeAttribute(QStringLiteral("font-style"), QStringLiteral("italic"));

@@ -1,8 +1,14 @@
 #include "SvgChart.h"
 
+#include "Fonts.h"
+#include "LabelFont.h"
+
 #include <QDomDocument>
 #include <QDomElement>
+#include <QFontMetricsF>
 #include <QRegularExpression>
+
+#include <cmath>
 
 namespace test {
 
@@ -46,6 +52,25 @@ public:
     }
 
 private:
+    // A text is placed by its middle: its left edge, where the pixel chart starts it, lies half
+    // its advance in the chart's face before that, on a whole pixel.
+    int leftEdge(const QDomElement &e, bool italic)
+    {
+        bool ok = false;
+        const double middle = e.attribute(QStringLiteral("x")).toDouble(&ok);
+        const TFontStyles style = italic ? TFontStyles(TFontStyle::fsItalic) : TFontStyles();
+        const double edge =
+            middle -
+            QFontMetricsF(labelFont(uiFont(), UiFontPixelSize, style)).horizontalAdvance(e.text()) /
+                2;
+        if (!ok || std::abs(edge - std::round(edge)) > 1e-3) {
+            m_chart.problems << QStringLiteral(
+                                    "<text x=\"%1\"> does not start \"%2\" on a whole pixel")
+                                    .arg(e.attribute(QStringLiteral("x")), e.text());
+        }
+        return static_cast<int>(std::lround(edge));
+    }
+
     // An attribute that must be a whole number of pixels.
     int whole(const QDomElement &e, const char *name)
     {
@@ -103,12 +128,10 @@ private:
 
     void text(const QDomElement &e, bool inOutline)
     {
-        SvgText t{e.text(),
-                  whole(e, "x"),
-                  whole(e, "y"),
-                  e.hasAttribute("fill") ? e.attribute("fill") : m_outlineFill,
-                  e.attribute("font-style") == QLatin1String("italic"),
-                  {}};
+        const bool italic = e.attribute("font-style") == QLatin1String("italic");
+        SvgText t{e.text(),      leftEdge(e, italic),
+                  whole(e, "y"), e.hasAttribute("fill") ? e.attribute("fill") : m_outlineFill,
+                  italic,        {}};
         if (inOutline) {
             m_outline << t;
             return;
