@@ -14,17 +14,17 @@
 
 namespace {
 
-QString caption(const TForm1 &form)
-{
-    return toQString(CaptionRulershipChart(form.shownSelection()));
-}
-
 QString description(const TForm1 &form)
 {
     return toQString(DescribeRulershipChart(form.shownSelection()));
 }
 
 } // namespace
+
+QString chartCaption(const TForm1 &form)
+{
+    return toQString(CaptionRulershipChart(form.shownSelection()));
+}
 
 VectorPicture vectorChart(const TForm1 &form)
 {
@@ -37,12 +37,12 @@ VectorPicture vectorChart(const TForm1 &form)
 
 QByteArray chartSvg(const TForm1 &form)
 {
-    return svgDocument(vectorChart(form), caption(form), description(form));
+    return svgDocument(vectorChart(form), chartCaption(form), description(form));
 }
 
 QByteArray chartPdf(const TForm1 &form)
 {
-    return pdfDocument(vectorChart(form), caption(form), description(form));
+    return pdfDocument(vectorChart(form), chartCaption(form), description(form));
 }
 
 QString writeChart(const TForm1 &form, const QString &path, ChartFormat format)
@@ -60,7 +60,7 @@ QString writeChart(const TForm1 &form, const QString &path, ChartFormat format)
 
 bool printChart(const TForm1 &form, QPrinter &printer)
 {
-    const QString title = caption(form);
+    const QString title = chartCaption(form);
     printer.setDocName(title);
     QPainter painter;
     if (!painter.begin(&printer)) {

@@ -11,6 +11,8 @@
 class QPrinter;
 class TForm1;
 
+// What the chart shows, in a line: its title in documents and print queues.
+QString chartCaption(const TForm1 &form);
 // The chart the window shows, at its size in pixels and in its face, in the colours of print:
 // white, with black outlines and text, whatever the desktop's colours are.
 VectorPicture vectorChart(const TForm1 &form);

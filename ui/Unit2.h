@@ -23,10 +23,8 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
-    void comeBackUnlessOwnerMinimized();
     // The logo at the screen's device pixel ratio.
     void fitLogo();
 
