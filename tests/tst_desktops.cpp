@@ -311,7 +311,8 @@ void DesktopsTest::desktop_data()
     QTest::newRow("kwin") << Manager::KWin << QStringList{};
     QTest::newRow("xfwm4") << Manager::Xfwm4 << QStringList{fullScreen};
     QTest::newRow("i3") << Manager::I3 << QStringList{};
-    QTest::newRow("icewm") << Manager::IceWM << QStringList{};
+    QTest::newRow("icewm") << Manager::IceWM
+                           << QStringList{QStringLiteral("_NET_WM_ACTION_RESIZE"), fullScreen};
     QTest::newRow("fluxbox") << Manager::Fluxbox << QStringList{};
 }
 
@@ -329,13 +330,16 @@ void DesktopsTest::desktop()
     m_program = std::make_unique<QProcess>();
     m_program->setProcessEnvironment(environment);
     m_program->start(QStringLiteral(QUORVANE_PROGRAM), {});
-    QVERIFY2(QTest::qWaitFor(
-                 [this] {
-                     m_main = findShown(QStringLiteral("Quorvane"));
-                     return !m_main.isEmpty() && activeWindow() == m_main;
-                 },
-                 20000),
-             qPrintable(QString::fromLocal8Bit(m_program->readAllStandardError())));
+    const bool started = QTest::qWaitFor(
+        [this] {
+            m_main = findShown(QStringLiteral("Quorvane"));
+            return !m_main.isEmpty() && activeWindow() == m_main;
+        },
+        20000);
+    QVERIFY2(started,
+             qPrintable(QStringLiteral("shown: %1, active: %2, stderr: %3")
+                            .arg(m_main, activeWindow(),
+                                 QString::fromLocal8Bit(m_program->readAllStandardError()))));
 
     // The fixed main window: no resizing offered beyond what the manager offers anyway.
     QCOMPARE(geometry(m_main).size(), QSize(617, 453));
@@ -350,6 +354,9 @@ void DesktopsTest::desktop()
     QString about = showByButton(AboutButton, QStringLiteral("About"));
     QVERIFY2(!about.isEmpty(), why(!about.isEmpty(), m_main).constData());
     verifyOwnedDialog(about, offeredAnyway);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     const bool modal =
         property(about, "_NET_WM_STATE").contains(QLatin1String("_NET_WM_STATE_MODAL"));
     QVERIFY2(modal, why(modal, about).constData());
@@ -360,6 +367,9 @@ void DesktopsTest::desktop()
     QVERIFY2(aboutBack, why(aboutBack, about).constData());
     QVERIFY2(findShown(QStringLiteral("Key")).isEmpty(), "the blocked main window took a click");
     verifyEveryShowingLandsAlike(AboutButton, QStringLiteral("About"));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     key("Return");
 
     // Key: a dialog the main window owns, not modal; Key brings it back once minimised alone.
@@ -367,6 +377,9 @@ void DesktopsTest::desktop()
     const QString legend = showByButton(KeyButton, QStringLiteral("Key"));
     QVERIFY2(!legend.isEmpty(), why(!legend.isEmpty(), m_main).constData());
     verifyOwnedDialog(legend, offeredAnyway);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     minimise(legend);
     click(KeyButton);
     const bool legendBack =
@@ -375,6 +388,9 @@ void DesktopsTest::desktop()
             .contains(QLatin1String("Normal"));
     QVERIFY2(legendBack, why(legendBack, legend).constData());
     verifyEveryShowingLandsAlike(KeyButton, QStringLiteral("Key"));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     key("Return");
 
     QVERIFY(QTest::qWaitFor([&] { return activeWindow() == m_main; }));

@@ -36,6 +36,35 @@ void TDialog::bringToFront()
     activateWindow();
 }
 
+// Shown again, a dialog goes back where it was. Window managers that take that place for their
+// frame's (i3 does, whatever the gravity) put it lower by their title bar at every showing; the
+// first move they make while placing it is undone by the same amount, once. Activation ends the
+// placing where no such move came.
+void TDialog::setVisible(bool visible)
+{
+    if (!visible && isVisible()) {
+        m_leftAt = geometry().topLeft();
+    }
+    m_settling = visible && !isVisible() && m_leftAt;
+    QDialog::setVisible(visible);
+}
+
+bool TDialog::event(QEvent *event)
+{
+    if (m_settling) {
+        if (event->type() == QEvent::Move) {
+            m_settling = false;
+            const QPoint drift = geometry().topLeft() - *m_leftAt;
+            if (!drift.isNull()) {
+                move(pos() - drift);
+            }
+        } else if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Hide) {
+            m_settling = false;
+        }
+    }
+    return QDialog::event(event);
+}
+
 void TDialog::keyPressEvent(QKeyEvent *event)
 {
     // QDialog would reject on Esc; with no cancel button there is nothing for Esc to press.

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
+
+#include <optional>
 
 class QWindow;
 
 // A dialog without a cancel button: Esc leaves it open. OK, Enter on the default button and
-// the close box still close it. Shown modally it cannot be lost: a desktop that minimises it
-// alone, or lets the user activate a window it blocks, gets it back in front with the focus.
+// the close box still close it. Shown again, it lands where it was left. Shown modally it cannot be
+// lost: a desktop that minimises it alone, or lets the user activate a window it blocks, gets it
+// back in front with the focus.
 class TDialog : public QDialog {
     Q_OBJECT
 
@@ -16,12 +20,19 @@ public:
     // Restored if minimised, raised and activated (on Wayland through the compositor's
     // activation, which the desktop may still refuse).
     void bringToFront();
+    void setVisible(bool visible) override;
 
 protected:
+    bool event(QEvent *event) override;
+
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void focusWindowChanged(const QWindow *window);
     void comeBackIfMinimisedAlone();
+
+    // Where the dialog was when it was last hidden, while it is being shown there again.
+    std::optional<QPoint> m_leftAt;
+    bool m_settling = false;
 };

@@ -59,7 +59,6 @@ bool XServer::startManager(Manager manager)
         arguments = openboxArguments();
         break;
     case Manager::Mutter:
-        // Mutter and KWin look for a session bus at start-up: each gets one of its own.
         program = QStringLiteral("mutter");
         arguments = {QStringLiteral("--x11"), QStringLiteral("--replace"),
                      QStringLiteral("--sm-disable")};
@@ -89,7 +88,8 @@ bool XServer::startManager(Manager manager)
         m_failure = program + QStringLiteral(" is not installed");
         return false;
     }
-    if (manager == Manager::Mutter || manager == Manager::KWin) {
+    // Mutter, KWin and xfwm4 (its settings daemon) need a session bus: each gets one of its own.
+    if (manager == Manager::Mutter || manager == Manager::KWin || manager == Manager::Xfwm4) {
         arguments.prepend(program);
         arguments.prepend(QStringLiteral("--"));
         program = QStringLiteral("dbus-run-session");
