@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it on a clean Debian 12 system (a minimal base with
-# nothing else) as a user would, and starts the program from there on a virtual X display: the
-# package alone must bring everything the program needs. Run as root, since the clean system is
-# a chroot. The package is left in build-package/ (or the folder in BUILD_DIR).
+# Builds the Debian package as Debian builds its own (the program alone, with the compiler and
+# linker flags dpkg-buildflags gives and no warnings as errors), checks it with lintian,
+# installs it on a clean Debian 12 system (a minimal base with nothing else) as a user would,
+# and starts the program from there on a virtual X display: the package alone must bring
+# everything the program needs. Run as root, since the clean system is a chroot. The package is
+# left in build-package/ (or the folder in BUILD_DIR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh dpkg-dev file debootstrap xvfb x11-utils
+scripts/setup.sh librsvg2-bin dpkg-dev file debootstrap xvfb x11-utils lintian help2man
 build_dir=$(realpath -m "${BUILD_DIR:-build-package}")
 
-BUILD_DIR=$build_dir scripts/build.sh -DCMAKE_BUILD_TYPE=Release
+# As debhelper's cmake build does: build type None, Debian's flags from the environment.
+eval "$(dpkg-buildflags --export=sh)"
+CXXFLAGS="$CXXFLAGS $CPPFLAGS" cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=None \
+    -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF
+cmake --build "$build_dir"
 (cd "$build_dir" && cpack >/dev/null)
 deb=$(ls "$build_dir"/quorvane_*.deb)
+# Errors and warnings both fail; lintian's info and pedantic tags are shown, not counted.
+lintian --fail-on error,warning --info "$deb"
 echo "package:        $(basename "$deb"), $(stat -c %s "$deb") bytes"
 echo "depends:        $(dpkg-deb -f "$deb" Depends)"
 echo "installed size: $(dpkg-deb -f "$deb" Installed-Size) KiB"

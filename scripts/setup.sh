@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and running need, plus any named on the command
-# line; does nothing (and needs no network) when all are present.
+# Installs the Debian packages that building and running the program need, plus any named on
+# the command line; does nothing (and needs no network) when all are present. Waits for another
+# installation that holds dpkg's lock rather than failing.
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libfontconfig-dev
   fonts-liberation
-  librsvg2-bin
   "$@"
 )
 
@@ -22,5 +22,7 @@ done
 echo "Installing: ${missing[*]}"
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-"${sudo[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+lock=(-o DPkg::Lock::Timeout=1200)
+"${sudo[@]}" apt-get "${lock[@]}" update -q
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${lock[@]}" install -y -q \
+  --no-install-recommends "${missing[@]}"

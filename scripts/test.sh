@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test, with no display needed; then builds and runs them all
-# again with AddressSanitizer and UndefinedBehaviorSanitizer (the sanitize preset, in
-# build-asan), fuzzes the drawing for FUZZ_SECONDS (60 by default) and runs a session under
-# valgrind's memcheck. With --quick it stops after the normal tests.
+# Sets up, builds and runs every test, with no display needed: the formatting check, the normal
+# build and all its tests; then, side by side, the tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-asan), the drawing fuzzer for FUZZ_SECONDS (60 by default)
+# and valgrind's memcheck of a session, and the packagers' builds with the Debian package tried
+# on a clean system. Each part's output goes to build-logs/; a failed part's log is shown.
+#   scripts/test.sh           everything (what CI runs)
+#   scripts/test.sh --quick   the formatting check and the unit and window tiers only
+# A test that cannot start what it needs (a server, a window manager, a tool) fails when CI is
+# set and is counted as skipped otherwise; the closing line counts passes, failures and skips.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+quick=false
+[ "${1:-}" = --quick ] && quick=true
+
 # The desktop entry, metainfo and install checks run Debian's own validators; the link tests
 # need a virtual X server; the window-manager and command-line tests start openbox on it and
 # read and drive it with x11-utils, xdotool and imagemagick's import; the desktop matrix starts
@@ -13,20 +21,94 @@ cd "$(dirname "$0")/.."
 # weston with Qt's Wayland plugin; the palette and font tests need qt6ct (its colour schemes,
 # its platform theme) and a narrow face besides Liberation; the screen-reader test a session
 # bus, the AT-SPI bus and its Python client; the vector chart's PDF and print-out are read back
-# with poppler's tools; the fuzzer needs clang and its runtime.
-scripts/setup.sh desktop-file-utils appstream appstream-compose xvfb xauth \
-  openbox x11-utils xdotool imagemagick weston qt6-wayland qt6ct fonts-urw-base35 \
+# with poppler's tools; the fuzzer needs clang and its runtime; the package, lintian, help2man
+# and debootstrap.
+scripts/setup.sh clang-format librsvg2-bin desktop-file-utils appstream appstream-compose \
+  xvfb xauth openbox x11-utils xdotool imagemagick weston qt6-wayland qt6ct fonts-urw-base35 \
   mutter kwin-x11 kwin-style-breeze kwin-wayland xfwm4 i3-wm icewm fluxbox xclip \
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 poppler-utils \
-  clang libclang-rt-dev valgrind
+  clang libclang-rt-dev valgrind dpkg-dev file debootstrap lintian help2man
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 unset BUILD_DIR
-scripts/build.sh
-ctest --preset default
-[ "${1:-}" = --quick ] && exit 0
 
-PRESET=sanitize scripts/build.sh
-ctest --preset sanitize
+logs=build-logs
+rm -rf "$logs"
+mkdir -p "$logs"
+started=$(date +%s)
 
-scripts/fuzz.sh
-scripts/memcheck.sh
+# Runs one part with its output in its log; records its time and whether it passed.
+part() {
+    local name=$1
+    shift
+    local begun
+    begun=$(date +%s)
+    if "$@" >"$logs/$name.log" 2>&1; then
+        echo "$name passed $(($(date +%s) - begun))" >>"$logs/parts"
+    else
+        echo "$name FAILED $(($(date +%s) - begun))" >>"$logs/parts"
+        return 1
+    fi
+}
+
+# CTest with a JUnit report, from which the closing line counts.
+tests() {
+    local preset=$1
+    shift
+    ctest --preset "$preset" --output-junit "$PWD/$logs/junit-$preset.xml" "$@"
+}
+
+part format scripts/format.sh || true
+part build scripts/build.sh || true
+if grep -q '^build passed' "$logs/parts"; then
+    if $quick; then
+        part tests tests default -L 'unit|window' || true
+    else
+        part tests tests default || true
+    fi
+fi
+
+if ! $quick && grep -q '^build passed' "$logs/parts"; then
+    # Independent parts side by side: the sanitizer build and its tests; the fuzzer, then
+    # memcheck; the packagers' builds and the package.
+    (part sanitize-build env PRESET=sanitize scripts/build.sh &&
+        part sanitize-tests tests sanitize) &
+    (part fuzz scripts/fuzz.sh || true
+        part memcheck scripts/memcheck.sh) &
+    (part release-builds scripts/release-builds.sh || true
+        part package scripts/package.sh) &
+    wait
+fi
+
+# What each part took, its failures' logs, and one closing line over every test run.
+echo
+failed=0
+while read -r name status seconds; do
+    printf '%-16s %-7s %4d s\n' "$name" "$status" "$seconds"
+    [ "$status" = passed ] || failed=1
+done <"$logs/parts"
+for log in "$logs"/*.log; do
+    name=$(basename "$log" .log)
+    if grep -q "^$name FAILED" "$logs/parts"; then
+        echo
+        echo "==== $name (last 150 lines of $log)"
+        tail -n 150 "$log"
+    fi
+done
+grep -h '^fuzz_drawing:\|^memcheck ' "$logs"/fuzz.log "$logs"/memcheck.log 2>/dev/null || true
+echo "whole run: $(($(date +%s) - started)) s"
+python3 - "$logs" <<'EOF'
+import glob, sys
+import xml.etree.ElementTree as ET
+passed = failed = skipped = 0
+for report in glob.glob(sys.argv[1] + "/junit-*.xml"):
+    for case in ET.parse(report).getroot().iter("testcase"):
+        status = case.get("status")
+        if status == "run":
+            passed += 1
+        elif status in ("notrun", "disabled") or case.find("skipped") is not None:
+            skipped += 1
+        else:
+            failed += 1
+print(f"{passed} passed, {failed} failed, {skipped} skipped")
+EOF
+exit $failed

@@ -101,6 +101,24 @@ void typeName(QFileDialog &dialog, const QString &path)
     static_cast<QDialog &>(dialog).accept();
 }
 
+// Counts the tooltip requests that reach a widget. Installed last, it sees each one just before
+// the program's own handler, so once the count moves the handler has had its turn.
+class ToolTipRequests : public QObject {
+public:
+    explicit ToolTipRequests(QWidget &widget) { widget.installEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        m_count += event->type() == QEvent::ToolTip;
+        return false;
+    }
+
+private:
+    int m_count = 0;
+};
+
 } // namespace
 
 class ChartActionsTest : public QObject {
@@ -200,11 +218,15 @@ void ChartActionsTest::hover()
 
     test::perform(*m_form, clicks);
     QSignalSpy redraws(m_form->Image1, &TImage::canvasRequested);
+    // The last row's tooltip fades out on a timer of Qt's; each row starts with none shown.
+    QTRY_VERIFY(!QToolTip::isVisible());
+    ToolTipRequests requests(*m_form->Image1);
     QWindow *window = m_form->windowHandle();
     QTest::mouseMove(window, inWindow(at) + QPoint(12, 0));
     QTest::mouseMove(window, inWindow(at));
     if (tip.isEmpty()) {
-        QTest::qWait(1500);
+        // Qt asks for the tooltip once the pointer has rested; the answer is then known.
+        QVERIFY(QTest::qWaitFor([&] { return requests.count() > 0; }, 5000));
         QVERIFY2(!QToolTip::isVisible(), qPrintable(QToolTip::text()));
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 5000);

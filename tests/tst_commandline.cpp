@@ -6,16 +6,38 @@
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <tuple>
-#include <utility>
 
 namespace {
 
-enum class Window { None, Opens };
+// Whether a window is to open; Pictured also takes its picture once the chart is on screen.
+enum class Window { None, Opens, Pictured };
+
+// Where the chart sits in the main window.
+const QRect ChartInWindow(5, 5, 607, 248);
+
+// The same pixels, whatever colour space each PNG declares (QImage's == compares that too).
+bool samePixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    const QImage left = a.convertToFormat(QImage::Format_RGB32);
+    const QImage right = b.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < left.height(); ++y) {
+        if (std::memcmp(left.constScanLine(y), right.constScanLine(y),
+                        std::size_t(left.bytesPerLine())) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
 
 struct Run {
     QByteArray out;
@@ -42,8 +64,11 @@ private slots:
 private:
     Run run(const QStringList &arguments, const QStringList &variables, Window window) const;
     QString shownWindow() const;
+    QImage picture(const QString &window) const;
 
     std::optional<test::XServer> m_server;
+    // The start-up chart as --render draws it.
+    QImage m_chart;
 };
 
 void CommandLineTest::initTestCase()
@@ -57,6 +82,23 @@ void CommandLineTest::initTestCase()
     if (!test::started(m_server->failure())) {
         return;
     }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.png"));
+    QCOMPARE(
+        QProcess::execute(QStringLiteral(QUORVANE_PROGRAM), {QStringLiteral("--render"), path}), 0);
+    m_chart = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!m_chart.isNull());
+}
+
+QImage CommandLineTest::picture(const QString &window) const
+{
+    QProcess import;
+    import.setProcessEnvironment(m_server->environment());
+    import.start(QStringLiteral("import"),
+                 {QStringLiteral("-window"), window, QStringLiteral("png:-")});
+    import.waitForFinished(20000);
+    return QImage::fromData(import.readAllStandardOutput(), "PNG")
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QString CommandLineTest::shownWindow() const
@@ -90,25 +132,17 @@ Run CommandLineTest::run(const QStringList &arguments, const QStringList &variab
         },
         20000);
     Run result;
-    if (!shown.isEmpty() && window == Window::Opens) {
-        const auto takePicture = [&] {
-            QProcess picture;
-            picture.setProcessEnvironment(environment);
-            picture.start(QStringLiteral("import"),
-                          {QStringLiteral("-window"), shown, QStringLiteral("png:-")});
-            picture.waitForFinished(20000);
-            return QImage::fromData(picture.readAllStandardOutput(), "PNG");
-        };
-        // A window is mapped before it has painted everything; on a slow machine the first
-        // picture can catch it half drawn, so the picture counts once it no longer changes.
-        result.shown = takePicture();
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            QTest::qWait(250);
-            QImage again = takePicture();
-            if (again == result.shown) {
-                break;
-            }
-            result.shown = std::move(again);
+    if (!shown.isEmpty() && window != Window::None) {
+        if (window == Window::Pictured) {
+            // A window is mapped before its first frame reaches the screen; that frame, painted
+            // and flushed at once, is there when the chart is. A window that never shows the
+            // chart in its place is kept as it was last seen, for the comparison to fail on.
+            std::ignore = QTest::qWaitFor(
+                [&] {
+                    result.shown = picture(shown);
+                    return samePixels(result.shown.copy(ChartInWindow), m_chart);
+                },
+                20000);
         }
         m_server->run(QStringLiteral("xdotool"),
                       {QStringLiteral("windowfocus"), QStringLiteral("--sync"), shown,
@@ -123,7 +157,7 @@ Run CommandLineTest::run(const QStringList &arguments, const QStringList &variab
     result.out = process.readAllStandardOutput();
     result.errorLines = QString::fromLocal8Bit(process.readAllStandardError())
                             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (shown.isEmpty() && window == Window::Opens) {
+    if (shown.isEmpty() && window != Window::None) {
         result.errorLines << QStringLiteral("(no window showed)");
     }
     if (!shown.isEmpty() && window == Window::None) {
@@ -227,11 +261,12 @@ void CommandLineTest::layoutIsNeverMirrored()
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, variables);
 
-    const Run plain = run({}, {QStringLiteral("LANG=C.UTF-8")}, Window::Opens);
-    const Run other = run(arguments, variables, Window::Opens);
-    QVERIFY(!plain.shown.isNull());
+    const Run plain = run({}, {QStringLiteral("LANG=C.UTF-8")}, Window::Pictured);
+    const Run other = run(arguments, variables, Window::Pictured);
+    QVERIFY2(samePixels(plain.shown.copy(ChartInWindow), m_chart),
+             "the window never showed the chart in its place");
     QCOMPARE(other.shown.size(), plain.shown.size());
-    QVERIFY2(other.shown == plain.shown, "the window is drawn differently");
+    QVERIFY2(samePixels(other.shown, plain.shown), "the window is drawn differently");
     QCOMPARE(other.exitCode, 0);
 }
 

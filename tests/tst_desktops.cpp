@@ -2,6 +2,7 @@
 // with that window manager, drives the program with real pointer and key input (XTest, through
 // xdotool) and judges by what the window manager reports: window type, frame, allowed actions,
 // transient-for, map and window state, the active window, where the frame landed.
+#include "Patience.h"
 #include "Prerequisite.h"
 #include "XServer.h"
 
@@ -29,6 +30,12 @@ QString windowId(const QString &text)
     const QString hex =
         QRegularExpression(QStringLiteral("# 0x([0-9a-f]+)")).match(text).captured(1);
     return hex.isEmpty() ? QString() : QString::number(hex.toULongLong(nullptr, 16));
+}
+
+// Waits for an event from another process, patiently: a loaded machine is slow.
+template <typename Condition> [[nodiscard]] bool waitFor(Condition condition)
+{
+    return QTest::qWaitFor(condition, test::Patience);
 }
 
 QString sizeActions()
@@ -220,7 +227,7 @@ QString DesktopsTest::showByButton(QPoint button, const QString &title) const
 {
     click(button);
     QString window;
-    const bool shown = QTest::qWaitFor([&] {
+    const bool shown = waitFor([&] {
         window = findShown(title);
         return !window.isEmpty() && activeWindow() == window;
     });
@@ -234,7 +241,7 @@ void DesktopsTest::minimise(const QString &window) const
     x(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), window});
     if (QTest::qWaitFor([&] { return !viewable(window); }, 2000) && !viewable(m_main)) {
         x(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), m_main});
-        QVERIFY(QTest::qWaitFor([&] { return viewable(m_main); }));
+        QVERIFY(waitFor([&] { return viewable(m_main); }));
     }
 }
 
@@ -279,11 +286,11 @@ void DesktopsTest::verifyEveryShowingLandsAlike(QPoint button, const QString &ti
             x(QStringLiteral("xdotool"),
               {QStringLiteral("windowmove"), window, QString::number(first.x() - 60),
                QString::number(first.y() + 40)});
-            QVERIFY(QTest::qWaitFor([&] { return frame(window).topLeft() != first.topLeft(); }));
+            QVERIFY(waitFor([&] { return frame(window).topLeft() != first.topLeft(); }));
             first = frame(window);
         }
         key("Return");
-        QVERIFY2(QTest::qWaitFor([&] { return !viewable(window); }), qPrintable(title));
+        QVERIFY2(waitFor([&] { return !viewable(window); }), qPrintable(title));
         window = showByButton(button, title);
         QVERIFY2(!window.isEmpty(), qPrintable(title));
         const QRect now = frame(window);
@@ -335,12 +342,10 @@ void DesktopsTest::desktop()
     m_program = std::make_unique<QProcess>();
     m_program->setProcessEnvironment(environment);
     m_program->start(QStringLiteral(QUORVANE_PROGRAM), {});
-    const bool started = QTest::qWaitFor(
-        [this] {
-            m_main = findShown(QStringLiteral("Quorvane"));
-            return !m_main.isEmpty() && activeWindow() == m_main;
-        },
-        20000);
+    const bool started = waitFor([this] {
+        m_main = findShown(QStringLiteral("Quorvane"));
+        return !m_main.isEmpty() && activeWindow() == m_main;
+    });
     QVERIFY2(started,
              qPrintable(QStringLiteral("shown: %1, active: %2, stderr: %3")
                             .arg(m_main, activeWindow(),
@@ -367,8 +372,8 @@ void DesktopsTest::desktop()
     QVERIFY2(modal, why(modal, about).constData());
     minimise(about);
     click(KeyButton);
-    const bool aboutBack = QTest::qWaitFor(
-        [&] { return viewable(about) && (activeWindow() == about || !modalTakesFocus); });
+    const bool aboutBack =
+        waitFor([&] { return viewable(about) && (activeWindow() == about || !modalTakesFocus); });
     QVERIFY2(aboutBack, why(aboutBack, about).constData());
     QVERIFY2(findShown(QStringLiteral("Key")).isEmpty(), "the blocked main window took a click");
     if (!modalTakesFocus) {
@@ -381,7 +386,7 @@ void DesktopsTest::desktop()
     key("Return");
 
     // Key: a dialog the main window owns, not modal; Key brings it back once minimised alone.
-    QVERIFY(QTest::qWaitFor([&] { return activeWindow() == m_main; }));
+    QVERIFY(waitFor([&] { return activeWindow() == m_main; }));
     const QString legend = showByButton(KeyButton, QStringLiteral("Key"));
     QVERIFY2(!legend.isEmpty(), why(!legend.isEmpty(), m_main).constData());
     verifyOwnedDialog(legend, offeredAnyway);
@@ -391,7 +396,7 @@ void DesktopsTest::desktop()
     minimise(legend);
     click(KeyButton);
     const bool legendBack =
-        QTest::qWaitFor([&] { return viewable(legend) && activeWindow() == legend; }) &&
+        waitFor([&] { return viewable(legend) && activeWindow() == legend; }) &&
         x(QStringLiteral("xprop"), {QStringLiteral("-id"), legend, QStringLiteral("WM_STATE")})
             .contains(QLatin1String("Normal"));
     QVERIFY2(legendBack, why(legendBack, legend).constData());
@@ -401,7 +406,7 @@ void DesktopsTest::desktop()
     }
     key("Return");
 
-    QVERIFY(QTest::qWaitFor([&] { return activeWindow() == m_main; }));
+    QVERIFY(waitFor([&] { return activeWindow() == m_main; }));
     key("alt+x");
     QVERIFY(m_program->waitForFinished(10000));
     QCOMPARE(m_program->exitStatus(), QProcess::NormalExit);

@@ -29,6 +29,21 @@ XServer::XServer(QSize screen, Manager manager)
         return;
     }
     m_display = QLatin1Char(':') + QString::fromLatin1(m_server->readLine().trimmed());
+    // Ready by its own word; a client's round trip proves that it is this server that answers.
+    const bool answers = QTest::qWaitFor(
+        [this] {
+            return m_server->state() == QProcess::NotRunning ||
+                   !run(QStringLiteral("xprop"),
+                        {QStringLiteral("-root"), QStringLiteral("-len"), QStringLiteral("0")})
+                        .isEmpty();
+        },
+        20000);
+    if (!answers || m_server->state() == QProcess::NotRunning) {
+        m_failure = QStringLiteral("Xvfb on %1 does not answer: ").arg(m_display) +
+                    QString::fromLocal8Bit(m_server->readAllStandardError());
+        m_display.clear();
+        return;
+    }
     if (manager != Manager::None && !startManager(manager)) {
         m_display.clear();
     }

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Runs the normal suite FLAKE_RUNS times (20 by default) on a loaded machine, with stress-ng on
+# every core and other X servers holding the low display numbers, and prints how often each test
+# failed; exits 1 if any did. FLAKE_LABELS limits it to tiers (e.g. 'window|desktop'). Uses the
+# default build in build/, built first; the logs stay in build-logs/flake/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh stress-ng xvfb
+scripts/build.sh >/dev/null
+runs=${FLAKE_RUNS:-20}
+logs=build-logs/flake
+rm -rf "$logs"
+mkdir -p "$logs"
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+
+others=()
+finish() {
+    [ ${#others[@]} -eq 0 ] || kill "${others[@]}" 2>/dev/null || true
+}
+trap finish EXIT
+# A desktop with sessions of its own: servers on :0 to :3 unless something holds them already.
+for number in 0 1 2 3; do
+    if [ ! -e "/tmp/.X$number-lock" ]; then
+        Xvfb ":$number" -nolisten tcp >/dev/null 2>&1 &
+        others+=($!)
+    fi
+done
+stress-ng --cpu "$(nproc)" --timeout 0 --quiet &
+others+=($!)
+
+for run in $(seq "$runs"); do
+    begun=$(date +%s)
+    ctest --preset default ${FLAKE_LABELS:+-L "$FLAKE_LABELS"} \
+        --output-junit "$PWD/$logs/run-$run.xml" >"$logs/run-$run.log" 2>&1 || true
+    echo "run $run of $runs: $(grep -o '[0-9]* tests failed out of [0-9]*' "$logs/run-$run.log" ||
+        echo 'no result'), $(($(date +%s) - begun)) s"
+done
+
+python3 - "$logs" "$runs" <<'PY'
+import collections, glob, sys
+import xml.etree.ElementTree as ET
+logs, runs = sys.argv[1], int(sys.argv[2])
+failures = collections.Counter()
+skips = collections.Counter()
+for report in glob.glob(logs + "/run-*.xml"):
+    for case in ET.parse(report).getroot().iter("testcase"):
+        status = case.get("status")
+        if status in ("notrun", "disabled") or case.find("skipped") is not None:
+            skips[case.get("name")] += 1
+        elif status != "run":
+            failures[case.get("name")] += 1
+for name, count in sorted(failures.items()):
+    print(f"{name}: failed {count} of {runs} runs")
+for name, count in sorted(skips.items()):
+    print(f"{name}: skipped {count} of {runs} runs")
+print(f"flake check: {sum(failures.values())} failures in {runs} loaded runs")
+sys.exit(1 if failures else 0)
+PY
