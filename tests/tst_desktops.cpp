@@ -23,6 +23,8 @@ const QSize Screen(1024, 768);
 // Where the main window's buttons are, from its top-left corner.
 const QPoint KeyButton(566, 349);
 const QPoint AboutButton(566, 275);
+// Left of where the centred legend covers the chart.
+const QPoint Chart(60, 120);
 
 // The window that xprop names ("window id # 0x400006"), as xdotool writes it: in decimal.
 QString windowId(const QString &text)
@@ -342,14 +344,15 @@ void DesktopsTest::desktop()
     m_program = std::make_unique<QProcess>();
     m_program->setProcessEnvironment(environment);
     m_program->start(QStringLiteral(QUORVANE_PROGRAM), {});
-    const bool started = waitFor([this] {
+    const bool shown = waitFor([this] {
         m_main = findShown(QStringLiteral("Quorvane"));
-        return !m_main.isEmpty() && activeWindow() == m_main;
+        return !m_main.isEmpty();
     });
-    QVERIFY2(started,
-             qPrintable(QStringLiteral("shown: %1, active: %2, stderr: %3")
-                            .arg(m_main, activeWindow(),
-                                 QString::fromLocal8Bit(m_program->readAllStandardError()))));
+    QVERIFY2(shown, qPrintable(QString::fromLocal8Bit(m_program->readAllStandardError())));
+    // Not every manager focuses a new window (xfwm4 and fluxbox may not): the user clicks it.
+    click(Chart);
+    const bool active = waitFor([this] { return activeWindow() == m_main; });
+    QVERIFY2(active, why(active, m_main).constData());
 
     // The fixed main window: no resizing offered beyond what the manager offers anyway.
     QCOMPARE(geometry(m_main).size(), QSize(617, 453));
