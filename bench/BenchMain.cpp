@@ -41,6 +41,7 @@ int main(int argc, char *argv[])
     const std::filesystem::path programs =
         std::filesystem::read_symlink("/proc/self/exe").parent_path();
     registerStartUpBenchmark(rows, programs);
+    registerRenderBenchmark(rows, programs);
 
     QApplication application(count, arguments.data());
     // The programs whose start-up is measured get the plain platform, one screen at ratio 1.

@@ -8,7 +8,7 @@
 #include <vector>
 
 // What a row shows and which goal it is held to.
-enum class RowKind { Floor, Redraw, Latency, StartUp, HoverHitTest, HoverWords };
+enum class RowKind { Floor, Redraw, Latency, StartUp, Render, HoverHitTest, HoverWords };
 
 struct TableRow {
     std::string benchmark; // the name it is registered under
@@ -41,3 +41,5 @@ void registerLatencyBenchmarks(std::vector<TableRow> &rows);
 // On Form1's chart as it was last drawn.
 void registerHoverBenchmarks(std::vector<TableRow> &rows);
 void registerStartUpBenchmark(std::vector<TableRow> &rows, const std::filesystem::path &programs);
+// The program's --render, and the minimal render found in `programs`.
+void registerRenderBenchmark(std::vector<TableRow> &rows, const std::filesystem::path &programs);

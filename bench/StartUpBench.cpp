@@ -5,72 +5,23 @@
 // takes the medians.
 #include "Benchmarks.h"
 #include "Median.h"
+#include "ProcessCost.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
-#include <chrono>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 
 constexpr int Runs = 21;
 
-struct ProcessCost {
-    double wallMs = 0;
-    double peakRssMb = 0;
-};
-
-// Starts the program, reads the peak memory it reports on stdout and waits for it; nothing
-// when it could not be started, did not report, or did not exit with status 0.
 std::optional<ProcessCost> runOnce(const std::filesystem::path &program, const char *argument)
 {
-    int output[2];
-    if (pipe(output) != 0) {
-        return std::nullopt;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    posix_spawn_file_actions_addclose(&actions, output[1]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::string path = program.string();
-    std::string extra = argument ? argument : "";
-    char *argv[] = {path.data(), argument ? extra.data() : nullptr, nullptr};
-
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(output[1]);
-    std::string report;
-    char buffer[256];
-    for (ssize_t got; spawned == 0 && (got = read(output[0], buffer, sizeof buffer)) > 0;) {
-        report.append(buffer, static_cast<std::size_t>(got));
-    }
-    close(output[0]);
-    int status = 0;
-    if (spawned != 0 || waitpid(pid, &status, 0) != pid) {
-        return std::nullopt;
-    }
-    const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
-    const std::size_t peak = report.find("VmHWM:");
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || peak == std::string::npos) {
-        return std::nullopt;
-    }
-    const double peakKb = std::strtod(report.c_str() + peak + 6, nullptr);
-    return ProcessCost{wall.count(), peakKb / 1024.0};
+    return runProcess(program,
+                      argument ? std::vector<std::string>{argument} : std::vector<std::string>{});
 }
 
 // The programs raced, each run once per iteration, one after the other.

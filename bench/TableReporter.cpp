@@ -9,6 +9,7 @@ constexpr double RedrawGoal = 3.0;       // times the floor
 constexpr double LatencyGoalUs = 1000.0; // toggle to paint
 constexpr double StartUpTimeGoal = 1.15; // times the minimal window
 constexpr double StartUpMemoryGoal = 1.10;
+constexpr double RenderGoal = 1.15; // wall time and peak memory, times the minimal render
 
 std::string format(const char *pattern, double value)
 {
@@ -115,6 +116,23 @@ bool TableReporter::print(const std::vector<TableRow> &rows, std::ostream &out) 
                             format("%.2f", allocations), words ? "for comparison" : "0 allocations",
                             words ? "" : verdict(met)});
             allMet = allMet && met;
+            break;
+        }
+        case RowKind::Render: {
+            const double ms = counter(run, ProgramMsCounter);
+            const double minimalMs = counter(run, MinimalMsCounter);
+            const double rss = counter(run, ProgramRssCounter);
+            const double minimalRss = counter(run, MinimalRssCounter);
+            const bool timeMet = ms <= RenderGoal * minimalMs;
+            const bool memoryMet = rss <= RenderGoal * minimalRss;
+            const std::string goal = format("<= %.2f x minimal", RenderGoal);
+            printLine(out, {row.label + ", wall time (median)", format("%.1f ms", ms),
+                            format("%.1f ms minimal render", minimalMs),
+                            format("%.2f", ms / minimalMs), "", goal, verdict(timeMet)});
+            printLine(out, {row.label + ", peak RSS (median)", format("%.1f MB", rss),
+                            format("%.1f MB minimal render", minimalRss),
+                            format("%.2f", rss / minimalRss), "", goal, verdict(memoryMet)});
+            allMet = allMet && timeMet && memoryMet;
             break;
         }
         case RowKind::StartUp: {

@@ -1,25 +1,14 @@
 #include "ChartDescription.h"
 
 #include "Drawing.h"
+#include "WordList.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
 
 namespace {
-
-// "a", "a and b", "a, b and c".
-std::string joinList(const std::vector<std::string> &items)
-{
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) {
-            text += i + 1 == items.size() ? " and " : ", ";
-        }
-        text += items[i];
-    }
-    return text;
-}
 
 // "ray 4", "rays 1 and 7".
 std::string rayList(TRaySet rays)
@@ -30,12 +19,12 @@ std::string rayList(TRaySet rays)
             numbers.push_back(std::to_string(i + 1));
         }
     }
-    return (numbers.size() == 1 ? "ray " : "rays ") + joinList(numbers);
+    return (numbers.size() == 1 ? "ray " : "rays ") + JoinWords(numbers);
 }
 
 std::string sentence(std::string_view subject, const std::vector<std::string> &items)
 {
-    return std::string(subject) + ": " + joinList(items) + ". ";
+    return std::string(subject) + ": " + JoinWords(items) + ". ";
 }
 
 // Boxes, and the signs of a decanate system, are told apart by semicolons, since each one's
@@ -62,7 +51,7 @@ std::string tickedNames(const std::array<bool, N> &ticked, const Names &names)
     if (chosen.size() == N) {
         return "all";
     }
-    return chosen.empty() ? "none" : joinList(chosen);
+    return chosen.empty() ? "none" : JoinWords(chosen);
 }
 
 } // namespace
@@ -77,7 +66,7 @@ std::string CaptionRulershipChart(const ChartSelection &selection)
     }
     std::vector<std::string> systems;
     if (!rulerships.empty()) {
-        systems.push_back(joinList(rulerships) + " rulerships");
+        systems.push_back(JoinWords(rulerships) + " rulerships");
     }
     for (std::size_t d = 0; d < DecanateSystemCount; ++d) {
         if (selection.DecanateSystemSelected.at(d)) {
@@ -90,6 +79,43 @@ std::string CaptionRulershipChart(const ChartSelection &selection)
     }
     return caption + " — signs: " + tickedNames(selection.SignSelected, SignNames) +
            "; planets: " + tickedNames(selection.PlanetSelected, PlanetNames);
+}
+
+std::string SummarizeRulershipChart(const ChartSelection &selection)
+{
+    std::size_t lineCount = 0;
+    std::array<bool, SignCount> signTookPart{};
+    std::array<bool, PlanetCount> planetTookPart{};
+    ForEachChartLine(selection, [&](const ChartLine &line) {
+        ++lineCount;
+        signTookPart.at(line.sign) = true;
+        planetTookPart.at(line.planet) = true;
+    });
+    if (lineCount == 0) {
+        return "No lines are drawn.";
+    }
+    std::vector<std::string> rulerships;
+    for (std::size_t r = 0; r < RulershipSystemCount; ++r) {
+        if (selection.RulershipSelected.at(r)) {
+            rulerships.emplace_back(RulershipSystemNames.at(r));
+        }
+    }
+    std::vector<std::string> systems;
+    if (!rulerships.empty()) {
+        systems.push_back(joinList(rulerships) + " Rulerships");
+    }
+    for (std::size_t d = 0; d < DecanateSystemCount; ++d) {
+        if (selection.DecanateSystemSelected.at(d)) {
+            systems.push_back(std::string(DecanateSystemNames.at(d)) + " decanates");
+        }
+    }
+    const auto count = [](const auto &tookPart, const char *noun) {
+        const auto n = std::count(tookPart.begin(), tookPart.end(), true);
+        return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+    };
+    return std::to_string(lineCount) + (lineCount == 1 ? " line of " : " lines of ") +
+           joinList(systems) + (lineCount == 1 ? " joins " : " join ") +
+           count(signTookPart, "sign") + " to " + count(planetTookPart, "planet") + ".";
 }
 
 std::string DescribeRulershipChart(const ChartSelection &selection)
@@ -134,7 +160,7 @@ std::string DescribeRulershipChart(const ChartSelection &selection)
                 }
             }
             if (!decanates.empty()) {
-                signs.push_back(std::string(SignFullNames.at(s)) + ", " + joinList(decanates));
+                signs.push_back(std::string(SignFullNames.at(s)) + ", " + JoinWords(decanates));
             }
         }
         if (!signs.empty()) {
@@ -160,7 +186,7 @@ std::string DescribeRulershipChart(const ChartSelection &selection)
             stripedPlanets.push_back(std::string(PlanetNames.at(p)) + " with " +
                                      rayList(static_cast<TRaySet>(1U << PlanetRay.at(p))));
         }
-        if ((NonSacredPlanets >> p) & 1U) {
+        if (IsNonSacred(p)) {
             nonSacred.push_back(std::string(PlanetNames.at(p)));
         }
     }

@@ -1,13 +1,12 @@
 #include "ChartHitTest.h"
 
 #include "ColorWords.h"
+#include "WordList.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr std::array<std::string_view, DecanateCount> DecanateOrdinals{"1st", "2nd", "3rd"};
 
 bool inside(const ChartLayout &layout, std::int32_t top, std::int32_t index, double x, double y)
 {
@@ -42,9 +41,7 @@ std::string rayWords(TRaySet rays)
         if (((rays >> i) & 1U) == 0) {
             continue;
         }
-        if (said > 0) {
-            text += said + 1 == count ? " and " : ", ";
-        }
+        text += ListSeparator(said, count);
         text += std::to_string(i + 1) + " (" + std::string(colorWords(RayColors.at(i))) + ")";
         ++said;
     }
@@ -63,7 +60,7 @@ std::string boxWords(const ChartHit &hit, const ChartSelection &selection)
         sign ? std::string(SignFullNames.at(index)) + " — " + rayWords(SignRays.at(index))
              : std::string(PlanetNames.at(index)) + " — " +
                    rayWords(static_cast<TRaySet>(1U << PlanetRay.at(index)));
-    if (!sign && ((NonSacredPlanets >> index) & 1U) != 0) {
+    if (!sign && IsNonSacred(index)) {
         text += "; non-sacred";
     }
     return text + (takesPart ? "; takes part" : "; takes no part");
@@ -113,7 +110,7 @@ std::string DescribeChartHit(const ChartHit &hit, const ChartSelection &selectio
         text += text.empty() ? "" : "\n";
         text += std::string(PlanetNames.at(line.planet)) + " rules ";
         if (line.kind == ChartLine::Kind::Decanate) {
-            text += "the " + std::string(DecanateOrdinals.at(line.place)) + " decanate of ";
+            text += "the " + std::string(DecanateOrdinal(line.place)) + " decanate of ";
         }
         text += std::string(SignFullNames.at(line.sign)) + " — ";
         // One relation drawn by several ticked systems is told once, naming them all.

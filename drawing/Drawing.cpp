@@ -19,11 +19,6 @@ constexpr TRaySet raySetOf(std::uint8_t rayIndex)
     return static_cast<TRaySet>(1U << rayIndex);
 }
 
-bool isNonSacred(std::size_t planet)
-{
-    return ((NonSacredPlanets >> planet) & 1U) != 0;
-}
-
 } // namespace
 
 std::int32_t ChartLayout::boxLeft(std::int32_t index) const
@@ -111,7 +106,7 @@ void DrawRulershipChart(TCanvas &canvas, const TRect &rect, const ChartSelection
     for (std::int32_t p = 0; p < BoxesPerRow; ++p) {
         const TRect box{layout.boxLeft(p), layout.planetTop, layout.boxRight(p),
                         layout.planetBottom};
-        canvas.Font.setStyle(isNonSacred(p) ? TFontStyles(TFontStyle::fsItalic) : TFontStyles());
+        canvas.Font.setStyle(IsNonSacred(p) ? TFontStyles(TFontStyle::fsItalic) : TFontStyles());
         const TRaySet rays = planetTookPart.at(p) ? raySetOf(PlanetRay.at(p)) : TRaySet{0};
         DrawLabelledBox(canvas, box, PlanetNames.at(p), rays);
     }

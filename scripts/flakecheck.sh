@@ -2,11 +2,12 @@
 # Runs the normal suite FLAKE_RUNS times (20 by default) on a loaded machine, with stress-ng on
 # every core and other X servers holding the low display numbers, and prints how often each test
 # failed; exits 1 if any did. FLAKE_LABELS limits it to tiers (e.g. 'window|desktop'). Uses the
-# default build in build/, built first; the logs stay in build-logs/flake/.
+# default build in build/ (or BUILD_DIR), built first; the logs stay in build-logs/flake/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh stress-ng xvfb
 scripts/build.sh >/dev/null
+build_dir=${BUILD_DIR:-build}
 runs=${FLAKE_RUNS:-20}
 logs=build-logs/flake
 rm -rf "$logs"
@@ -30,7 +31,7 @@ others+=($!)
 
 for run in $(seq "$runs"); do
     begun=$(date +%s)
-    ctest --preset default ${FLAKE_LABELS:+-L "$FLAKE_LABELS"} \
+    ctest --test-dir "$build_dir" ${FLAKE_LABELS:+-L "$FLAKE_LABELS"} \
         --output-junit "$PWD/$logs/run-$run.xml" >"$logs/run-$run.log" 2>&1 || true
     echo "run $run of $runs: $(grep -o '[0-9]* tests failed out of [0-9]*' "$logs/run-$run.log" ||
         echo 'no result'), $(($(date +%s) - begun)) s"

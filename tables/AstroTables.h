@@ -161,3 +161,15 @@ constexpr std::uint8_t CountRays(TRaySet rays)
     }
     return count;
 }
+
+constexpr bool IsNonSacred(std::size_t planet)
+{
+    return ((NonSacredPlanets >> planet) & 1U) != 0;
+}
+
+// "1st", "2nd", "3rd": the decanate's name without its noun.
+constexpr std::string_view DecanateOrdinal(std::size_t decanate)
+{
+    const std::string_view name = DecanateNames.at(decanate);
+    return name.substr(0, name.find(' '));
+}

@@ -5,6 +5,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "UserActions.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -18,18 +19,6 @@
 #include <memory>
 #include <optional>
 #include <set>
-
-namespace {
-
-// A left click on the tick box of a list item, delivered like test::clickOn.
-void clickTick(TCheckListBox &list, int row)
-{
-    QWidget *window = list.window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      list.viewport()->mapTo(window, list.tickBoxRect(row).center()));
-}
-
-} // namespace
 
 class TestAboutBox : public QObject {
     Q_OBJECT
@@ -202,7 +191,7 @@ void TestAboutBox::modalWhileOpen()
         QCOMPARE(QApplication::activeModalWidget(), m_windows->about.get());
         // The main window takes no input: Key opens no legend, a tick does not flip.
         test::clickOn(*m_windows->form->btnKey);
-        clickTick(*m_windows->form->lstSigns, 0);
+        test::clickTick(*m_windows->form->lstSigns, 0);
         QCoreApplication::processEvents();
         QVERIFY(!m_windows->key->isVisible());
         QVERIFY(m_windows->form->lstSigns->isChecked(0));
@@ -212,7 +201,7 @@ void TestAboutBox::modalWhileOpen()
     });
     QVERIFY(!m_windows->key->isVisible());
     // Once it is closed, the same click reaches the main window again.
-    clickTick(*m_windows->form->lstSigns, 0);
+    test::clickTick(*m_windows->form->lstSigns, 0);
     QVERIFY(!m_windows->form->lstSigns->isChecked(0));
 }
 

@@ -1,13 +1,17 @@
-// What a screen reader and a keyboard user get from the windows: names, ticks and the chart in
-// words, read back through QAccessible as an assistive technology reads them.
+// What a screen reader and a keyboard user get from the windows: names, ticks, the chart in
+// words and what each action changed, read back through QAccessible as an assistive technology
+// reads them.
+#include "Announcement.h"
 #include "AstroTables.h"
 #include "Drawing.h"
 #include "Fonts.h"
+#include "Panel.h"
 #include "SystemColors.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "UserActions.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -29,7 +33,14 @@ QAccessibleInterface *accessible(QObject *object)
     return interface;
 }
 
+// The chart's details as a screen reader reviews them, a sentence a line, joined again.
 QString readDescription(const TForm1 &form)
+{
+    QAccessibleTextInterface *text = accessible(form.Image1)->textInterface();
+    return text->text(0, text->characterCount()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+QString readSummary(const TForm1 &form)
 {
     return accessible(form.Image1)->text(QAccessible::Description);
 }
@@ -66,6 +77,11 @@ private slots:
     void listItemsExposeTheirTicks();
     void chartDescription_data();
     void chartDescription();
+    void chartSummary_data();
+    void chartSummary();
+    void chartDetailsAreLinesOnTheirOwnBands();
+    void announcesWhatAnActionChanged_data();
+    void announcesWhatAnActionChanged();
     void startUpDescription();
     void describedStripesAreTheDrawnOnes_data();
     void describedStripesAreTheDrawnOnes();
@@ -128,6 +144,12 @@ void AccessibilityTest::everyControlHasItsOwnName()
         for (QGroupBox *group : window->findChildren<QGroupBox *>()) {
             QCOMPARE(accessible(group)->text(QAccessible::Name), group->title().trimmed());
         }
+        // A panel is a named grouping: a nameless one reads as a window inside the window.
+        for (TPanel *panel : window->findChildren<TPanel *>()) {
+            QCOMPARE(accessible(panel)->role(), QAccessible::Grouping);
+            QVERIFY2(!accessible(panel)->text(QAccessible::Name).isEmpty(),
+                     qPrintable(panel->objectName()));
+        }
     }
     QCOMPARE(accessible(m_form->btnSignAll)->text(QAccessible::Name), QStringLiteral("All signs"));
     QCOMPARE(accessible(m_form->btnExit)->text(QAccessible::Name), QStringLiteral("Exit"));
@@ -152,7 +174,9 @@ void AccessibilityTest::listItemsExposeTheirTicks()
             QAccessibleInterface *item = listInterface->child(row);
             QVERIFY(item);
             QCOMPARE(item->role(), QAccessible::CheckBox);
-            QCOMPARE(item->text(QAccessible::Name), list->item(row)->text());
+            QCOMPARE(item->text(QAccessible::Name), list->spokenName(row));
+            QCOMPARE(item->text(QAccessible::Description),
+                     QStringLiteral("%1 of %2").arg(row + 1).arg(list->count()));
             QVERIFY(itemState(row).checkable);
             QCOMPARE(bool(itemState(row).checked), list->isChecked(row));
         }
@@ -161,6 +185,12 @@ void AccessibilityTest::listItemsExposeTheirTicks()
         QCOMPARE(list->isChecked(0), !before);
         QCOMPARE(bool(itemState(0).checked), !before);
     }
+    // Shown abbreviated, named in full.
+    QCOMPARE(m_form->lstSigns->item(8)->text(), QStringLiteral("Sagitt."));
+    QCOMPARE(accessible(m_form->lstSigns)->child(8)->text(QAccessible::Name),
+             QStringLiteral("Sagittarius"));
+    QCOMPARE(accessible(m_form->lstSigns)->child(9)->text(QAccessible::Name),
+             QStringLiteral("Capricorn"));
 }
 
 void AccessibilityTest::chartDescription_data()
@@ -169,43 +199,43 @@ void AccessibilityTest::chartDescription_data()
     QTest::addColumn<QString>("expected");
     const QString nonSacred =
         QStringLiteral("Non-sacred planets, named in italics: Moon, Sun, Earth, Mars and Pluto.");
-    const QStringList onlyAries{"click btnSignClear", "tick lstSigns 0"};
+    const QStringList onlyAries{"press SignNone", "tick S0"};
 
     QTest::newRow("Aries, Esoteric")
-        << (onlyAries + QStringList{"click btnRulersNone", "tick lstRulers 3"})
+        << (onlyAries + QStringList{"press RulersNone", "tick R3"})
         << "Esoteric Rulerships: Aries to Mercury. Striped signs: Aries with rays 1 and 7. "
            "Striped planets: Mercury with ray 4. " +
                nonSacred;
     QTest::newRow("Aries, systems 2 to 4, Mercury unticked")
-        << (onlyAries + QStringList{"tick lstPlanets 3"})
+        << (onlyAries + QStringList{"tick P3"})
         << "Exoteric (Modern) Rulerships: Aries to Mars. Hierarchical Rulerships: Aries to "
            "Uranus. Striped signs: Aries with rays 1 and 7. Striped planets: Mars with ray 6; "
            "Uranus with ray 7. " +
                nonSacred;
     QTest::newRow("Leo, one planet under three systems")
-        << QStringList{"click btnSignClear", "space lstSigns 4", "click btnRulersNone",
-                       "tick lstRulers 0",   "tick lstRulers 3", "tick lstRulers 4"}
+        << QStringList{"press SignNone", "space S4", "press RulersNone",
+                       "tick R0",        "tick R3",  "tick R4"}
         << "Ancient/Traditional Rulerships: Leo to Sun. Esoteric Rulerships: Leo to Sun. "
            "Hierarchical Rulerships: Leo to Sun. Striped signs: Leo with rays 1 and 5. "
            "Striped planets: Sun with ray 2. " +
                nonSacred;
     QTest::newRow("Aries, Chaldean decanates")
-        << (onlyAries + QStringList{"tick lstDecans 0"})
+        << (onlyAries + QStringList{"tick D0"})
         << "Chaldean (Sepharial) decanates: Aries, 1st Decanate to Mars, 2nd Decanate to Sun "
            "and 3rd Decanate to Venus. Striped signs: Aries with rays 1 and 7. Striped "
            "planets: Sun with ray 2; Venus with ray 5; Mars with ray 6. " +
                nonSacred;
     QTest::newRow("Aries and Taurus, Indian decanates, Sun unticked")
-        << (onlyAries + QStringList{"tick lstSigns 1", "tick lstPlanets 1", "tick lstDecans 1"})
+        << (onlyAries + QStringList{"tick S1", "tick P1", "tick D1"})
         << "Indian (Leo) decanates: Aries, 1st Decanate to Mars and 3rd Decanate to Jupiter; "
            "Taurus, 1st Decanate to Venus, 2nd Decanate to Mercury and 3rd Decanate to "
            "Saturn. Striped signs: Aries with rays 1 and 7; Taurus with ray 4. Striped "
            "planets: Mercury with ray 4; Venus with ray 5; Mars with ray 6; Jupiter with ray 2; "
            "Saturn with ray 3. " +
                nonSacred;
-    QTest::newRow("no planet") << QStringList{"click btnPlanetClear"}
+    QTest::newRow("no planet") << QStringList{"press PlanetNone"}
                                << "No lines are drawn and no box is striped. " + nonSacred;
-    QTest::newRow("no system") << QStringList{"click btnRulersNone"}
+    QTest::newRow("no system") << QStringList{"press RulersNone"}
                                << "No lines are drawn and no box is striped. " + nonSacred;
 }
 
@@ -215,6 +245,105 @@ void AccessibilityTest::chartDescription()
     QFETCH(QString, expected);
     perform(steps);
     QCOMPARE(readDescription(*m_form), expected);
+}
+
+void AccessibilityTest::chartSummary_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("start-up") << QStringList{}
+                              << "36 lines of Exoteric (Modern), Esoteric and Hierarchical "
+                                 "Rulerships join 12 signs to 12 planets.";
+    QTest::newRow("one line") << QStringList{"click btnSignClear", "tick lstSigns 0",
+                                             "click btnRulersNone", "tick lstRulers 3"}
+                              << "1 line of Esoteric Rulerships joins 1 sign to 1 planet.";
+    QTest::newRow("decanates")
+        << QStringList{"click btnSignClear", "tick lstSigns 0", "tick lstDecans 0"}
+        << "3 lines of Chaldean (Sepharial) decanates join 1 sign to 3 planets.";
+    QTest::newRow("no planet") << QStringList{"click btnPlanetClear"} << "No lines are drawn.";
+}
+
+// Heard first on reaching the chart: short, whatever the chart holds.
+void AccessibilityTest::chartSummary()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, expected);
+    perform(steps);
+    QCOMPARE(readSummary(*m_form), expected);
+}
+
+// A screen reader's review moves through the details by the places of their lines: each line
+// on a band of its own, top to bottom, within the chart.
+void AccessibilityTest::chartDetailsAreLinesOnTheirOwnBands()
+{
+    QAccessibleInterface *chart = accessible(m_form->Image1);
+    QAccessibleTextInterface *text = chart->textInterface();
+    const QString all = text->text(0, text->characterCount());
+    const QStringList lines = all.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 6);
+    QVERIFY2(lines.at(0).startsWith(QLatin1String("Exoteric (Modern) Rulerships: Aries to Mars")),
+             qPrintable(all));
+    QVERIFY(lines.at(5).startsWith(QLatin1String("Non-sacred planets")));
+    int offset = 0;
+    int previousBottom = chart->rect().top();
+    for (const QString &line : lines) {
+        const QRect first = text->characterRect(offset);
+        const QRect last = text->characterRect(offset + static_cast<int>(line.size()) - 1);
+        QCOMPARE(first, last);
+        QCOMPARE(first.top(), previousBottom);
+        QVERIFY(chart->rect().contains(first));
+        int start = 0;
+        int end = 0;
+        QCOMPARE(text->textAtOffset(offset + 1, QAccessible::LineBoundary, &start, &end).trimmed(),
+                 line);
+        previousBottom = first.bottom() + 1;
+        offset += static_cast<int>(line.size()) + 1;
+    }
+    QCOMPARE(previousBottom, chart->rect().bottom() + 1);
+}
+
+void AccessibilityTest::announcesWhatAnActionChanged_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a decanate system unticks the rulerships")
+        << QStringList{"space lstDecans 0"}
+        << "Exoteric (Modern), Esoteric and Hierarchical unticked.";
+    QTest::newRow("a rulership system unticks another")
+        << QStringList{"tick lstRulers 0"} << "Exoteric (Modern) unticked.";
+    QTest::newRow("None of the signs")
+        << QStringList{"click btnSignClear"} << "All 12 signs unticked.";
+    QTest::newRow("All signs") << QStringList{"click btnSignClear", "click btnSignAll"}
+                               << "All 12 signs ticked.";
+    QTest::newRow("a mode ticks its signs and unticks the others")
+        << QStringList{"tick lstModes 0"} << "8 signs unticked.";
+    QTest::newRow("an element after a mode")
+        << QStringList{"tick lstModes 0", "tick lstElements 0"}
+        << "Cancer, Libra and Capricorn unticked. Leo and Sagittarius ticked. Cardinal unticked.";
+    QTest::newRow("All rulerships after a decanate system")
+        << QStringList{"tick lstDecans 1", "click btnRulersAll"}
+        << "Exoteric (Modern), Esoteric and Hierarchical ticked. Indian (Leo) unticked.";
+}
+
+// Beyond the item acted on, which tells its own tick, each change is announced once, in full
+// names; an action that changes nothing else announces nothing.
+void AccessibilityTest::announcesWhatAnActionChanged()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, expected);
+    auto *announcement = m_form->findChild<TAnnouncement *>();
+    QVERIFY(announcement);
+    QCOMPARE(accessible(announcement)->role(), QAccessible::Notification);
+    QVERIFY(announcement->isHidden());
+    perform(steps);
+    QVERIFY(announcement->isVisible());
+    QCOMPARE(accessible(announcement)->text(QAccessible::Name), expected);
+    QCOMPARE(announcement->size(), QSize(0, 0));
+
+    // A planet of its own changes nothing else: the last words are not shown again.
+    announcement->hide();
+    perform({"tick lstPlanets 3"});
+    QVERIFY(announcement->isHidden());
 }
 
 // The start-up chart: 36 lines in three systems, in the Key's order, every box striped.
@@ -242,13 +371,12 @@ void AccessibilityTest::describedStripesAreTheDrawnOnes_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::newRow("start-up") << QStringList{};
-    QTest::newRow("fire signs, Esoteric decanates")
-        << QStringList{"tick lstElements 0", "tick lstDecans 2"};
+    QTest::newRow("fire signs, Esoteric decanates") << QStringList{"tick E0", "tick D2"};
     QTest::newRow("mutable signs, no Moon or Jupiter")
-        << QStringList{"tick lstModes 2", "tick lstPlanets 0", "tick lstPlanets 7"};
-    QTest::newRow("all systems, half the planets") << QStringList{
-        "click btnRulersAll", "tick lstRulers 0",  "tick lstPlanets 1", "tick lstPlanets 3",
-        "tick lstPlanets 5",  "tick lstPlanets 7", "tick lstPlanets 9", "tick lstPlanets 11"};
+        << QStringList{"tick M2", "tick P0", "tick P7"};
+    QTest::newRow("all systems, half the planets")
+        << QStringList{"press RulersAll", "tick R0", "tick P1", "tick P3",
+                       "tick P5",         "tick P7", "tick P9", "tick P11"};
 }
 
 // The words name exactly the boxes that the bitmap shows striped.
@@ -279,8 +407,7 @@ void AccessibilityTest::describedStripesAreTheDrawnOnes()
 void AccessibilityTest::everyRedrawRenewsTheDescription()
 {
     QString previous = readDescription(*m_form);
-    const QStringList steps{"tick lstSigns 0", "tick lstPlanets 6", "tick lstDecans 1",
-                            "click btnRulersAll", "click btnSignClear"};
+    const QStringList steps{"tick S0", "tick P6", "tick D1", "press RulersAll", "press SignNone"};
     for (const QString &step : steps) {
         perform({step});
         const QString now = readDescription(*m_form);

@@ -5,10 +5,12 @@
 #include "ChartDescription.h"
 #include "ChartExport.h"
 #include "ChartHitTest.h"
+#include "ExternalTools.h"
 #include "Fonts.h"
 #include "Strings.h"
 #include "TestSupport.h"
 #include "Unit1.h"
+#include "UserActions.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -179,20 +181,19 @@ void ChartActionsTest::hover_data()
     QTest::addColumn<QPointF>("at");
     QTest::addColumn<QString>("tip");
 
-    const QStringList oneSignEsoteric{"click btnSignClear", "tick lstSigns 0", "tick lstSigns 1",
-                                      "click btnRulersNone", "tick lstRulers 3"};
+    const QStringList oneSignEsoteric{"press SignNone", "tick S0", "tick S1", "press RulersNone",
+                                      "tick R3"};
     QTest::newRow("a line") << oneSignEsoteric << along(rulership(3, 0, 3, 0), 0.25)
                             << QStringLiteral("Mercury rules Aries — Esoteric");
     QTest::newRow("two crossing lines")
         << oneSignEsoteric << crossing(rulership(3, 0, 3, 0), rulership(3, 1, 2, 0))
         << QStringLiteral("Mercury rules Aries — Esoteric\nVulcan rules Taurus — Esoteric");
     QTest::newRow("one relation under two systems")
-        << QStringList{"click btnSignClear", "tick lstSigns 7", "click btnRulersNone",
-                       "tick lstRulers 0", "tick lstRulers 3"}
+        << QStringList{"press SignNone", "tick S7", "press RulersNone", "tick R0", "tick R3"}
         << (along(rulership(0, 7, 6, 0)) + along(rulership(3, 7, 6, 1))) / 2
         << QStringLiteral("Mars rules Scorpio — Ancient/Traditional, Esoteric");
     QTest::newRow("a decanate")
-        << QStringList{"click btnSignClear", "tick lstSigns 0", "tick lstDecans 0"}
+        << QStringList{"press SignNone", "tick S0", "tick D0"}
         << along({ChartLine::Kind::Decanate, 0, 0, 1, 1})
         << QStringLiteral("Sun rules the 2nd decanate of Aries — Chaldean (Sepharial)");
     QTest::newRow("a sign") << QStringList{} << boxMiddle(0, Layout.signTop)
@@ -201,7 +202,7 @@ void ChartActionsTest::hover_data()
         << QStringList{} << boxMiddle(6, Layout.planetTop)
         << QStringLiteral("Mars — ray 6 (light blue); non-sacred; takes part");
     QTest::newRow("a box that takes no part")
-        << QStringList{"click btnPlanetClear"} << boxMiddle(8, Layout.signTop)
+        << QStringList{"press PlanetNone"} << boxMiddle(8, Layout.signTop)
         << QStringLiteral("Sagittarius — rays 4 (yellow), 5 (orange) and 6 (light blue); "
                           "takes no part");
     QTest::newRow("empty space") << QStringList{} << QPointF(4, 4) << QString();
@@ -283,7 +284,7 @@ void ChartActionsTest::copy()
     QFETCH(QString, focus);
     QFETCH(bool, byMenu);
 
-    test::perform(*m_form, {"tick lstDecans 1", "tick lstSigns 3"});
+    test::perform(*m_form, {"tick D1", "tick S3"});
     m_form->findChild<QWidget *>(focus)->setFocus();
     if (byMenu) {
         openMenuWithMouse();
@@ -302,7 +303,8 @@ void ChartActionsTest::menuByKeyboard_data()
     QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
 }
 
-// Tab reaches the chart; the key opens its menu and Enter on its first item copies.
+// Tab reaches the chart; the key opens its menu with its first item highlighted, as screen
+// readers need to hear that a menu opened, and Enter copies.
 void ChartActionsTest::menuByKeyboard()
 {
     QFETCH(int, key);
@@ -312,7 +314,7 @@ void ChartActionsTest::menuByKeyboard()
     QTest::keyClick(m_form->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QMenu *menu = m_form->Image1->findChild<QMenu *>();
     QTRY_VERIFY(menu && menu->isVisible());
-    QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(menu->activeAction(), menu->actions().constFirst());
     QTest::keyClick(menu, Qt::Key_Return);
     QTRY_VERIFY(!menu->isVisible());
     checkClipboard();
@@ -322,7 +324,7 @@ void ChartActionsTest::save()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("chart.png"));
-    test::perform(*m_form, {"click btnRulersNone", "tick lstRulers 3"});
+    test::perform(*m_form, {"press RulersNone", "tick R3"});
     QString offered;
     answerModal<QFileDialog>(
         [&] {
@@ -373,7 +375,7 @@ void ChartActionsTest::saveDrawing()
     QFETCH(QString, written);
 
     QTemporaryDir dir;
-    test::perform(*m_form, {"click btnRulersNone", "tick lstRulers 3"});
+    test::perform(*m_form, {"press RulersNone", "tick R3"});
     QString offeredNow;
     answerModal<QFileDialog>(
         [&] {
@@ -396,7 +398,7 @@ void ChartActionsTest::saveDrawing()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     if (chartFormatOf(written) == ChartFormat::Svg) {
-        QCOMPARE(bytes, chartSvg(*m_form));
+        QCOMPARE(bytes, chartSvg(m_form->shownChart()));
     } else {
         QVERIFY2(bytes.startsWith("%PDF-"), bytes.left(16).constData());
         QVERIFY(test::pdfText(file.fileName()).contains(QStringLiteral("Scorpio")));
@@ -447,7 +449,7 @@ void ChartActionsTest::print()
     QFETCH(bool, byMenu);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("printed.pdf"));
-    test::perform(*m_form, {"tick lstDecans 0"});
+    test::perform(*m_form, {"tick D0"});
     m_form->lstPlanets->setFocus();
     answerModal<QPrintDialog>(
         [&] {

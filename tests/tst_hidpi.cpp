@@ -5,6 +5,7 @@
 #include "Fonts.h"
 #include "TestSupport.h"
 #include "Unit1.h"
+#include "UserActions.h"
 
 #include <QApplication>
 #include <QSet>
@@ -113,8 +114,8 @@ void HiDpiTest::sharpAndInTheSamePlaces_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::newRow("start-up, every box striped") << QStringList{};
-    QTest::newRow("no planet, every box plain") << QStringList{"click btnPlanetClear"};
-    QTest::newRow("all signs, Esoteric decanates") << QStringList{"tick lstDecans 2"};
+    QTest::newRow("no planet, every box plain") << QStringList{"press PlanetNone"};
+    QTest::newRow("all signs, Esoteric decanates") << QStringList{"tick D2"};
 }
 
 // No pixel is a blend: the 2x chart uses only the colours of the 1x one. Boxes and margins are
@@ -153,7 +154,7 @@ void HiDpiTest::sharpAndInTheSamePlaces()
 // pixel's boundary, between the background and the white inside.
 void HiDpiTest::boxEdgeIsCrisp()
 {
-    test::perform(*m_form, {"click btnPlanetClear"});
+    test::perform(*m_form, {"press PlanetNone"});
     const QImage &twoX = m_form->Image1->bitmap();
     const ChartLayout layout = LayoutChart({0, 0, 607, 248});
     const int y = Ratio * (layout.planetTop + 2) + 1;

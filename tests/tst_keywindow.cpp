@@ -8,6 +8,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "UserActions.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "TestSupport.h"
 #include "Unit1.h"
+#include "UserActions.h"
 
 #include <QApplication>
 #include <QGroupBox>

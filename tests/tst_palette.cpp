@@ -9,6 +9,7 @@
 #include "Legibility.h"
 #include "ProgramWindows.h"
 #include "TestSupport.h"
+#include "UserActions.h"
 
 #include <QApplication>
 #include <QFile>
@@ -158,7 +159,7 @@ void PaletteTest::switchReachesEveryWindowAtOnce()
     }
 
     // What is saved as a drawing or printed is on paper, whatever the desktop's colours.
-    const VectorPicture drawing = vectorChart(form);
+    const VectorPicture drawing = vectorChart(form.shownChart());
     QVERIFY(!drawing.shapes.empty());
     QCOMPARE(std::get<VectorRect>(drawing.shapes.front()),
              VectorRect::filled({0, 0, 607, 248}, 0xFFFFFFFFU));

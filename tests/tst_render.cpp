@@ -2,10 +2,12 @@
 // compares what it writes and prints with the main window after a user's clicks to the same end.
 #include "ChartDescription.h"
 #include "ChartExport.h"
+#include "ExternalTools.h"
 #include "Fonts.h"
 #include "Prerequisite.h"
 #include "TestSupport.h"
 #include "Unit1.h"
+#include "UserActions.h"
 
 #include <QApplication>
 #include <QDir>
@@ -130,32 +132,31 @@ void RenderTest::table_data()
     const QString none;
     row("start-up chart", QStringLiteral("--render chart.png"), 0, none);
     row("one system, a name in other case", QStringLiteral("--render chart.png --systems ESOTERIC"),
-        0, none, {"click btnRulersNone", "tick lstRulers 3"});
+        0, none, {"press RulersNone", "tick R3"});
     row("of the first three systems the last one stays",
         QStringLiteral("--render chart.png --systems anc,exoteric-dk,hier"), 0, none,
-        {"click btnRulersNone", "tick lstRulers 0", "tick lstRulers 1", "tick lstRulers 4"});
+        {"press RulersNone", "tick R0", "tick R1", "tick R4"});
     row("a decanate system unticks the rulership systems",
         QStringLiteral("--render chart.png --systems esoteric --decanates chaldean"), 0, none,
-        {"click btnRulersNone", "tick lstRulers 3", "tick lstDecans 0"});
+        {"press RulersNone", "tick R3", "tick D0"});
     row("a rulership system unticks the decanate system",
         QStringLiteral("--render chart.png --decanates indian --systems hierarchical"), 0, none,
-        {"tick lstDecans 1", "click btnRulersNone", "tick lstRulers 4"});
+        {"tick D1", "press RulersNone", "tick R4"});
     row("box abbreviations, prefixes and = values",
         QStringLiteral("--render=chart.png --signs=Sagitt.,capric,ar --planets=mars,ju,sat,me"), 0,
         none,
-        {"click btnSignClear", "tick lstSigns 8", "tick lstSigns 9", "tick lstSigns 0",
-         "click btnPlanetClear", "tick lstPlanets 6", "tick lstPlanets 7", "tick lstPlanets 8",
-         "tick lstPlanets 3"});
+        {"press SignNone", "tick S8", "tick S9", "tick S0", "press PlanetNone", "tick P6",
+         "tick P7", "tick P8", "tick P3"});
     row("no planets", QStringLiteral("--render chart.png --planets NONE"), 0, none,
-        {"click btnPlanetClear"});
+        {"press PlanetNone"});
     row("all as the All button, at scale 2",
-        QStringLiteral("--render chart.png --systems all --scale 2"), 0, none,
-        {"click btnRulersAll"}, 2);
+        QStringLiteral("--render chart.png --systems all --scale 2"), 0, none, {"press RulersAll"},
+        2);
     row("decanates at scale 3, with words",
         QStringLiteral("--scale 3 --decanates esoteric-dk --render chart.png --describe"), 0, none,
-        {"tick lstDecans 2"}, 3, true, true);
+        {"tick D2"}, 3, true, true);
     row("words alone", QStringLiteral("--describe --signs leo"), 0, none,
-        {"click btnSignClear", "tick lstSigns 4"}, 1, false, true);
+        {"press SignNone", "tick S4"}, 1, false, true);
     const QString signs = QStringLiteral("it takes names separated by commas from Aries, Taurus");
     row("unknown sign", QStringLiteral("--render chart.png --signs aries,fire"), 2,
         QStringLiteral("quorvane: --signs does not take 'fire'; ") + signs, {}, 1, false);
@@ -238,11 +239,11 @@ void RenderTest::drawings_data()
     QTest::newRow("SVG, start-up") << QStringLiteral("chart.svg") << QStringList{} << QStringList{};
     QTest::newRow("SVG at scale 3 is the same drawing")
         << QStringLiteral("chart.SVG") << QStringList{"--systems", "esoteric", "--scale", "3"}
-        << QStringList{"click btnRulersNone", "tick lstRulers 3"};
-    QTest::newRow("PDF, decanates") << QStringLiteral("chart.Pdf")
-                                    << QStringList{"--decanates", "indian", "--signs", "leo,virgo"}
-                                    << QStringList{"tick lstDecans 1", "click btnSignClear",
-                                                   "tick lstSigns 4", "tick lstSigns 5"};
+        << QStringList{"press RulersNone", "tick R3"};
+    QTest::newRow("PDF, decanates")
+        << QStringLiteral("chart.Pdf")
+        << QStringList{"--decanates", "indian", "--signs", "leo,virgo"}
+        << QStringList{"tick D1", "press SignNone", "tick S4", "tick S5"};
 }
 
 void RenderTest::drawings()
@@ -262,7 +263,7 @@ void RenderTest::drawings()
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray bytes = written.readAll();
     if (chartFormatOf(name) == ChartFormat::Svg) {
-        QCOMPARE(bytes, chartSvg(form));
+        QCOMPARE(bytes, chartSvg(form.shownChart()));
     } else {
         QVERIFY(bytes.startsWith("%PDF-"));
         QString errors;

@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "UserActions.h"
 
 #include <QApplication>
 #include <QFile>
@@ -163,8 +164,8 @@ void ScalingTest::redrawnOnEachScreen_data()
     for (const double ratio : {1.25, 1.5, 1.75, 2.0}) {
         const QByteArray at = QByteArray::number(ratio);
         QTest::newRow("start-up at " + at) << ratio << QStringList{};
-        QTest::newRow("decanates at " + at) << ratio << QStringList{"tick lstDecans 0"};
-        QTest::newRow("every rulership at " + at) << ratio << QStringList{"click btnRulersAll"};
+        QTest::newRow("decanates at " + at) << ratio << QStringList{"tick D0"};
+        QTest::newRow("every rulership at " + at) << ratio << QStringList{"press RulersAll"};
     }
 }
 
@@ -219,7 +220,7 @@ void ScalingTest::plainBoxesAlikeWithLabelsInside_data()
 void ScalingTest::plainBoxesAlikeWithLabelsInside()
 {
     QFETCH(double, ratio);
-    test::perform(*m_form, {"click btnPlanetClear"});
+    test::perform(*m_form, {"press PlanetNone"});
     moveToScreen(ratio);
     const QImage &bitmap = m_form->Image1->bitmap();
     const QRgb text = test::rgb(clWindowText);

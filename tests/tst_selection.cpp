@@ -6,11 +6,12 @@
 #include "SystemColors.h"
 #include "TestSupport.h"
 #include "Unit1.h"
+#include "UserActions.h"
 
-#include <QPushButton>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -25,91 +26,20 @@ QString describe(const TForm1 &form)
              test::tickedRows(*form.lstRulers), test::tickedRows(*form.lstDecans));
 }
 
-TCheckListBox *listNamed(const TForm1 &form, QChar letter)
+// How many redraws the action must cause: one for each that flips a tick or presses a button.
+// In these scripts a key is Space after a click on an item's text, which leaves no current
+// item to toggle.
+int redrawsDue(const test::Action &action)
 {
-    switch (letter.toLatin1()) {
-    case 'S':
-        return form.lstSigns;
-    case 'P':
-        return form.lstPlanets;
-    case 'M':
-        return form.lstModes;
-    case 'E':
-        return form.lstElements;
-    case 'R':
-        return form.lstRulers;
-    case 'D':
-        return form.lstDecans;
+    switch (action.kind) {
+    case test::Action::Kind::Tick:
+    case test::Action::Kind::SpaceOnItem:
+    case test::Action::Kind::Toggle:
+    case test::Action::Kind::Button:
+        return 1;
     default:
-        return nullptr;
-    }
-}
-
-QPushButton *buttonNamed(const TForm1 &form, const QString &name)
-{
-    const std::pair<const char *, QPushButton *> buttons[] = {
-        {"SignAll", form.btnSignAll},     {"SignNone", form.btnSignClear},
-        {"PlanetAll", form.btnPlanetAll}, {"PlanetNone", form.btnPlanetClear},
-        {"RulersAll", form.btnRulersAll}, {"RulersNone", form.btnRulersNone},
-    };
-    for (const auto &[buttonName, button] : buttons) {
-        if (name == QLatin1String(buttonName)) {
-            return button;
-        }
-    }
-    return nullptr;
-}
-
-// Carries out one scripted action and returns how many redraws it must cause, or -1 when the
-// action is not understood. The actions:
-//   click X3    left click on the tick box of item 3 of list X (S, P, M, E, R or D)
-//   space X3    make item 3 current, as the arrow keys would, and press Space
-//   space X     press Space on list X as it is
-//   text X3     left click on the text of item 3, away from its tick box
-//   press Name  left click on a button: SignAll, SignNone, PlanetAll, PlanetNone, RulersAll,
-//               RulersNone
-int perform(const TForm1 &form, const QString &action)
-{
-    const QStringList words = action.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (words.size() != 2) {
-        return -1;
-    }
-    const QString &verb = words[0];
-    const QString &target = words[1];
-    if (verb == QLatin1String("press")) {
-        QPushButton *button = buttonNamed(form, target);
-        if (!button) {
-            return -1;
-        }
-        QTest::mouseClick(button, Qt::LeftButton);
-        return 1;
-    }
-    TCheckListBox *list = listNamed(form, target.front());
-    if (!list) {
-        return -1;
-    }
-    if (verb == QLatin1String("space") && target.size() == 1) {
-        QTest::keyClick(list, Qt::Key_Space);
         return 0;
     }
-    bool isRow = false;
-    const int row = target.mid(1).toInt(&isRow);
-    if (!isRow || row < 0 || row >= list->count()) {
-        return -1;
-    }
-    if (verb == QLatin1String("click")) {
-        test::clickTick(*list, row);
-        return 1;
-    }
-    if (verb == QLatin1String("space")) {
-        test::pressSpace(*list, row);
-        return 1;
-    }
-    if (verb == QLatin1String("text")) {
-        test::clickText(*list, row);
-        return 0;
-    }
-    return -1;
 }
 
 // "all" stands for every item of the list, as tickedRows would print it.
@@ -211,118 +141,117 @@ void SelectionTest::scriptedActions_data()
     };
 
     // Modes and elements as shortcuts for the signs.
-    row("mode 0 ticks exactly its signs", "click M0", "0,3,6,9", all, "0", none, startRulers, none,
+    row("mode 0 ticks exactly its signs", "tick M0", "0,3,6,9", all, "0", none, startRulers, none,
         "WGWG");
     row("mode 2 by Space", "space M2", "2,5,8,11", all, "2", none, startRulers, none, "WGWG");
-    row("mode 1 adds its signs", "click M0, click M1", "0,1,3,4,6,7,9,10", all, "0,1", none,
+    row("mode 1 adds its signs", "tick M0, tick M1", "0,1,3,4,6,7,9,10", all, "0,1", none,
         startRulers, none, "WGWG");
-    row("unticking mode 0 leaves mode 1's signs", "click M0, click M1, space M0", "1,4,7,10", all,
+    row("unticking mode 0 leaves mode 1's signs", "tick M0, tick M1, space M0", "1,4,7,10", all,
         "1", none, startRulers, none, "WGWG");
-    row("unticking the last mode leaves no sign", "click M0, click M1, click M0, click M1", none,
-        all, none, none, startRulers, none, "WGWG");
-    row("element 0 ticks exactly its signs", "click E0", "0,4,8", all, none, "0", startRulers, none,
+    row("unticking the last mode leaves no sign", "tick M0, tick M1, tick M0, tick M1", none, all,
+        none, none, startRulers, none, "WGWG");
+    row("element 0 ticks exactly its signs", "tick E0", "0,4,8", all, none, "0", startRulers, none,
         "GWWG");
-    row("element 2 adds its signs", "click E0, space E2", "0,2,4,6,8,10", all, none, "0,2",
+    row("element 2 adds its signs", "tick E0, space E2", "0,2,4,6,8,10", all, none, "0,2",
         startRulers, none, "GWWG");
-    row("unticking element 0 leaves element 2's signs", "click E0, click E2, click E0", "2,6,10",
-        all, none, "2", startRulers, none, "GWWG");
-    row("unticking the last element leaves no sign", "click E3, space E3", none, all, none, none,
+    row("unticking element 0 leaves element 2's signs", "tick E0, tick E2, tick E0", "2,6,10", all,
+        none, "2", startRulers, none, "GWWG");
+    row("unticking the last element leaves no sign", "tick E3, space E3", none, all, none, none,
         startRulers, none, "GWWG");
-    row("element after modes unticks every mode", "click M0, click M1, click E0", "0,4,8", all,
-        none, "0", startRulers, none, "GWWG");
-    row("mode after an element unticks every element", "click E1, click M2", "2,5,8,11", all, "2",
+    row("element after modes unticks every mode", "tick M0, tick M1, tick E0", "0,4,8", all, none,
+        "0", startRulers, none, "GWWG");
+    row("mode after an element unticks every element", "tick E1, tick M2", "2,5,8,11", all, "2",
         none, startRulers, none, "WGWG");
 
     // Hand toggles of signs, and the next shortcut toggle overwriting them.
-    row("sign toggle turns both shortcut lists grey", "click M0, click S3", "0,6,9", all, "0", none,
+    row("sign toggle turns both shortcut lists grey", "tick M0, tick S3", "0,6,9", all, "0", none,
         startRulers, none, "GGWG");
-    row("sign toggle by Space after an element", "click E0, space S5", "0,4,5,8", all, none, "0",
+    row("sign toggle by Space after an element", "tick E0, space S5", "0,4,5,8", all, none, "0",
         startRulers, none, "GGWG");
-    row("mode toggle overwrites hand-made sign ticks", "click M0, click S3, click S1, click M2",
+    row("mode toggle overwrites hand-made sign ticks", "tick M0, tick S3, tick S1, tick M2",
         "0,2,3,5,6,8,9,11", all, "0,2", none, startRulers, none, "WGWG");
-    row("element toggle overwrites hand-made sign ticks", "click E0, click S4, click S2, click E1",
+    row("element toggle overwrites hand-made sign ticks", "tick E0, tick S4, tick S2, tick E1",
         "0,1,4,5,8,9", all, none, "0,1", startRulers, none, "GWWG");
     row("unticking a mode overwrites hand-made sign ticks",
-        "click M0, click M1, click S1, click S2, space M1", "0,3,6,9", all, "0", none, startRulers,
+        "tick M0, tick M1, tick S1, tick S2, space M1", "0,3,6,9", all, "0", none, startRulers,
         none, "WGWG");
 
     // Signs All and None.
-    row("signs All after a mode", "click M0, press SignAll", all, all, none, none, startRulers,
-        none, "GGWG");
-    row("signs All after an element", "click E2, click S0, press SignAll", all, all, none, none,
+    row("signs All after a mode", "tick M0, press SignAll", all, all, none, none, startRulers, none,
+        "GGWG");
+    row("signs All after an element", "tick E2, tick S0, press SignAll", all, all, none, none,
         startRulers, none, "GGWG");
-    row("signs None after a mode keeps the colours", "click M1, press SignNone", none, all, none,
+    row("signs None after a mode keeps the colours", "tick M1, press SignNone", none, all, none,
         none, startRulers, none, "WGWG");
-    row("signs None after an element keeps the colours", "click E1, press SignNone", none, all,
-        none, none, startRulers, none, "GWWG");
-    row("signs All after None", "click M0, press SignNone, press SignAll", all, all, none, none,
+    row("signs None after an element keeps the colours", "tick E1, press SignNone", none, all, none,
+        none, startRulers, none, "GWWG");
+    row("signs All after None", "tick M0, press SignNone, press SignAll", all, all, none, none,
         startRulers, none, "GGWG");
 
     // Sign rulership systems: at most one of 0 to 2 by hand, 3 and 4 free.
-    row("rulership 0 replaces 2", "click R0", all, all, none, none, "0,3,4", none, "GGWG");
-    row("rulership 1 replaces 0", "click R0, click R1", all, all, none, none, "1,3,4", none,
+    row("rulership 0 replaces 2", "tick R0", all, all, none, none, "0,3,4", none, "GGWG");
+    row("rulership 1 replaces 0", "tick R0, tick R1", all, all, none, none, "1,3,4", none, "GGWG");
+    row("unticking rulership 1 leaves 3 and 4", "tick R0, tick R1, space R1", all, all, none, none,
+        "3,4", none, "GGWG");
+    row("unticking rulership 2 leaves 3 and 4", "tick R2", all, all, none, none, "3,4", none,
         "GGWG");
-    row("unticking rulership 1 leaves 3 and 4", "click R0, click R1, space R1", all, all, none,
-        none, "3,4", none, "GGWG");
-    row("unticking rulership 2 leaves 3 and 4", "click R2", all, all, none, none, "3,4", none,
-        "GGWG");
-    row("unticking rulership 3", "click R3", all, all, none, none, "2,4", none, "GGWG");
+    row("unticking rulership 3", "tick R3", all, all, none, none, "2,4", none, "GGWG");
     row("unticking rulership 4 by Space", "space R4", all, all, none, none, "2,3", none, "GGWG");
-    row("ticking 3 again keeps 0", "click R0, click R3, click R3", all, all, none, none, "0,3,4",
-        none, "GGWG");
-    row("unticking 0 that All left keeps 2", "click R0, press RulersAll, click R0", all, all, none,
+    row("ticking 3 again keeps 0", "tick R0, tick R3, tick R3", all, all, none, none, "0,3,4", none,
+        "GGWG");
+    row("unticking 0 that All left keeps 2", "tick R0, press RulersAll, tick R0", all, all, none,
         none, "2,3,4", none, "GGWG");
-    row("unticking 2 that All ticked keeps 1", "click R1, press RulersAll, space R2", all, all,
-        none, none, "1,3,4", none, "GGWG");
-    row("ticking 2 unticks 0 that All left", "click R0, press RulersAll, click R2, click R2", all,
-        all, none, none, "2,3,4", none, "GGWG");
+    row("unticking 2 that All ticked keeps 1", "tick R1, press RulersAll, space R2", all, all, none,
+        none, "1,3,4", none, "GGWG");
+    row("ticking 2 unticks 0 that All left", "tick R0, press RulersAll, tick R2, tick R2", all, all,
+        none, none, "2,3,4", none, "GGWG");
 
     // Rulerships and decanates exclude each other.
-    row("rulership toggle unticks the decanate system", "click D1, click R0", all, all, none, none,
+    row("rulership toggle unticks the decanate system", "tick D1, tick R0", all, all, none, none,
         "0", none, "GGWG");
-    row("rulership 4 by Space unticks the decanate system", "click D2, space R4", all, all, none,
+    row("rulership 4 by Space unticks the decanate system", "tick D2, space R4", all, all, none,
         none, "4", none, "GGWG");
-    row("decanate system unticks every rulership", "click D1", all, all, none, none, none, "1",
+    row("decanate system unticks every rulership", "tick D1", all, all, none, none, none, "1",
         "GGGW");
-    row("decanate system after rulership 0", "click R0, space D0", all, all, none, none, none, "0",
+    row("decanate system after rulership 0", "tick R0, space D0", all, all, none, none, none, "0",
         "GGGW");
-    row("second decanate system replaces the first", "click D0, click D2", all, all, none, none,
-        none, "2", "GGGW");
-    row("third decanate system by Space replaces the second", "click D2, space D1", all, all, none,
+    row("second decanate system replaces the first", "tick D0, tick D2", all, all, none, none, none,
+        "2", "GGGW");
+    row("third decanate system by Space replaces the second", "tick D2, space D1", all, all, none,
         none, none, "1", "GGGW");
-    row("unticking the decanate system leaves no system", "click D1, click D1", all, all, none,
-        none, none, none, "GGGW");
+    row("unticking the decanate system leaves no system", "tick D1, tick D1", all, all, none, none,
+        none, none, "GGGW");
 
     // Rulerships All and None.
-    row("rulerships All keeps 0", "click R0, press RulersAll", all, all, none, none, "0,2,3,4",
-        none, "GGWG");
-    row("rulerships All keeps 1", "click R1, press RulersAll", all, all, none, none, "1,2,3,4",
-        none, "GGWG");
-    row("rulerships All after a decanate system", "click D2, press RulersAll", all, all, none, none,
+    row("rulerships All keeps 0", "tick R0, press RulersAll", all, all, none, none, "0,2,3,4", none,
+        "GGWG");
+    row("rulerships All keeps 1", "tick R1, press RulersAll", all, all, none, none, "1,2,3,4", none,
+        "GGWG");
+    row("rulerships All after a decanate system", "tick D2, press RulersAll", all, all, none, none,
         "2,3,4", none, "GGWG");
-    row("rulerships All after an unticked decanate system", "click D0, click D0, press RulersAll",
+    row("rulerships All after an unticked decanate system", "tick D0, tick D0, press RulersAll",
         all, all, none, none, "2,3,4", none, "GGWG");
     row("rulerships None", "press RulersNone", all, all, none, none, none, none, "GGWG");
-    row("rulerships None leaves decanates and colours", "click D0, press RulersNone", all, all,
-        none, none, none, "0", "GGGW");
+    row("rulerships None leaves decanates and colours", "tick D0, press RulersNone", all, all, none,
+        none, none, "0", "GGGW");
     row("rulerships All after None", "press RulersNone, press RulersAll", all, all, none, none,
         "2,3,4", none, "GGWG");
 
     // Planets: only planet ticks change.
-    row("planet toggle changes only that planet", "click M0, click D1, click P3", "0,3,6,9",
+    row("planet toggle changes only that planet", "tick M0, tick D1, tick P3", "0,3,6,9",
         "0,1,2,4,5,6,7,8,9,10,11", "0", none, none, "1", "WGGW");
-    row("planets None changes only planets", "click E0, click D1, press PlanetNone", "0,4,8", none,
+    row("planets None changes only planets", "tick E0, tick D1, press PlanetNone", "0,4,8", none,
         none, "0", none, "1", "GWGW");
-    row("planets All changes only planets", "press PlanetNone, space P5, click M2, press PlanetAll",
+    row("planets All changes only planets", "press PlanetNone, space P5, tick M2, press PlanetAll",
         "2,5,8,11", all, "2", none, startRulers, none, "WGWG");
-    row("planets by hand after None", "press PlanetNone, click P0, space P11", all, "0,11", none,
+    row("planets by hand after None", "press PlanetNone, tick P0, space P11", all, "0,11", none,
         none, startRulers, none, "GGWG");
 
     // Presses that toggle nothing redraw nothing.
     row("text clicks toggle nothing", "text S0, text P4, text M1, text E3, text R2, text D0", all,
         all, none, none, startRulers, none, "GGWG");
-    row("Space after a text click toggles nothing", "text D1, space D, text R0, space R", all, all,
-        none, none, startRulers, none, "GGWG");
+    row("Space after a text click toggles nothing", "text D1, key Space, text R0, key Space", all,
+        all, none, none, startRulers, none, "GGWG");
 }
 
 void SelectionTest::scriptedActions()
@@ -331,8 +260,10 @@ void SelectionTest::scriptedActions()
 
     for (const QString &step : script.split(QStringLiteral(", "))) {
         redraws.clear();
-        const int expectedRedraws = perform(*form, step);
-        QVERIFY2(expectedRedraws >= 0, qPrintable(QStringLiteral("bad action: ") + step));
+        const std::optional<test::Action> action = test::parseAction(step);
+        QVERIFY2(action && test::play(*form, *action),
+                 qPrintable(QStringLiteral("bad action: ") + step));
+        const int expectedRedraws = redrawsDue(*action);
         const QString where = QStringLiteral("after \"%1\": %2").arg(step, describe(*form));
 
         QVERIFY2(static_cast<int>(redraws.size()) == expectedRedraws,

@@ -1,15 +1,19 @@
 // The chart as a drawing free of resolution: its SVG read back with Qt's XML reader and drawn
 // again by Qt SVG, its PDF read with poppler's tools, each held against the
 // pixel chart that the bitmap canvas draws in the same colours of print.
+#include "AliasedSvg.h"
 #include "BitmapCanvas.h"
 #include "ChartDescription.h"
 #include "ChartExport.h"
 #include "Drawing.h"
+#include "ExternalTools.h"
 #include "Fonts.h"
 #include "LabelFont.h"
 #include "PdfDocument.h"
+#include "PixelCompare.h"
 #include "Prerequisite.h"
 #include "Strings.h"
+#include "SvgChart.h"
 #include "SvgDocument.h"
 #include "TestSupport.h"
 #include "Unit1.h"
@@ -19,16 +23,10 @@
 #include <QDomDocument>
 #include <QFontMetrics>
 #include <QLocale>
-#include <QMap>
 #include <QPageSize>
-#include <QPaintEngine>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -38,7 +36,23 @@
 #include <optional>
 
 using test::AllTwelve;
+using test::colorName;
+using test::describe;
+using test::differences;
+using test::Mask;
+using test::pageSize;
+using test::readSvg;
+using test::renderSvg;
+using test::runTool;
 using test::selection;
+using test::SvgChart;
+using test::SvgLine;
+using test::SvgRect;
+using test::SvgText;
+using test::textPixels;
+using test::ToolRun;
+using test::unmatched;
+using test::writeFile;
 
 namespace {
 
@@ -55,11 +69,6 @@ constexpr TColor Red = 0x0000FF;
 constexpr TColor Navy = 0x800000;
 constexpr TColor Maroon = 0x000080;
 
-QString colorName(QRgb pixel)
-{
-    return QColor::fromRgb(pixel).name();
-}
-
 // The pixel chart, in the colours of print, on an image of its own.
 QImage pixelChart(const ChartSelection &chart)
 {
@@ -67,414 +76,6 @@ QImage pixelChart(const ChartSelection &chart)
     TBitmapCanvas canvas(image, uiFont(), ColorTable::paper());
     PaintChart(canvas, chart);
     return image;
-}
-
-// Qt SVG turns antialiasing on for every document it draws, whatever the painter was given: this
-// device hands its drawing to the raster engine with antialiasing kept off, so that shapes on
-// whole pixels come out as the pixel chart paints them and nothing is blended.
-class AliasedEngine final : public QPaintEngine {
-public:
-    explicit AliasedEngine(QImage &image)
-        : QPaintEngine(QPaintEngine::AllFeatures)
-        , m_image(image)
-    {
-    }
-
-    bool begin(QPaintDevice * /*device*/) override { return m_painter.begin(&m_image); }
-    bool end() override { return m_painter.end(); }
-    Type type() const override { return QPaintEngine::User; }
-
-    void updateState(const QPaintEngineState &state) override
-    {
-        const DirtyFlags dirty = state.state();
-        if (dirty & DirtyPen) {
-            m_painter.setPen(state.pen());
-        }
-        if (dirty & DirtyBrush) {
-            m_painter.setBrush(state.brush());
-        }
-        if (dirty & DirtyBrushOrigin) {
-            m_painter.setBrushOrigin(state.brushOrigin());
-        }
-        if (dirty & DirtyFont) {
-            m_painter.setFont(state.font());
-        }
-        if (dirty & DirtyTransform) {
-            m_painter.setTransform(state.transform());
-        }
-        if (dirty & DirtyClipPath) {
-            m_painter.setClipPath(state.clipPath(), state.clipOperation());
-        }
-        if (dirty & DirtyClipRegion) {
-            m_painter.setClipRegion(state.clipRegion(), state.clipOperation());
-        }
-        if (dirty & DirtyClipEnabled) {
-            m_painter.setClipping(state.isClipEnabled());
-        }
-        if (dirty & DirtyCompositionMode) {
-            m_painter.setCompositionMode(state.compositionMode());
-        }
-        if (dirty & DirtyOpacity) {
-            m_painter.setOpacity(state.opacity());
-        }
-        m_painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                                     QPainter::SmoothPixmapTransform,
-                                 false);
-    }
-
-    void drawPath(const QPainterPath &path) override { m_painter.drawPath(path); }
-    void drawPolygon(const QPointF *points, int count, PolygonDrawMode mode) override
-    {
-        if (mode == PolylineMode) {
-            m_painter.drawPolyline(points, count);
-        } else {
-            m_painter.drawPolygon(points, count,
-                                  mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
-        }
-    }
-    void drawPixmap(const QRectF &target, const QPixmap &pixmap, const QRectF &source) override
-    {
-        m_painter.drawPixmap(target, pixmap, source);
-    }
-    void drawImage(const QRectF &target, const QImage &image, const QRectF &source,
-                   Qt::ImageConversionFlags flags) override
-    {
-        m_painter.drawImage(target, image, source, flags);
-    }
-
-private:
-    QImage &m_image;
-    QPainter m_painter;
-};
-
-class AliasedImage final : public QPaintDevice {
-public:
-    explicit AliasedImage(QImage &image)
-        : m_image(image)
-        , m_engine(image)
-    {
-    }
-
-    QPaintEngine *paintEngine() const override { return &m_engine; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return m_image.width();
-        case PdmHeight:
-            return m_image.height();
-        case PdmWidthMM:
-            return m_image.widthMM();
-        case PdmHeightMM:
-            return m_image.heightMM();
-        case PdmNumColors:
-            return m_image.colorCount();
-        case PdmDepth:
-            return m_image.depth();
-        case PdmDpiX:
-            return m_image.logicalDpiX();
-        case PdmDpiY:
-            return m_image.logicalDpiY();
-        case PdmPhysicalDpiX:
-            return m_image.physicalDpiX();
-        case PdmPhysicalDpiY:
-            return m_image.physicalDpiY();
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return static_cast<int>(devicePixelRatioFScale());
-        }
-        return 0;
-    }
-
-private:
-    QImage &m_image;
-    mutable AliasedEngine m_engine;
-};
-
-// The SVG as Qt SVG draws it at 1x without antialiasing, on `background`; null when Qt SVG
-// cannot read it.
-QImage renderSvg(const QByteArray &svg, QSize size, QRgb background)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(background);
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid()) {
-        return {};
-    }
-    AliasedImage device(image);
-    QPainter painter(&device);
-    renderer.render(&painter, QRectF(0, 0, size.width(), size.height()));
-    return image;
-}
-
-// A set of pixels of an image.
-class Mask {
-public:
-    Mask(int width, int height)
-        : m_width(width)
-        , m_height(height)
-        , m_bits(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
-    {
-    }
-    bool contains(int x, int y) const
-    {
-        return x >= 0 && y >= 0 && x < m_width && y < m_height && m_bits[index(x, y)];
-    }
-    void insert(int x, int y)
-    {
-        if (x >= 0 && y >= 0 && x < m_width && y < m_height) {
-            m_bits[index(x, y)] = true;
-        }
-    }
-    void insert(const QRect &rect)
-    {
-        for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            for (int x = rect.left(); x <= rect.right(); ++x) {
-                insert(x, y);
-            }
-        }
-    }
-
-private:
-    std::size_t index(int x, int y) const
-    {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
-               static_cast<std::size_t>(x);
-    }
-    int m_width, m_height;
-    std::vector<bool> m_bits;
-};
-
-// Where each text of the picture has ink, outline included, as the bitmap canvas paints it where
-// nothing cuts it off: the box round that ink, `grow` pixels larger on every side.
-Mask textPixels(const VectorPicture &picture, int grow = 0)
-{
-    const int width = picture.bounds.Right;
-    const int height = picture.bounds.Bottom;
-    Mask mask(width, height);
-    constexpr QRgb Untouched = 0xFF123456U;
-    for (const VectorShape &shape : picture.shapes) {
-        const auto *text = std::get_if<VectorText>(&shape);
-        if (text == nullptr) {
-            continue;
-        }
-        QImage scratch(width, height, QImage::Format_RGB32);
-        scratch.fill(Untouched);
-        TBitmapCanvas canvas(scratch, picture.face, ColorTable::paper());
-        canvas.Brush.setStyle(TBrushStyle::bsClear);
-        canvas.Font.setStyle(text->style);
-        canvas.Font.setColor(clWindowText);
-        canvas.TextOutline(picture.bounds, text->x, text->y, text->text);
-        QRect ink;
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                if (scratch.pixel(x, y) != Untouched) {
-                    ink |= QRect(x, y, 1, 1);
-                }
-            }
-        }
-        if (!ink.isNull()) {
-            mask.insert(ink.adjusted(-grow, -grow, grow, grow));
-        }
-    }
-    return mask;
-}
-
-// Where two images differ inside `where` and outside `skip`, as a failure message: how many
-// pixels and the first few with both colours. Empty when they agree.
-QString differences(const QImage &actual, const QImage &expected,
-                    const std::function<bool(int, int)> &where)
-{
-    int count = 0;
-    QStringList first;
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            if (!where(x, y) || actual.pixel(x, y) == expected.pixel(x, y)) {
-                continue;
-            }
-            if (++count <= 8) {
-                first << QStringLiteral("(%1, %2) %3 not %4")
-                             .arg(x)
-                             .arg(y)
-                             .arg(colorName(actual.pixel(x, y)), colorName(expected.pixel(x, y)));
-            }
-        }
-    }
-    return count == 0 ? QString()
-                      : QStringLiteral("%1 pixels differ: %2").arg(count).arg(first.join("; "));
-}
-
-// The SVG's shapes, read back with their painted areas in pixels.
-struct SvgRect {
-    QRect area; // the pixels it paints, outline included
-    QString fill;
-    QString stroke;
-    int strokeWidth = 0;
-};
-
-struct SvgLine {
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    QString stroke;
-    int width = 0;
-    friend bool operator==(const SvgLine &, const SvgLine &) = default;
-};
-
-struct SvgText {
-    QString words;
-    int x = 0, y = 0;
-    QString fill;
-    bool italic = false;
-    // The nine outline copies drawn just before it, when there are.
-    QList<SvgText> outline;
-};
-
-struct SvgChart {
-    QString title;
-    QString description;
-    QList<SvgRect> rects;
-    QList<SvgLine> lines;
-    QList<SvgText> texts;
-    int clipPaths = 0;
-    // What could not be read as this program writes it.
-    QStringList problems;
-};
-
-class SvgReader {
-public:
-    explicit SvgReader(SvgChart &chart)
-        : m_chart(chart)
-    {
-    }
-
-    void element(const QDomElement &e, bool inOutline)
-    {
-        const QString tag = e.tagName();
-        if (tag == QLatin1String("title")) {
-            m_chart.title = e.text();
-        } else if (tag == QLatin1String("desc")) {
-            m_chart.description = e.text();
-        } else if (tag == QLatin1String("clipPath")) {
-            ++m_chart.clipPaths;
-        } else if (tag == QLatin1String("rect")) {
-            rect(e);
-        } else if (tag == QLatin1String("line")) {
-            m_chart.lines << SvgLine{whole(e, "x1"),        whole(e, "y1"),
-                                     whole(e, "x2"),        whole(e, "y2"),
-                                     e.attribute("stroke"), whole(e, "stroke-width")};
-        } else if (tag == QLatin1String("text")) {
-            text(e, inOutline);
-        } else {
-            const bool outline = inOutline || e.attribute("class") == QLatin1String("outline");
-            if (outline && !inOutline) {
-                m_outline.clear();
-                m_outlineFill = e.attribute("fill");
-            }
-            for (QDomElement child = e.firstChildElement(); !child.isNull();
-                 child = child.nextSiblingElement()) {
-                element(child, outline);
-            }
-        }
-    }
-
-private:
-    // An attribute that must be a whole number of pixels.
-    int whole(const QDomElement &e, const char *name)
-    {
-        bool ok = false;
-        const int value = e.attribute(QLatin1String(name)).toInt(&ok);
-        if (!ok) {
-            m_chart.problems << QStringLiteral("<%1 %2=\"%3\"> is not a whole number")
-                                    .arg(e.tagName(), QLatin1String(name),
-                                         e.attribute(QLatin1String(name)));
-        }
-        return value;
-    }
-
-    void rect(const QDomElement &e)
-    {
-        if (e.parentNode().toElement().tagName() == QLatin1String("clipPath")) {
-            return;
-        }
-        SvgRect r;
-        r.fill = e.attribute("fill");
-        const int x = whole(e, "x");
-        const int y = whole(e, "y");
-        const int w = whole(e, "width");
-        const int h = whole(e, "height");
-        if (!e.hasAttribute("stroke")) {
-            if (e.hasAttribute("transform")) {
-                m_chart.problems << QStringLiteral("a filled rectangle is moved");
-            }
-            r.area = QRect(x, y, w, h);
-            m_chart.rects << r;
-            return;
-        }
-        // A stroke runs along the middle of its band: the band's outer edge lies half a band
-        // outside the rectangle as it is moved.
-        r.stroke = e.attribute("stroke");
-        r.strokeWidth = whole(e, "stroke-width");
-        const QRegularExpressionMatch move =
-            QRegularExpression(R"(^translate\(\s*([-\d.]+)[\s,]+([-\d.]+)\s*\)$)")
-                .match(e.attribute("transform"));
-        const double dx = move.hasMatch() ? move.captured(1).toDouble() : 0;
-        const double dy = move.hasMatch() ? move.captured(2).toDouble() : 0;
-        const double half = r.strokeWidth / 2.0;
-        const double left = x + dx - half;
-        const double top = y + dy - half;
-        const double right = x + dx + w + half;
-        const double bottom = y + dy + h + half;
-        if (left != qRound(left) || top != qRound(top) || right != qRound(right) ||
-            bottom != qRound(bottom)) {
-            m_chart.problems << QStringLiteral("an outline's band does not end on whole pixels");
-        }
-        r.area =
-            QRect(QPoint(qRound(left), qRound(top)), QPoint(qRound(right) - 1, qRound(bottom) - 1));
-        m_chart.rects << r;
-    }
-
-    void text(const QDomElement &e, bool inOutline)
-    {
-        SvgText t{e.text(),
-                  whole(e, "x"),
-                  whole(e, "y"),
-                  e.hasAttribute("fill") ? e.attribute("fill") : m_outlineFill,
-                  e.attribute("font-style") == QLatin1String("italic"),
-                  {}};
-        if (inOutline) {
-            m_outline << t;
-            return;
-        }
-        t.outline = m_outline;
-        m_outline.clear();
-        m_chart.texts << t;
-    }
-
-    SvgChart &m_chart;
-    QList<SvgText> m_outline;
-    QString m_outlineFill;
-};
-
-SvgChart readSvg(const QByteArray &svg)
-{
-    SvgChart chart;
-    QDomDocument document;
-    QString error;
-    int line = 0;
-    if (!document.setContent(svg, true, &error, &line)) {
-        chart.problems << QStringLiteral("not XML: %1 at line %2").arg(error).arg(line);
-        return chart;
-    }
-    const QDomElement root = document.documentElement();
-    if (root.tagName() != QLatin1String("svg") ||
-        root.namespaceURI() != QLatin1String("http://www.w3.org/2000/svg")) {
-        chart.problems << QStringLiteral("the root is not an SVG element");
-    }
-    SvgReader reader(chart);
-    reader.element(root, false);
-    return chart;
 }
 
 struct Box {
@@ -497,7 +98,7 @@ QList<Box> chartBoxes()
         boxes << Box{QRect(QPoint(layout.boxLeft(i), layout.planetTop),
                            QPoint(layout.boxRight(i) - 1, layout.planetBottom - 1)),
                      toQString(PlanetNames.at(static_cast<std::size_t>(i))),
-                     ((NonSacredPlanets >> i) & 1U) != 0};
+                     IsNonSacred(static_cast<std::size_t>(i))};
     }
     return boxes;
 }
@@ -522,54 +123,6 @@ QList<SvgLine> chartLines(const ChartSelection &chart)
     return lines;
 }
 
-QString describe(const SvgLine &line)
-{
-    return QStringLiteral("(%1,%2)-(%3,%4) %5 width %6")
-        .arg(line.x1)
-        .arg(line.y1)
-        .arg(line.x2)
-        .arg(line.y2)
-        .arg(line.stroke)
-        .arg(line.width);
-}
-
-// Painted pixels (not `background`) inside `where` of either image that have no painted pixel
-// of the other within `reach` across and down, as a failure message; empty when there are none.
-QString unmatched(const QImage &pixelChart, const QImage &svg, QRgb background, const QRect &where,
-                  int reach)
-{
-    int count = 0;
-    QStringList first;
-    for (int y = where.top(); y <= where.bottom(); ++y) {
-        for (int x = where.left(); x <= where.right(); ++x) {
-            for (const auto &[image, other, name] : {std::tuple{&pixelChart, &svg, "pixel chart"},
-                                                     std::tuple{&svg, &pixelChart, "SVG"}}) {
-                const QRgb colour = image->pixel(x, y);
-                if (colour == background) {
-                    continue;
-                }
-                bool matched = false;
-                for (int dy = -reach; dy <= reach && !matched; ++dy) {
-                    for (int dx = -reach; dx <= reach && !matched; ++dx) {
-                        const QPoint p(x + dx, y + dy);
-                        matched = other->rect().contains(p) && other->pixel(p) != background;
-                    }
-                }
-                if (!matched && ++count <= 8) {
-                    first << QStringLiteral("%1 has %2 at (%3, %4)")
-                                 .arg(QLatin1String(name), colorName(colour))
-                                 .arg(x)
-                                 .arg(y);
-                }
-            }
-        }
-    }
-    return count == 0 ? QString()
-                      : QStringLiteral("%1 pixels with nothing near them on the other side: %2")
-                            .arg(count)
-                            .arg(first.join("; "));
-}
-
 // A document of the chart's size holding only `element`.
 QByteArray oneElementSvg(const QDomElement &element)
 {
@@ -582,57 +135,6 @@ QByteArray oneElementSvg(const QDomElement &element)
         .arg(ChartHeight)
         .arg(text)
         .toUtf8();
-}
-
-// What a Debian tool said, run on a file; `found` is false when it is not installed.
-struct ToolRun {
-    bool found = false;
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun runTool(const QString &name, const QStringList &arguments)
-{
-    ToolRun run;
-    const QString program = QStandardPaths::findExecutable(name);
-    if (program.isEmpty()) {
-        return run;
-    }
-    run.found = true;
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// The page's size in points from pdfinfo's "842 x 595 pts (A4)".
-QSizeF pageSize(const QString &field)
-{
-    const QRegularExpressionMatch match =
-        QRegularExpression(R"(^([\d.]+) x ([\d.]+) pts)").match(field);
-    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble())
-                            : QSizeF();
-}
-
-// pdftotext with its words joined by single spaces, so that labels and captions are found
-// however the tool breaks its lines.
-QString pdfWords(const ToolRun &run)
-{
-    return run.out.simplified();
 }
 
 QStringList allLabels()
@@ -725,7 +227,7 @@ void VectorChartTest::svgShapes()
 {
     QFETCH(ChartSelection, chart);
     show(chart);
-    const SvgChart svg = readSvg(chartSvg(*m_form));
+    const SvgChart svg = readSvg(chartSvg(m_form->shownChart()));
     QVERIFY2(svg.problems.isEmpty(), qPrintable(svg.problems.join('\n')));
     QCOMPARE(svg.title, toQString(CaptionRulershipChart(chart)));
     QCOMPARE(svg.description, toQString(DescribeRulershipChart(chart)));
@@ -737,7 +239,7 @@ void VectorChartTest::svgShapes()
     QVERIFY(svg.rects.first().stroke.isEmpty());
 
     const QImage pixels = pixelChart(chart);
-    const Mask labels = textPixels(vectorChart(*m_form));
+    const Mask labels = textPixels(vectorChart(m_form->shownChart()));
     const QList<Box> boxes = chartBoxes();
     QList<SvgRect> outlines;
     QList<SvgRect> stripes;
@@ -868,13 +370,13 @@ void VectorChartTest::svgRendersAsPixelChart()
     QFETCH(ChartSelection, chart);
     show(chart);
     const QImage pixels = pixelChart(chart);
-    const QImage drawn = renderSvg(chartSvg(*m_form), pixels.size(), 0xFF00FF00U);
+    const QImage drawn = renderSvg(chartSvg(m_form->shownChart()), pixels.size(), 0xFF00FF00U);
     QVERIFY2(!drawn.isNull(), "Qt SVG cannot read the document");
 
     // Qt SVG lays text out and rasterises it its own way, not glyph for glyph as the bitmap
     // canvas does: the labels' ink, one pixel more round it, is left out. Everything else in
     // the boxes is filled rectangles on whole pixels and must agree exactly.
-    const Mask labels = textPixels(vectorChart(*m_form), 1);
+    const Mask labels = textPixels(vectorChart(m_form->shownChart()), 1);
     const ChartLayout layout = LayoutChart(ChartRect);
     const auto betweenRows = [&](int y) { return y >= layout.signBottom && y < layout.planetTop; };
     const QString boxes = differences(
@@ -890,7 +392,7 @@ void VectorChartTest::svgRendersAsPixelChart()
     QVERIFY2(between.isEmpty(), qPrintable(between));
 
     QDomDocument document;
-    QVERIFY(document.setContent(chartSvg(*m_form), true));
+    QVERIFY(document.setContent(chartSvg(m_form->shownChart()), true));
     const QDomNodeList elements = document.elementsByTagName(QStringLiteral("line"));
     const QList<SvgLine> lines = chartLines(chart);
     QCOMPARE(elements.size(), lines.size());
@@ -921,7 +423,7 @@ void VectorChartTest::savedPdf()
     QFETCH(ChartSelection, chart);
     show(chart);
     const QString path = m_dir.filePath(QStringLiteral("chart.pdf"));
-    QVERIFY(writeFile(path, chartPdf(*m_form)));
+    QVERIFY(writeFile(path, chartPdf(m_form->shownChart())));
     QString errors;
     const auto info = test::pdfInfo(path, &errors);
     if (!info && !test::started(test::missingTool("pdfinfo", "poppler-utils"))) {
@@ -940,9 +442,8 @@ void VectorChartTest::savedPdf()
     QCOMPARE(info->value("Title"), toQString(CaptionRulershipChart(chart)));
     QCOMPARE(info->value("Subject"), toQString(DescribeRulershipChart(chart)));
 
-    const ToolRun text = runTool("pdftotext", {"-enc", "UTF-8", path, "-"});
-    QCOMPARE(text.exitCode, 0);
-    const QString words = pdfWords(text);
+    // Words joined by single spaces, so that labels are found however the tool breaks its lines.
+    const QString words = test::pdfText(path).simplified();
     for (const QString &label : allLabels()) {
         QVERIFY2(words.split(' ').count(label) == 1,
                  qPrintable(label + QStringLiteral(" not once in: ") + words));
@@ -988,9 +489,8 @@ void VectorChartTest::pdfSubject()
     QCOMPARE(info->value("Subject"), subject);
     QCOMPARE(info->value("Title"), QStringLiteral("Vénus"));
     QCOMPARE(info->value("Pages"), QStringLiteral("1"));
-    const ToolRun text = runTool("pdftotext", {"-enc", "UTF-8", path, "-"});
-    QCOMPARE(text.exitCode, 0);
-    QVERIFY2(pdfWords(text).contains("Taurus"), qPrintable(text.out));
+    const QString text = test::pdfText(path);
+    QVERIFY2(text.simplified().contains("Taurus"), qPrintable(text));
 }
 
 void VectorChartTest::pdfSubjectNeedsATrailer()

@@ -7,6 +7,7 @@
 #include "Strings.h"
 #include "Unit1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -32,6 +33,15 @@ TChartActions::TChartActions(TForm1 &form)
     : m_form(form)
     , m_menu(new QMenu(form.Image1))
 {
+    m_menu->setAccessibleName(QStringLiteral("Chart"));
+    // Closing the menu leaves the focus on the chart without a focus change of its own; screen
+    // readers would stay on the closed menu and say nothing.
+    connect(m_menu, &QMenu::aboutToHide, this, [this] {
+        if (QAccessible::isActive() && m_form.Image1->hasFocus()) {
+            QAccessibleEvent focus(m_form.Image1, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    });
     QAction *copy =
         m_menu->addAction(QStringLiteral("&Copy Chart"), this, &TChartActions::copyChart);
     copy->setShortcut(QKeySequence::Copy);
@@ -107,7 +117,7 @@ void TChartActions::saveChartAs()
     // A suffix typed by hand says what the user wants, whatever type is chosen.
     const ChartFormat format =
         chartFormatOf(path).value_or(formatOfFilter(dialog.selectedNameFilter()));
-    const QString failure = writeChart(m_form, path, format);
+    const QString failure = writeChart(m_form.shownChart(), path, format);
     if (!failure.isEmpty()) {
         QMessageBox::warning(&m_form, QStringLiteral("Save Chart As"),
                              QStringLiteral("The chart could not be saved as %1: %2")
@@ -119,7 +129,7 @@ void TChartActions::printChart()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(chartCaption(m_form));
+    printer.setDocName(toQString(CaptionRulershipChart(m_form.shownSelection())));
     printer.setOutputFileName(printFilePath(m_form.shownSelection()));
     // The file name makes the printer a PDF writer; a print queue, where there is one, stays
     // the first choice, and the name waits for Print to File.
@@ -129,7 +139,7 @@ void TChartActions::printChart()
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    if (!::printChart(m_form, printer)) {
+    if (!::printChart(m_form.shownChart(), printer)) {
         QMessageBox::warning(&m_form, QStringLiteral("Print Chart"),
                              QStringLiteral("The chart could not be printed on %1.")
                                  .arg(printer.outputFileName().isEmpty()
@@ -138,9 +148,14 @@ void TChartActions::printChart()
     }
 }
 
-void TChartActions::showMenu(QPoint at)
+void TChartActions::showMenu(QPoint at, bool byKey)
 {
     m_menu->popup(m_form.Image1->mapToGlobal(at));
+    // Opened by key, its first entry is highlighted at once: screen readers follow the highlight,
+    // and so say that a menu is open and what it offers.
+    if (byKey) {
+        m_menu->setActiveAction(m_menu->actions().constFirst());
+    }
 }
 
 // Asks the chart what lies under the pointer; a hover draws nothing.
@@ -166,14 +181,15 @@ bool TChartActions::eventFilter(QObject *watched, QEvent *event)
     case QEvent::ToolTip:
         return showToolTip(event);
     case QEvent::ContextMenu:
-        showMenu(static_cast<QContextMenuEvent *>(event)->pos());
+        showMenu(static_cast<QContextMenuEvent *>(event)->pos(),
+                 static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard);
         return true;
     case QEvent::KeyPress: {
         // The menu key, and Shift+F10 as on other desktops, open the menu at the chart's middle.
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Menu ||
             (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
-            showMenu(m_form.Image1->rect().center());
+            showMenu(m_form.Image1->rect().center(), true);
             return true;
         }
         break;

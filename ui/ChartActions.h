@@ -30,7 +30,7 @@ protected:
 
 private:
     bool showToolTip(QEvent *event);
-    void showMenu(QPoint at);
+    void showMenu(QPoint at, bool byKey);
 
     TForm1 &m_form;
     QMenu *m_menu; // owned by the chart image

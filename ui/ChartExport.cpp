@@ -1,12 +1,12 @@
 #include "ChartExport.h"
 
+#include "BitmapCanvas.h"
 #include "ChartDescription.h"
 #include "Drawing.h"
 #include "PdfDocument.h"
 #include "PicturePainter.h"
 #include "Strings.h"
 #include "SvgDocument.h"
-#include "Unit1.h"
 #include "VectorCanvas.h"
 
 #include <QPainter>
@@ -14,60 +14,69 @@
 
 namespace {
 
-QString description(const TForm1 &form)
+QString caption(const ChartView &chart)
 {
-    return toQString(DescribeRulershipChart(form.shownSelection()));
+    return toQString(CaptionRulershipChart(chart.selection));
+}
+
+QString description(const ChartView &chart)
+{
+    return toQString(DescribeRulershipChart(chart.selection));
 }
 
 } // namespace
 
-QString chartCaption(const TForm1 &form)
+QImage chartBitmap(const ChartView &chart)
 {
-    return toQString(CaptionRulershipChart(form.shownSelection()));
+    QImage bitmap(chart.size * chart.ratio, QImage::Format_RGB32);
+    bitmap.setDevicePixelRatio(chart.ratio);
+    TBitmapCanvas canvas(bitmap, chart.face, chart.colors, chart.ratio);
+    canvas.keepLegible(ChartLineColors);
+    PaintChart(canvas, chart.selection);
+    return bitmap;
 }
 
-VectorPicture vectorChart(const TForm1 &form)
+VectorPicture vectorChart(const ChartView &chart)
 {
-    const TImage &image = *form.Image1;
-    TVectorCanvas canvas(TRect{0, 0, image.width(), image.height()}, image.face(),
+    TVectorCanvas canvas(TRect{0, 0, chart.size.width(), chart.size.height()}, chart.face,
                          ColorTable::paper());
-    PaintChart(canvas, form.shownSelection());
+    PaintChart(canvas, chart.selection);
     return canvas.picture();
 }
 
-QByteArray chartSvg(const TForm1 &form)
+QByteArray chartSvg(const ChartView &chart)
 {
-    return svgDocument(vectorChart(form), chartCaption(form), description(form));
+    return svgDocument(vectorChart(chart), caption(chart), description(chart));
 }
 
-QByteArray chartPdf(const TForm1 &form)
+QByteArray chartPdf(const ChartView &chart)
 {
-    return pdfDocument(vectorChart(form), chartCaption(form), description(form));
+    return pdfDocument(vectorChart(chart), caption(chart), description(chart));
 }
 
-QString writeChart(const TForm1 &form, const QString &path, ChartFormat format)
+QString writeChart(const ChartView &chart, const QString &path, ChartFormat format)
 {
     switch (format) {
     case ChartFormat::Svg:
-        return writeChartDocument(chartSvg(form), path);
+        return writeChartDocument(chartSvg(chart), path);
     case ChartFormat::Pdf:
-        return writeChartDocument(chartPdf(form), path);
+        return writeChartDocument(chartPdf(chart), path);
     case ChartFormat::Png:
         break;
     }
-    return writeChartPng(form.Image1->bitmap(), path);
+    return writeChartPng(chartBitmap(chart), path);
 }
 
-bool printChart(const TForm1 &form, QPrinter &printer)
+bool printChart(const ChartView &chart, QPrinter &printer)
 {
-    const QString title = chartCaption(form);
+    const QString title = caption(chart);
     printer.setDocName(title);
     QPainter painter;
     if (!painter.begin(&printer)) {
         return false;
     }
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    paintPictureOnPage(painter, QRectF(0, 0, page.width(), page.height()), vectorChart(form),
+    paintPictureOnPage(painter, QRectF(0, 0, page.width(), page.height()), vectorChart(chart),
                        title);
     return painter.end();
 }

@@ -1,28 +1,48 @@
-// The main window's chart out of the window: written to a file as the window's picture or as a
-// drawing free of resolution, and printed.
+// The chart out of the window: written to a file as a picture in pixels or as a drawing free of
+// resolution, and printed. Everything here works from a value, so that the command line draws
+// the same chart as the window without making one.
 #pragma once
 
 #include "ChartFile.h"
+#include "ChartSelection.h"
+#include "ColorTable.h"
 #include "VectorPicture.h"
 
 #include <QByteArray>
+#include <QFont>
+#include <QImage>
+#include <QSize>
 #include <QString>
 
 class QPrinter;
-class TForm1;
 
-// What the chart shows, in a line: its title in documents and print queues.
-QString chartCaption(const TForm1 &form);
-// The chart the window shows, at its size in pixels and in its face, in the colours of print:
-// white, with black outlines and text, whatever the desktop's colours are.
-VectorPicture vectorChart(const TForm1 &form);
+// The size of the main window's chart, in pixels.
+inline constexpr QSize ChartPixelSize(607, 248);
+
+// A chart as someone sees it: what it shows, its size in pixels and its face; and for the
+// picture in pixels, the device pixels per pixel and the system colours it is drawn in.
+struct ChartView {
+    ChartSelection selection;
+    QSize size = ChartPixelSize;
+    QFont face;
+    qreal ratio = 1;
+    ColorTable colors = ColorTable::paper();
+};
+
+// The chart in pixels, as the window draws it: one pixel per device pixel, in the view's
+// colours, with a light window of its own when the colours would hide its lines.
+QImage chartBitmap(const ChartView &chart);
+
+// The chart at its size in pixels and in its face, in the colours of print: white, with black
+// outlines and text, whatever the desktop's colours are.
+VectorPicture vectorChart(const ChartView &chart);
 
 // The chart as an SVG document, titled with its caption and described in words.
-QByteArray chartSvg(const TForm1 &form);
+QByteArray chartSvg(const ChartView &chart);
 // The chart as a one-page PDF, titled with its caption, its description as the subject.
-QByteArray chartPdf(const TForm1 &form);
+QByteArray chartPdf(const ChartView &chart);
 // Writes the chart to `path` in `format`; gives the reason of a failure, or an empty string.
-QString writeChart(const TForm1 &form, const QString &path, ChartFormat format);
+QString writeChart(const ChartView &chart, const QString &path, ChartFormat format);
 // Prints the chart on one page of the printer, as large as fits, with its caption below;
 // false when the printer cannot be started.
-bool printChart(const TForm1 &form, QPrinter &printer);
+bool printChart(const ChartView &chart, QPrinter &printer);

@@ -30,9 +30,9 @@ void checkChartLabels(QStringList &cutOff)
         }
     }
     for (std::size_t p = 0; p < PlanetNames.size(); ++p) {
-        const bool nonSacred = ((NonSacredPlanets >> p) & 1U) != 0;
         const QString name = toQString(PlanetNames[p]);
-        if ((nonSacred ? slanted : upright).horizontalAdvance(name) > layout.boxWidth - LabelRoom) {
+        if ((IsNonSacred(p) ? slanted : upright).horizontalAdvance(name) >
+            layout.boxWidth - LabelRoom) {
             cutOff << name + QStringLiteral(" (chart)");
         }
     }

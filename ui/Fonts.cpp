@@ -155,7 +155,7 @@ QFont uiFont(int pixelSize)
     return font;
 }
 
-void installUiFont()
+void chooseUiFont()
 {
     if (!QFontDatabase::hasFamily(QString::fromLatin1(UiFontFamily))) {
         const Match match = standIn();
@@ -171,6 +171,11 @@ void installUiFont()
         std::fprintf(stderr, "quorvane: font \"%s\" is not installed; using \"%s\" instead\n",
                      UiFontFamily, qPrintable(name));
     }
+}
+
+void installUiFont()
+{
+    chooseUiFont();
     QApplication::setFont(uiFont());
 }
 

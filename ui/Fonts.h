@@ -15,11 +15,14 @@ inline constexpr int UiFontPixelSize = 11;
 // The face at the given pixel size; glyphs are never antialiased when it is drawn on a canvas.
 QFont uiFont(int pixelSize = UiFontPixelSize);
 
-// Makes uiFont() the application font. When the face is missing, takes the narrow sans that
+// Decides which face uiFont() gives. When the face is missing, takes the narrow sans that
 // fontconfig ranks first in its place and says once on stderr which face that is.
+void chooseUiFont();
+
+// Chooses the face and makes uiFont() the application font.
 void installUiFont();
 
-// Whether installUiFont() had to take another face.
+// Whether chooseUiFont() had to take another face.
 bool uiFontIsStandIn();
 
 // Gives the window the program's face, which its children inherit: the layout was made for it,

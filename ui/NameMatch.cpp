@@ -1,5 +1,7 @@
 #include "NameMatch.h"
 
+#include "WordList.h"
+
 #include <cctype>
 
 namespace {
@@ -42,12 +44,5 @@ std::optional<std::size_t> matchName(std::string_view typed,
 
 std::string nameList(std::span<const std::string_view> names)
 {
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) {
-            text += i + 1 == names.size() ? " or " : ", ";
-        }
-        text += names[i];
-    }
-    return text;
+    return JoinWords(names, " or ");
 }

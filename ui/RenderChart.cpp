@@ -4,49 +4,55 @@
 #include "ChartExport.h"
 #include "ChartFile.h"
 #include "Fonts.h"
-#include "Unit1.h"
 
-#include <QApplication>
+#include <QGuiApplication>
+#include <QPalette>
 
 #include <cstdio>
 
 namespace {
 
-// Ticks `item` as a click on its tick box would, unless it is ticked already.
-void tick(TCheckListBox &list, std::size_t item)
+using Kind = SelectionAction::Kind;
+
+SelectionList listOf(SelectionStep::List list)
 {
-    const int row = static_cast<int>(item);
-    if (!list.isChecked(row)) {
-        list.userToggle(row);
+    switch (list) {
+    case SelectionStep::List::Signs:
+        return SelectionList::Signs;
+    case SelectionStep::List::Planets:
+        return SelectionList::Planets;
+    case SelectionStep::List::Systems:
+        return SelectionList::Rulers;
+    case SelectionStep::List::Decanates:
+        break;
     }
+    return SelectionList::Decanates;
 }
 
-void applyStep(TForm1 &form, const SelectionStep &step)
+SelectionState applyStep(SelectionState state, const SelectionStep &step)
 {
-    using Choice = SelectionStep::Choice;
-    switch (step.list) {
-    case SelectionStep::List::Signs:
-        (step.choice == Choice::All ? form.btnSignAll : form.btnSignClear)->click();
-        break;
-    case SelectionStep::List::Planets:
-        (step.choice == Choice::All ? form.btnPlanetAll : form.btnPlanetClear)->click();
-        break;
-    case SelectionStep::List::Systems:
-        (step.choice == Choice::All ? form.btnRulersAll : form.btnRulersNone)->click();
-        break;
-    case SelectionStep::List::Decanates:
-        // Unticking a decanate system is a click on it too, with all that follows.
-        for (int row = 0; row < form.lstDecans->count(); ++row) {
-            if (step.choice == Choice::None && form.lstDecans->isChecked(row)) {
-                form.lstDecans->userToggle(row);
+    const SelectionList list = listOf(step.list);
+    const auto act = [&state](const SelectionAction &action) {
+        state = ApplySelectionAction(state, action).state;
+    };
+    // Names replace what the list held: its None button first, then each name ticked.
+    if (list != SelectionList::Decanates) {
+        act({step.choice == SelectionStep::Choice::All ? Kind::All : Kind::None, list});
+    } else if (step.choice == SelectionStep::Choice::None) {
+        // The decanate systems have no None button: each ticked one is unticked by hand, with
+        // all that follows.
+        for (std::size_t item = 0; item < SelectionItemCount(list); ++item) {
+            if (state.isTicked(list, item)) {
+                act({Kind::Untick, list, item});
             }
         }
-        break;
     }
-    TCheckListBox *const lists[] = {form.lstSigns, form.lstPlanets, form.lstRulers, form.lstDecans};
     for (const std::size_t item : step.items) {
-        tick(*lists[static_cast<int>(step.list)], item);
+        if (!state.isTicked(list, item)) {
+            act({Kind::Tick, list, item});
+        }
     }
+    return state;
 }
 
 // The one line of a failure is the program's own: what Qt says along the way (a runtime folder
@@ -60,16 +66,19 @@ void quietMessages(QtMsgType type, const QMessageLogContext & /*context*/, const
 
 } // namespace
 
-void applySelectionSteps(TForm1 &form, const std::vector<SelectionStep> &steps)
+SelectionState selectionAfter(const std::vector<SelectionStep> &steps)
 {
+    SelectionState state = StartSelection();
     for (const SelectionStep &step : steps) {
-        applyStep(form, step);
+        state = applyStep(state, step);
     }
+    return state;
 }
 
 int renderChart(const RenderRequest &request, char *programName)
 {
-    // No display is needed or looked for; the screen's scale is the one asked for.
+    // No display is needed or looked for. The screen's scale is the one asked for: Qt hints
+    // glyphs only on an unscaled screen, and the picture must be the window's at that scale.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", QByteArray::number(request.scale));
     for (const char *variable : {"QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
@@ -79,16 +88,16 @@ int renderChart(const RenderRequest &request, char *programName)
     qInstallMessageHandler(quietMessages);
     int argc = 1;
     char *argv[] = {programName, nullptr};
-    const QApplication application(argc, argv);
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    installUiFont();
+    const QGuiApplication application(argc, argv);
+    chooseUiFont();
 
-    TForm1 form;
-    applySelectionSteps(form, request.steps);
+    const ChartView chart{selectionAfter(request.steps).chart, ChartPixelSize, uiFont(),
+                          static_cast<qreal>(request.scale),
+                          ColorTable::fromPalette(QGuiApplication::palette())};
     if (!request.imagePath.empty()) {
         const QString path = QString::fromLocal8Bit(request.imagePath.c_str());
         const QString failure =
-            writeChart(form, path, chartFormatOf(path).value_or(ChartFormat::Png));
+            writeChart(chart, path, chartFormatOf(path).value_or(ChartFormat::Png));
         if (!failure.isEmpty()) {
             std::fprintf(stderr, "quorvane: cannot write '%s': %s\n", request.imagePath.c_str(),
                          failure.toLocal8Bit().constData());
@@ -96,7 +105,7 @@ int renderChart(const RenderRequest &request, char *programName)
         }
     }
     if (request.describe) {
-        std::printf("%s\n", DescribeRulershipChart(form.ticks()).c_str());
+        std::printf("%s\n", DescribeRulershipChart(chart.selection).c_str());
     }
     return 0;
 }

@@ -1,61 +1,46 @@
 #include "Unit1.h"
 
+#include "Announcement.h"
 #include "AstroTables.h"
 #include "ChartActions.h"
 #include "ChartDescription.h"
+#include "ChartExport.h"
 #include "ControlColors.h"
 #include "Drawing.h"
 #include "EnterPress.h"
 #include "Fonts.h"
 #include "Forms.h"
+#include "SelectionChange.h"
+#include "SelectionRules.h"
 #include "Strings.h"
+#include "SystemColors.h"
 #include "Unit2.h"
 #include "Unit3.h"
 
 #include <array>
-#include <cstdint>
+#include <utility>
 
 TForm1 *Form1 = nullptr;
 
 namespace {
 
+// `spoken`, when given, names the items for screen readers where the list shows abbreviations.
 template <std::size_t N>
-void appendAll(TCheckListBox &list, const std::array<std::string_view, N> &names)
+void appendAll(TCheckListBox &list, const std::array<std::string_view, N> &names,
+               const std::array<std::string_view, N> *spoken = nullptr)
 {
-    for (const std::string_view name : names) {
-        list.append(toQString(name));
+    for (std::size_t i = 0; i < N; ++i) {
+        list.append(toQString(names[i]), spoken ? toQString((*spoken)[i]) : QString());
     }
 }
 
-void setAll(TCheckListBox &list, bool checked, int first = 0)
-{
-    for (int i = first; i < list.count(); ++i) {
-        list.setChecked(i, checked);
-    }
-}
+// What a listener calls the items of each list together, in the order of TForm1::lists().
+constexpr std::array<const char *, 6> ListNouns{
+    "signs", "modes", "elements", "planets", "sign rulership systems", "decanate systems"};
 
-// Ticks every sign from the groups it belongs to; the last group in table order decides.
-template <std::size_t N>
-void applySignGroups(TCheckListBox &signs, const TCheckListBox &groups,
-                     const std::array<TSignSet, N> &groupSigns)
+constexpr TColor fontColorOf(bool emphasised)
 {
-    for (std::size_t s = 0; s < SignCount; ++s) {
-        for (std::size_t g = 0; g < N; ++g) {
-            if ((groupSigns[g] >> s) & 1U) {
-                signs.setChecked(static_cast<int>(s), groups.isChecked(static_cast<int>(g)));
-            }
-        }
-    }
-}
-
-// Unticks items 0..2 other than `keep`.
-void untickFirstThreeBut(TCheckListBox &list, std::uint8_t keep)
-{
-    for (std::uint8_t i = 0; i <= 2; ++i) {
-        if (i != keep) {
-            list.setChecked(i, false);
-        }
-    }
+    return emphasised ? clWindowText : clGrayText;
 }
 
 } // namespace
@@ -73,6 +58,7 @@ TForm1::TForm1(QWidget *parent)
     Image1->setFace(uiFont());
     Image1->keepLegible(ChartLineColors);
     makeKeyboardFriendly();
+    m_announcement = new TAnnouncement(this);
     m_chartActions = std::make_unique<TChartActions>(*this);
     m_screenReaderListening = QAccessible::isActive();
     QAccessible::installActivationObserver(this);
@@ -106,11 +92,60 @@ void TForm1::makeKeyboardFriendly()
     lstSigns->setFocus();
 }
 
+std::array<TCheckListBox *, 6> TForm1::lists() const
+{
+    return {lstSigns, lstModes, lstElements, lstPlanets, lstRulers, lstDecans};
+}
+
+std::vector<std::vector<bool>> TForm1::allTicks() const
+{
+    std::vector<std::vector<bool>> ticks;
+    for (const TCheckListBox *list : lists()) {
+        std::vector<bool> &row = ticks.emplace_back(static_cast<std::size_t>(list->count()));
+        for (int i = 0; i < list->count(); ++i) {
+            row[static_cast<std::size_t>(i)] = list->isChecked(i);
+        }
+    }
+    return ticks;
+}
+
+void TForm1::announceChange(const std::vector<std::vector<bool>> &before,
+                            const TCheckListBox *acted)
+{
+    const std::vector<std::vector<bool>> after = allTicks();
+    std::vector<ListTicksChange> changes;
+    for (std::size_t l = 0; l < lists().size(); ++l) {
+        const TCheckListBox *list = lists()[l];
+        ListTicksChange &change = changes.emplace_back();
+        change.noun = QLatin1String(ListNouns[l]);
+        for (int i = 0; i < list->count(); ++i) {
+            change.names.push_back(list->spokenName(i));
+        }
+        change.before = before[l];
+        change.after = after[l];
+        change.acted = list == acted ? list->currentRow() : -1;
+    }
+    m_announcement->announce(DescribeTicksChange(changes));
+}
+
 void TForm1::connectEvents()
 {
-    const auto bindList = [this](TCheckListBox *list, void (TForm1::*clickCheck)(),
-                                 void (TForm1::*click)()) {
-        connect(list, &TCheckListBox::clickCheck, this, clickCheck);
+    // Every user action on the selection is told by what it changed beyond its own control;
+    // the words are made only while a screen reader listens.
+    const auto told = [this](void (TForm1::*handler)(), const TCheckListBox *acted) {
+        return [this, handler, acted] {
+            if (!m_screenReaderListening) {
+                (this->*handler)();
+                return;
+            }
+            const std::vector<std::vector<bool>> before = allTicks();
+            (this->*handler)();
+            announceChange(before, acted);
+        };
+    };
+    const auto bindList = [this, &told](TCheckListBox *list, void (TForm1::*clickCheck)(),
+                                        void (TForm1::*click)()) {
+        connect(list, &TCheckListBox::clickCheck, this, told(clickCheck, list));
         connect(list, &TCheckListBox::click, this, click);
     };
     bindList(lstSigns, &TForm1::lstSignsClickCheck, &TForm1::lstSignsClick);
@@ -120,12 +155,14 @@ void TForm1::connectEvents()
     bindList(lstRulers, &TForm1::lstRulersClickCheck, &TForm1::lstRulersClick);
     bindList(lstDecans, &TForm1::lstDecansClickCheck, &TForm1::lstDecansClick);
 
-    connect(btnSignAll, &QPushButton::clicked, this, &TForm1::btnSignAllClick);
-    connect(btnSignClear, &QPushButton::clicked, this, &TForm1::btnSignClearClick);
-    connect(btnPlanetAll, &QPushButton::clicked, this, &TForm1::btnPlanetAllClick);
-    connect(btnPlanetClear, &QPushButton::clicked, this, &TForm1::btnPlanetClearClick);
-    connect(btnRulersAll, &QPushButton::clicked, this, &TForm1::btnRulersAllClick);
-    connect(btnRulersNone, &QPushButton::clicked, this, &TForm1::btnRulersNoneClick);
+    for (const auto &[button, handler] : {std::pair{btnSignAll, &TForm1::btnSignAllClick},
+                                          std::pair{btnSignClear, &TForm1::btnSignClearClick},
+                                          std::pair{btnPlanetAll, &TForm1::btnPlanetAllClick},
+                                          std::pair{btnPlanetClear, &TForm1::btnPlanetClearClick},
+                                          std::pair{btnRulersAll, &TForm1::btnRulersAllClick},
+                                          std::pair{btnRulersNone, &TForm1::btnRulersNoneClick}}) {
+        connect(button, &QPushButton::clicked, this, told(handler, nullptr));
+    }
     connect(btnAbout, &QPushButton::clicked, this, &TForm1::btnAboutClick);
     connect(btnKey, &QPushButton::clicked, this, &TForm1::btnKeyClick);
     connect(btnExit, &QPushButton::clicked, this, &TForm1::btnExitClick);
@@ -135,39 +172,83 @@ void TForm1::connectEvents()
 
 void TForm1::FormCreate()
 {
-    appendAll(*lstSigns, SignNames);
-    setAll(*lstSigns, true);
+    appendAll(*lstSigns, SignNames, &SignFullNames);
     appendAll(*lstPlanets, PlanetNames);
-    setAll(*lstPlanets, true);
     appendAll(*lstModes, ModeNames);
     appendAll(*lstElements, ElementNames);
     appendAll(*lstRulers, RulershipSystemNames);
-    setAll(*lstRulers, true, 2);
     appendAll(*lstDecans, DecanateSystemNames);
-    lstModes->setFontColor(clGrayText);
-    lstElements->setFontColor(clGrayText);
-    lstDecans->setFontColor(clGrayText);
+    showSelection(StartSelection());
+    for (TCheckListBox *list : lists()) {
+        list->setAccessibleDescription(
+            QStringLiteral("No item is current; Down goes to the first."));
+    }
     RedrawChart();
 }
 
+// The summary is heard on reaching the chart; the details are there to review line by line.
 void TForm1::describeChart()
 {
-    Image1->setAccessibleDescription(toQString(DescribeRulershipChart(m_snapshot)));
+    Image1->setAccessibleDetails(toQString(DescribeRulershipChart(m_snapshot)));
+    Image1->setAccessibleDescription(toQString(SummarizeRulershipChart(m_snapshot)));
+}
+
+TCheckListBox &TForm1::listOf(SelectionList list) const
+{
+    const std::array<TCheckListBox *, SelectionListCount> lists{lstSigns,    lstPlanets, lstModes,
+                                                                lstElements, lstRulers,  lstDecans};
+    return *lists.at(static_cast<std::size_t>(list));
+}
+
+SelectionState TForm1::selectionState() const
+{
+    SelectionState state;
+    for (std::size_t l = 0; l < SelectionListCount; ++l) {
+        const auto list = static_cast<SelectionList>(l);
+        const TCheckListBox &box = listOf(list);
+        for (std::size_t i = 0; i < SelectionItemCount(list); ++i) {
+            state.setTicked(list, i, box.isChecked(static_cast<int>(i)));
+        }
+        state.Emphasised.at(l) = box.fontColor() != clGrayText;
+    }
+    return state;
 }
 
 ChartSelection TForm1::ticks() const
 {
-    ChartSelection selection;
-    const auto read = [](const TCheckListBox &list, auto &ticks) {
-        for (std::size_t i = 0; i < ticks.size(); ++i) {
-            ticks[i] = list.isChecked(static_cast<int>(i));
+    return selectionState().chart;
+}
+
+void TForm1::showSelection(const SelectionState &state)
+{
+    for (std::size_t l = 0; l < SelectionListCount; ++l) {
+        const auto list = static_cast<SelectionList>(l);
+        TCheckListBox &box = listOf(list);
+        for (std::size_t i = 0; i < SelectionItemCount(list); ++i) {
+            box.setChecked(static_cast<int>(i), state.isTicked(list, i));
         }
-    };
-    read(*lstSigns, selection.SignSelected);
-    read(*lstPlanets, selection.PlanetSelected);
-    read(*lstRulers, selection.RulershipSelected);
-    read(*lstDecans, selection.DecanateSystemSelected);
-    return selection;
+        const TColor color = fontColorOf(state.isEmphasised(list));
+        if (list != SelectionList::Signs && list != SelectionList::Planets &&
+            box.fontColor() != color) {
+            box.setFontColor(color);
+        }
+    }
+}
+
+void TForm1::act(const SelectionAction &action)
+{
+    showSelection(ApplySelectionAction(selectionState(), action).state);
+    RedrawChart();
+}
+
+// The list has flipped the tick of its current item already; the rules follow from its new
+// state.
+void TForm1::flipped(SelectionList list)
+{
+    const TCheckListBox &box = listOf(list);
+    const int row = box.currentRow();
+    act({box.isChecked(row) ? SelectionAction::Kind::Tick : SelectionAction::Kind::Untick, list,
+         row < 0 ? SelectionItemCount(list) : static_cast<std::size_t>(row)});
 }
 
 void TForm1::RedrawChart()
@@ -179,6 +260,12 @@ void TForm1::RedrawChart()
     }
 }
 
+ChartView TForm1::shownChart() const
+{
+    return {m_snapshot, Image1->size(), Image1->face(), Image1->bitmap().devicePixelRatio(),
+            systemColors()};
+}
+
 void RedrawChart()
 {
     Form1->RedrawChart();
@@ -186,103 +273,62 @@ void RedrawChart()
 
 void TForm1::lstSignsClickCheck()
 {
-    lstModes->setFontColor(clGrayText);
-    lstElements->setFontColor(clGrayText);
-    RedrawChart();
+    flipped(SelectionList::Signs);
 }
 
 void TForm1::lstPlanetsClickCheck()
 {
-    RedrawChart();
+    flipped(SelectionList::Planets);
 }
 
 void TForm1::lstModesClickCheck()
 {
-    lstModes->setFontColor(clWindowText);
-    lstElements->setFontColor(clGrayText);
-    setAll(*lstElements, false);
-    applySignGroups(*lstSigns, *lstModes, ModeSigns);
-    RedrawChart();
+    flipped(SelectionList::Modes);
 }
 
 void TForm1::lstElementsClickCheck()
 {
-    lstModes->setFontColor(clGrayText);
-    lstElements->setFontColor(clWindowText);
-    setAll(*lstModes, false);
-    applySignGroups(*lstSigns, *lstElements, ElementSigns);
-    RedrawChart();
-}
-
-void TForm1::btnSignAllClick()
-{
-    setAll(*lstSigns, true);
-    setAll(*lstModes, false);
-    setAll(*lstElements, false);
-    lstModes->setFontColor(clGrayText);
-    lstElements->setFontColor(clGrayText);
-    RedrawChart();
-}
-
-void TForm1::btnSignClearClick()
-{
-    setAll(*lstSigns, false);
-    setAll(*lstModes, false);
-    setAll(*lstElements, false);
-    RedrawChart();
-}
-
-void TForm1::btnPlanetAllClick()
-{
-    setAll(*lstPlanets, true);
-    RedrawChart();
-}
-
-void TForm1::btnPlanetClearClick()
-{
-    setAll(*lstPlanets, false);
-    RedrawChart();
+    flipped(SelectionList::Elements);
 }
 
 void TForm1::lstRulersClickCheck()
 {
-    lstRulers->setFontColor(clWindowText);
-    lstDecans->setFontColor(clGrayText);
-    setAll(*lstDecans, false);
-    // No current item reads as 255, which is none of the first three systems.
-    const auto n = static_cast<std::uint8_t>(lstRulers->currentRow());
-    if (n <= 2 && lstRulers->isChecked(n)) {
-        untickFirstThreeBut(*lstRulers, n);
-    }
-    RedrawChart();
-}
-
-void TForm1::btnRulersAllClick()
-{
-    lstRulers->setFontColor(clWindowText);
-    setAll(*lstRulers, true, 2);
-    lstDecans->setFontColor(clGrayText);
-    setAll(*lstDecans, false);
-    RedrawChart();
-}
-
-void TForm1::btnRulersNoneClick()
-{
-    setAll(*lstRulers, false);
-    RedrawChart();
+    flipped(SelectionList::Rulers);
 }
 
 void TForm1::lstDecansClickCheck()
 {
-    lstDecans->setFontColor(clWindowText);
-    lstRulers->setFontColor(clGrayText);
-    setAll(*lstRulers, false);
-    // Without a current item (255) no item reads as ticked, so no other tick changes.
-    const auto n = static_cast<std::uint8_t>(lstDecans->currentRow());
-    if (lstDecans->isChecked(n)) {
-        untickFirstThreeBut(*lstDecans, n);
-    }
-    RedrawChart();
+    flipped(SelectionList::Decanates);
+}
+
+void TForm1::btnSignAllClick()
+{
+    act({SelectionAction::Kind::All, SelectionList::Signs});
+}
+
+void TForm1::btnSignClearClick()
+{
+    act({SelectionAction::Kind::None, SelectionList::Signs});
+}
+
+void TForm1::btnPlanetAllClick()
+{
+    act({SelectionAction::Kind::All, SelectionList::Planets});
+}
+
+void TForm1::btnPlanetClearClick()
+{
+    act({SelectionAction::Kind::None, SelectionList::Planets});
+}
+
+void TForm1::btnRulersAllClick()
+{
+    act({SelectionAction::Kind::All, SelectionList::Rulers});
+}
+
+void TForm1::btnRulersNoneClick()
+{
+    act({SelectionAction::Kind::None, SelectionList::Rulers});
 }
 
 void TForm1::btnAboutClick()

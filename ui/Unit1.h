@@ -2,14 +2,19 @@
 #pragma once
 
 #include "ChartSelection.h"
+#include "SelectionRules.h"
 #include "ui_Unit1.h"
 
 #include <QAccessible>
 #include <QWidget>
 
+#include <array>
 #include <memory>
+#include <vector>
 
+class TAnnouncement;
 class TChartActions;
+struct ChartView;
 
 class TForm1 : public QWidget, public Ui::TForm1, private QAccessible::ActivationObserver {
     Q_OBJECT
@@ -24,8 +29,12 @@ public:
     void RedrawChart();
     // The ticks of the sign, planet, rulership and decanate lists.
     ChartSelection ticks() const;
+    // The ticks and font colours of all six lists.
+    SelectionState selectionState() const;
     // The selection the chart was last drawn for.
     const ChartSelection &shownSelection() const { return m_snapshot; }
+    // The chart as it was last drawn: its selection, size, face, ratio and colours.
+    ChartView shownChart() const;
 
     // Selection rules: each ends by redrawing the chart once.
     void lstSignsClickCheck();
@@ -55,6 +64,17 @@ public:
 
 private:
     void connectEvents();
+    TCheckListBox &listOf(SelectionList list) const;
+    // Gives the lists the ticks and font colours of `state`.
+    void showSelection(const SelectionState &state);
+    // Applies a selection rule to the lists, then redraws the chart once.
+    void act(const SelectionAction &action);
+    void flipped(SelectionList list);
+    // The ticks of all six lists, in the order of lists().
+    std::vector<std::vector<bool>> allTicks() const;
+    // Tells screen reader users what changed since `before` beyond the item toggled in `acted`.
+    void announceChange(const std::vector<std::vector<bool>> &before, const TCheckListBox *acted);
+    std::array<TCheckListBox *, 6> lists() const;
     // Tells screen readers what the chart now shows.
     void describeChart();
     void makeKeyboardFriendly();
@@ -66,6 +86,8 @@ private:
     // Whether an assistive technology listens; only then are the chart's words built, so that
     // a redraw for nobody allocates nothing.
     bool m_screenReaderListening = false;
+    // What a rule or a button changed, for screen readers; owned by the window.
+    TAnnouncement *m_announcement = nullptr;
     // Tooltips, copy and save on the chart.
     std::unique_ptr<TChartActions> m_chartActions;
 };

@@ -7,6 +7,8 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -93,6 +95,9 @@ TAboutBox::TAboutBox(QWidget *parent)
     setControlColor(*this, clBtnFace);
     fitLogo();
     Copyright->setText(QString::fromUtf8(CreditLine));
+    // A screen reader reads a dialog's loose captions only when they have three words or more,
+    // which would leave the version out: it is read with the product's name.
+    ProductName->setAccessibleName(ProductName->text() + QStringLiteral(", ") + Version->text());
     sizeToText(*ProductName);
     sizeToText(*Version);
     sizeToText(*Copyright);
@@ -128,12 +133,12 @@ void TAboutBox::fitLogo()
 }
 
 // Shown on a screen, or moved to another one, the logo is painted again at its ratio.
-bool TAboutBox::event(QEvent *event)
+void TAboutBox::showEvent(QShowEvent *event)
 {
-    if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) {
-        fitLogo();
-    }
-    return TDialog::event(event);
+    fitLogo();
+    connect(windowHandle(), &QWindow::screenChanged, this, &TAboutBox::fitLogo,
+            Qt::UniqueConnection);
+    TDialog::showEvent(event);
 }
 
 // Whether the desktop could open the link is not shown: the box just stays open.

@@ -22,7 +22,7 @@ public:
     void setShellOpen(TShellOpen open) { m_shellOpen = std::move(open); }
 
 protected:
-    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // The logo at the screen's device pixel ratio.

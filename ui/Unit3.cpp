@@ -37,14 +37,17 @@ void writeColors(const std::array<TShape *, N> &shapes, const std::array<TRgbCol
     }
 }
 
-// Each bar says what it stands for and its colour in words: "Ray 1, red".
+// Each bar says what it stands for and its colour in words: "Ray 1, red"; its caption labels
+// it, so that a screen reader reads the two as one entry, and the whole legend adds it in order.
 template <std::size_t N>
 void nameBars(const std::array<TShape *, N> &shapes, const std::array<QLabel *, N> &labels,
-              const std::array<TRgbColor, N> &colors)
+              const std::array<TRgbColor, N> &colors, QStringList &legend)
 {
     for (std::size_t i = 0; i < N; ++i) {
         shapes[i]->setAccessibleName(labels[i]->text() + QStringLiteral(", ") +
                                      toQString(colorWords(colors[i])));
+        labels[i]->setBuddy(shapes[i]);
+        legend.push_back(shapes[i]->accessibleName());
     }
 }
 
@@ -75,6 +78,9 @@ TKeyBox::TKeyBox(QWidget *parent)
     Label13->setFont(sampleFont(true));
     setTextColor(*Label12, clGray);
     setTextColor(*Label13, clGray);
+    // What the two samples show, which their captions leave to the eye.
+    Label12->setAccessibleDescription(QStringLiteral("name upright"));
+    Label13->setAccessibleDescription(QStringLiteral("name in italics"));
     connect(Button1, &QPushButton::clicked, this, &TKeyBox::Button1Click);
     // The legend's own window taking the focus is its activation: isActiveWindow() and the
     // activation events also hold while the owner is active, which shares its activation with a
@@ -108,12 +114,20 @@ void TKeyBox::FormActivate()
     writeColors(std::array{Shape14, Shape15, Shape16}, DecanateColors);
     writeColors(std::array{Shape0, Shape1, Shape2, Shape3, Shape4}, RulershipColors);
     writeColors(std::array{Shape5, Shape6, Shape7, Shape8, Shape9, Shape10, Shape11}, RayColors);
+    // Read whole when the legend opens: a screen reader reads a window's loose captions only
+    // when they are long, and so would skip most of them.
+    QStringList legend;
     nameBars(std::array{Shape0, Shape1, Shape2, Shape3, Shape4},
-             std::array{Label0, Label1, Label2, Label3, Label4}, RulershipColors);
+             std::array{Label0, Label1, Label2, Label3, Label4}, RulershipColors, legend);
     nameBars(std::array{Shape14, Shape15, Shape16}, std::array{Label14, Label15, Label16},
-             DecanateColors);
+             DecanateColors, legend);
     nameBars(std::array{Shape5, Shape6, Shape7, Shape8, Shape9, Shape10, Shape11},
-             std::array{Label5, Label6, Label7, Label8, Label9, Label10, Label11}, RayColors);
+             std::array{Label5, Label6, Label7, Label8, Label9, Label10, Label11}, RayColors,
+             legend);
+    for (const QLabel *sample : {Label12, Label13}) {
+        legend.push_back(sample->text() + QStringLiteral(", ") + sample->accessibleDescription());
+    }
+    setAccessibleDescription(legend.join(QStringLiteral("; ")) + QLatin1Char('.'));
 }
 
 void TKeyBox::Button1Click()

@@ -1,11 +1,13 @@
 #include "AccessibleFactory.h"
 
+#include "Announcement.h"
 #include "CheckListAccessible.h"
 #include "CheckListBox.h"
 #include "Image.h"
 #include "ImageAccessible.h"
 #include "Label.h"
 #include "LinkAccessible.h"
+#include "Panel.h"
 #include "Shape.h"
 
 #include <QCoreApplication>
@@ -36,6 +38,13 @@ QAccessibleInterface *ourInterface(const QString &className, QObject *object)
     }
     if (className == QLatin1String("TShape")) {
         return new QAccessibleWidget(static_cast<TShape *>(object), QAccessible::Graphic);
+    }
+    if (className == QLatin1String("TAnnouncement")) {
+        return new QAccessibleWidget(static_cast<TAnnouncement *>(object),
+                                     QAccessible::Notification);
+    }
+    if (className == QLatin1String("TPanel")) {
+        return new QAccessibleWidget(static_cast<TPanel *>(object), QAccessible::Grouping);
     }
     if (isPlainWindow(className, object)) {
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);

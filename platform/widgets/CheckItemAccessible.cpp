@@ -51,12 +51,20 @@ int CheckItemAccessible::indexOfChild(const QAccessibleInterface * /*child*/) co
     return -1;
 }
 
+// The name is the item's spoken name where it has one (a full name for an abbreviated text);
+// the description gives its place, which a check box's role alone does not tell.
 QString CheckItemAccessible::text(QAccessible::Text t) const
 {
-    if (t != QAccessible::Name || !isValid()) {
+    if (!isValid()) {
         return {};
     }
-    return m_list->item(m_row)->text();
+    if (t == QAccessible::Name) {
+        return m_list->spokenName(m_row);
+    }
+    if (t == QAccessible::Description) {
+        return QStringLiteral("%1 of %2").arg(m_row + 1).arg(m_list->count());
+    }
+    return {};
 }
 
 // The items' texts come from the program's tables; nobody else may rename them.

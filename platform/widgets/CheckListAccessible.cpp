@@ -62,3 +62,21 @@ QAccessibleInterface *CheckListAccessible::focusChild() const
 {
     return list()->hasFocus() ? child(list()->currentRow()) : nullptr;
 }
+
+// As in Qt's own item views, the focus shows on the current item, never on the list: a screen
+// reader looking for the focused item inside the list would otherwise find the list itself.
+// Focus events still tell that the list took the focus.
+QAccessible::State CheckListAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.focused = false;
+    return state;
+}
+
+QString CheckListAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Description && list()->currentRow() >= 0) {
+        return {};
+    }
+    return QAccessibleWidget::text(t);
+}

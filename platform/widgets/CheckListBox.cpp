@@ -2,13 +2,13 @@
 
 #include "AccessibleFactory.h"
 #include "ControlColors.h"
+#include "FocusFrame.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -94,12 +94,25 @@ TCheckListBox::TCheckListBox(QWidget *parent)
     connect(model(), &QAbstractItemModel::dataChanged, this, &TCheckListBox::tellCheckedChanged);
 }
 
-void TCheckListBox::append(const QString &text)
+void TCheckListBox::append(const QString &text, const QString &spokenName)
 {
     auto *item = new TickItem(text);
+    if (!spokenName.isEmpty()) {
+        item->setData(Qt::AccessibleTextRole, spokenName);
+    }
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
     addItem(item);
+}
+
+QString TCheckListBox::spokenName(int index) const
+{
+    const QListWidgetItem *target = item(index);
+    if (!target) {
+        return {};
+    }
+    const QString spoken = target->data(Qt::AccessibleTextRole).toString();
+    return spoken.isEmpty() ? target->text() : spoken;
 }
 
 bool TCheckListBox::isChecked(int index) const
@@ -225,6 +238,23 @@ void TCheckListBox::focusInEvent(QFocusEvent *event)
     // Qt's view would make the first item current on focus; here the first arrow key does.
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
+    // After Qt has told of the list's own focus, so that the item is what a screen reader
+    // reads last: otherwise it names the list alone and the user's next Down skips an item
+    // never heard of.
+    if (currentRow() >= 0 && QAccessible::isActive()) {
+        QMetaObject::invokeMethod(this, &TCheckListBox::tellCurrentItemFocused,
+                                  Qt::QueuedConnection);
+    }
+}
+
+void TCheckListBox::tellCurrentItemFocused()
+{
+    if (!hasFocus() || currentRow() < 0) {
+        return;
+    }
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(currentRow());
+    QAccessible::updateAccessibility(&event);
 }
 
 void TCheckListBox::paintEvent(QPaintEvent *event)
@@ -233,12 +263,6 @@ void TCheckListBox::paintEvent(QPaintEvent *event)
     // With no current item nothing else would show where the focus is.
     if (hasFocus() && currentRow() < 0) {
         QPainter painter(viewport());
-        QStyleOptionFocusRect frame;
-        frame.initFrom(this);
-        // Shown whether the focus came by key or not: styles may wait for a key otherwise.
-        frame.state |= QStyle::State_KeyboardFocusChange;
-        frame.rect = viewport()->rect();
-        frame.backgroundColor = palette().color(QPalette::Base);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+        paintFocusFrame(painter, *this, viewport()->rect(), palette().color(QPalette::Base));
     }
 }

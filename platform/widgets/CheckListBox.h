@@ -14,7 +14,8 @@
 // Ticks and current items set by code raise neither. Focus gives no item the current place: the
 // first arrow key does, and until then a focus frame shows around the items. Only the focused
 // list shows its current item. Items are 13 pixels high; every change of a tick is told to
-// assistive technologies as a change of the item's checked state.
+// assistive technologies as a change of the item's checked state, and focus coming back to a list
+// with a current item is told as focus on that item.
 class TCheckListBox : public QListWidget {
     Q_OBJECT
 
@@ -23,7 +24,10 @@ public:
 
     explicit TCheckListBox(QWidget *parent = nullptr);
 
-    void append(const QString &text);
+    // `spokenName`, when given, is what assistive technologies call the item instead of its text.
+    void append(const QString &text, const QString &spokenName = {});
+    // What assistive technologies call the item: its spoken name, or else its text.
+    QString spokenName(int index) const;
     // An index outside the list reads as unticked.
     bool isChecked(int index) const;
     // Setting a tick to the value it has, or of an index outside the list, does nothing.
@@ -53,6 +57,7 @@ private:
     void userPress(QMouseEvent *event);
     void tellCheckedChanged(const QModelIndex &first, const QModelIndex &last,
                             const QList<int> &roles);
+    void tellCurrentItemFocused();
 
     TColor m_fontColor = clWindowText;
 };

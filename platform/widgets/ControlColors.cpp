@@ -31,6 +31,8 @@ public:
         apply();
     }
 
+    void forget(QPalette::ColorRole role) { m_roles.erase(role); }
+
 private:
     struct Choice {
         TColor color;
@@ -51,17 +53,27 @@ private:
     std::map<QPalette::ColorRole, Choice> m_roles;
 };
 
-ColorKeeper &keeperOf(QWidget &control)
+ColorKeeper *keeperOf(const QWidget &control)
 {
-    auto *keeper = control.findChild<ColorKeeper *>(QString(), Qt::FindDirectChildrenOnly);
-    return keeper ? *keeper : *new ColorKeeper(control);
+    return control.findChild<ColorKeeper *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace
 
 void setRoleColor(QWidget &control, QPalette::ColorRole role, TColor color, TInks inks)
 {
-    keeperOf(control).set(role, color, inks);
+    ColorKeeper *keeper = keeperOf(control);
+    if (isSystemColor(color)) {
+        (keeper ? *keeper : *new ColorKeeper(control)).set(role, color, inks);
+        return;
+    }
+    // A colour of its own is the same in every theme: set once, nothing to keep.
+    if (keeper) {
+        keeper->forget(role);
+    }
+    QPalette colors = control.palette();
+    colors.setColor(role, toQColor(color));
+    control.setPalette(colors);
 }
 
 void setControlColor(QWidget &control, TColor color, TInks inks)

@@ -1,5 +1,6 @@
 // Colours of a control, given as TColor so that system colours follow the application palette:
-// they are resolved when set, and again whenever the application palette changes.
+// they are resolved when set, and again whenever the application palette changes. A colour
+// that is not a system colour is set once.
 #pragma once
 
 #include "Color.h"

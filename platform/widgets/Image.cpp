@@ -1,13 +1,13 @@
 #include "Image.h"
 
+#include "FocusFrame.h"
 #include "PaletteWatch.h"
 #include "SystemColors.h"
 
-#include <QEvent>
 #include <QFontInfo>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QScreen>
+#include <QWindow>
 
 TImage::TImage(QWidget *parent)
     : QWidget(parent)
@@ -71,31 +71,24 @@ void TImage::paintEvent(QPaintEvent * /*event*/)
     }
     QPainter painter(this);
     painter.drawImage(0, 0, m_bitmap);
-    paintFocusFrame(painter);
-}
-
-// Over the picture on the screen only; the bitmap keeps the chart alone.
-void TImage::paintFocusFrame(QPainter &painter) const
-{
-    if (!hasFocus()) {
-        return;
+    // Over the picture on the screen only; the bitmap keeps the chart alone.
+    if (hasFocus()) {
+        paintFocusFrame(painter, *this, rect(), palette().color(QPalette::Window));
     }
-    QStyleOptionFocusRect frame;
-    frame.initFrom(this);
-    // Shown whether the focus came by key or not: styles may wait for a key otherwise.
-    frame.state |= QStyle::State_KeyboardFocusChange;
-    frame.backgroundColor = palette().color(QPalette::Window);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
-// Qt tells a widget that its window moved to another screen, or that the screen's ratio
-// changed, by this event.
-bool TImage::event(QEvent *event)
+// Only the window hears that it moved to another screen; it exists once the widget is shown.
+void TImage::showEvent(QShowEvent *event)
 {
-    const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::ScreenChangeInternal && m_canvas &&
-        m_bitmap.devicePixelRatio() != devicePixelRatioF()) {
+    QWidget::showEvent(event);
+    if (QWindow *shown = window()->windowHandle()) {
+        connect(shown, &QWindow::screenChanged, this, &TImage::screenChanged, Qt::UniqueConnection);
+    }
+}
+
+void TImage::screenChanged()
+{
+    if (m_canvas && m_bitmap.devicePixelRatio() != devicePixelRatioF()) {
         emit pictureOutdated();
     }
-    return handled;
 }

@@ -28,6 +28,10 @@ public:
     // The inks that the picture's window colour must keep readable (TBitmapCanvas::keepLegible).
     void keepLegible(TInks inks);
     const QImage &bitmap() const { return m_bitmap; }
+    // The picture in full words, for assistive technologies to read on demand, one line a
+    // sentence; the accessible description is its short summary.
+    void setAccessibleDetails(const QString &details) { m_details = details; }
+    const QString &accessibleDetails() const { return m_details; }
 
 signals:
     // Raised each time the canvas is handed out, before the caller draws, so that whoever
@@ -39,16 +43,18 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void makeBitmap(qreal ratio);
-    void paintFocusFrame(QPainter &painter) const;
+    // The window has moved to another screen, perhaps of another device pixel ratio.
+    void screenChanged();
 
     QImage m_bitmap;
     std::unique_ptr<TBitmapCanvas> m_canvas;
     QFont m_face;
     TInks m_inks;
+    QString m_details;
     // The whole widget, built once: update() with no argument builds a new region, on the
     // heap, at every redraw.
     QRegion m_whole;

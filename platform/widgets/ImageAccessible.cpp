@@ -2,6 +2,8 @@
 
 #include "Image.h"
 
+#include <algorithm>
+
 ImageAccessible::ImageAccessible(TImage *image)
     : QAccessibleWidget(image, QAccessible::Graphic)
 {
@@ -17,7 +19,8 @@ void *ImageAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QString ImageAccessible::words() const
 {
-    return widget()->accessibleDescription();
+    QString lines = static_cast<const TImage *>(widget())->accessibleDetails();
+    return lines.replace(QLatin1String(". "), QLatin1String(".\n"));
 }
 
 // Nothing of the words can be selected or edited, and no caret moves through them.
@@ -62,10 +65,22 @@ int ImageAccessible::characterCount() const
     return static_cast<int>(words().size());
 }
 
-// The words are not drawn anywhere; the whole picture stands for each of them.
-QRect ImageAccessible::characterRect(int /*offset*/) const
+// The words are not drawn anywhere; each line stands on an equal band of the picture, in order.
+QRect ImageAccessible::characterRect(int offset) const
 {
-    return rect();
+    return lineBand(offset);
+}
+
+QRect ImageAccessible::lineBand(int offset) const
+{
+    const QString all = words();
+    const QRect whole = rect();
+    const auto lineCount = static_cast<int>(all.count(QLatin1Char('\n'))) + 1;
+    const auto line = static_cast<int>(
+        all.left(std::clamp(offset, 0, static_cast<int>(all.size()))).count(QLatin1Char('\n')));
+    const int top = whole.top() + whole.height() * line / lineCount;
+    const int bottom = whole.top() + whole.height() * (line + 1) / lineCount;
+    return {whole.left(), top, whole.width(), std::max(1, bottom - top)};
 }
 
 int ImageAccessible::offsetAtPoint(const QPoint & /*point*/) const

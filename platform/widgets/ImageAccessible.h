@@ -4,9 +4,10 @@
 
 class TImage;
 
-// A picture as assistive technologies see it: an image with its name and its description, the
-// description also offered as read-only text so that a screen reader's review of the screen
-// reads the picture's words line by line.
+// A picture as assistive technologies see it: an image with its name and a short description,
+// and its details offered as read-only text, a sentence a line, each line laid over its own band
+// of the picture from top to bottom, so that a screen reader's review of the screen moves through
+// them line by line.
 class ImageAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ImageAccessible(TImage *image);
@@ -31,4 +32,5 @@ public:
 
 private:
     QString words() const;
+    QRect lineBand(int offset) const;
 };

@@ -1,10 +1,10 @@
 #include "Label.h"
 
+#include "FocusFrame.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 TLabel::TLabel(QWidget *parent)
     : QLabel(parent)
@@ -50,11 +50,6 @@ void TLabel::paintEvent(QPaintEvent *event)
     QLabel::paintEvent(event);
     if (hasFocus()) {
         QPainter painter(this);
-        QStyleOptionFocusRect frame;
-        frame.initFrom(this);
-        // Shown whether the focus came by key or not: styles may wait for a key otherwise.
-        frame.state |= QStyle::State_KeyboardFocusChange;
-        frame.backgroundColor = palette().color(backgroundRole());
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+        paintFocusFrame(painter, *this, rect(), palette().color(backgroundRole()));
     }
 }

@@ -1,5 +1,6 @@
 """A private desktop for one test: a virtual X server, a D-Bus session bus of its own and the
-AT-SPI bus it starts on demand, all in a scratch folder and gone when the test ends."""
+AT-SPI bus it starts on demand, and on request a window manager, all in a scratch folder and gone
+when the test ends."""
 
 import os
 import shutil
@@ -68,6 +69,31 @@ class Desktop:
         if not address:
             raise RuntimeError("the session bus did not start")
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+
+    def start_window_manager(self):
+        """Openbox, as a user's desktop has one: it focuses and activates windows as they map."""
+        with open("/etc/xdg/openbox/rc.xml") as settings:
+            # The iconify animation would go on after a window unmaps and swallow later keys.
+            rc = settings.read().replace("<animateIconify>yes</animateIconify>",
+                                         "<animateIconify>no</animateIconify>")
+        config = os.path.join(self.folder, "openbox-rc.xml")
+        with open(config, "w") as quick:
+            quick.write(rc)
+        self._start(["openbox", "--sm-disable", "--config-file", config],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 20
+        # A window manager announces itself on the root window once it manages.
+        while time.monotonic() < deadline:
+            root = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                  capture_output=True, text=True, timeout=20).stdout
+            if "window id" in root:
+                return
+            time.sleep(0.05)
+        raise RuntimeError("openbox did not start")
+
+    def start(self, command, **options):
+        """A process of the desktop's own, ended with it."""
+        return self._start(command, **options)
 
     def start_program(self, command, extra_environment):
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb", **extra_environment)

@@ -149,6 +149,11 @@ class Program:
     def chart(self):
         return self.find("image", "Rulership chart")
 
+    def details(self):
+        """The chart's details, as a screen reader reviews them: one sentence a line."""
+        text = self.chart().get_text_iface()
+        return text.get_text(0, text.get_character_count())
+
     def focus_main_window(self):
         found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
                                 str(self.process.pid), "--name", "^Quorvane$"],
@@ -194,7 +199,7 @@ class Recorder:
 
 
 SIGNS = ["Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio",
-         "Sagitt.", "Capric.", "Aquarius", "Pisces"]
+         "Sagittarius", "Capricorn", "Aquarius", "Pisces"]
 RULERS = ["Ancient/Traditional", "Exoteric (DK)", "Exoteric (Modern)", "Esoteric", "Hierarchical"]
 
 
@@ -225,9 +230,8 @@ class ScreenReaderTest(unittest.TestCase):
         late.close()
 
         self.program = Program()
-        description = self.program.chart().get_description()
-        self.assertTrue(description.startswith("Exoteric (Modern) Rulerships: Aries to Mars"),
-                        description)
+        details = self.program.details()
+        self.assertTrue(details.startswith("Exoteric (Modern) Rulerships: Aries to Mars"), details)
 
     def test_roles_names_and_states(self):
         program = self.start()
@@ -247,24 +251,25 @@ class ScreenReaderTest(unittest.TestCase):
             self.assertIn("Press", actions(program.find("push button", button)))
         self.assertIn("focusable", states(signs))
 
+        # A short summary heard first, the details as text to review line by line.
         chart = program.chart()
-        description = chart.get_description()
-        self.assertTrue(description.startswith("Exoteric (Modern) Rulerships: Aries to Mars"))
-        self.assertIn("Sagittarius with rays 4, 5 and 6", description)
-        self.assertNotIn("Sagitt.", description)
+        self.assertEqual(chart.get_description(), "36 lines of Exoteric (Modern), Esoteric and "
+                         "Hierarchical Rulerships join 12 signs to 12 planets.")
+        lines = program.details().split("\n")
+        self.assertTrue(lines[0].startswith("Exoteric (Modern) Rulerships: Aries to Mars"))
+        self.assertTrue(lines[3].startswith("Striped signs: Aries with rays 1 and 7;"))
+        self.assertIn("Sagittarius with rays 4, 5 and 6", lines[3])
+        self.assertNotIn("Sagitt.", program.details())
         self.assertIn("focusable", states(chart))
-        # The same words as text, for reviewing the screen line by line.
-        text = chart.get_text_iface()
-        self.assertEqual(text.get_text(0, text.get_character_count()), description)
 
     def test_start_up_focus_and_keys(self):
         program = self.start()
         program.focus_main_window()
         recorder = self.recorder = Recorder("object:state-changed:checked",
+                                            "object:state-changed:focused",
                                             "object:property-change:accessible-description")
-        signs = program.find("list", "Signs")
-        # The signs list has the focus, yet no item is current: Space does nothing.
-        self.assertIn("focused", states(signs))
+        # The signs list has the focus (the first Down below shows it), yet no item is current:
+        # Space does nothing.
         self.assertFalse([i for i in program.items("Signs") if "focused" in states(i)])
         key("space")
         pump(1)
@@ -278,14 +283,16 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertTrue(pump(5, lambda: recorder.checked()))
         self.assertEqual(recorder.checked(), [("Signs", "Aries", 0)])
         self.assertEqual(len(recorder.description_changes()), 1)
-        self.assertNotIn("Aries to", program.chart().get_description())
+        self.assertNotIn("Aries to", program.details())
 
         # Tab to the decanate systems; Shift+Space ticks one, and the rule unticks every
         # rulership system, each with its own event.
         recorder.clear()
         key(*["Tab"] * 14)
-        decans = program.find("list", "Decanate systems")
-        self.assertTrue(pump(5, lambda: "focused" in states(decans)))
+        # As in Qt's own lists, the focus event tells of the list; its state shows the focus on
+        # its current item, and it has none yet.
+        self.assertTrue(pump(5, lambda: ("object:state-changed:focused", "Decanate Rulerships",
+                                         "Decanate systems", 1) in recorder.events))
         key("Down", "shift+space")
         self.assertTrue(pump(5, lambda: len(recorder.checked()) == 4))
         pump(0.5)
@@ -296,7 +303,7 @@ class ScreenReaderTest(unittest.TestCase):
             ("Sign rulership systems", "Hierarchical", 0)]))
         self.assertEqual(len(recorder.description_changes()), 1)
         self.assertEqual(program.ticked("Sign rulership systems"), [])
-        self.assertIn("Chaldean (Sepharial) decanates: Taurus", program.chart().get_description())
+        self.assertIn("Chaldean (Sepharial) decanates: Taurus", program.details())
 
         # Every modifier and the keypad tick through the same rules.
         for press, ticked_after in [("ctrl+space", []), ("alt+space", [0]),
@@ -326,7 +333,7 @@ class ScreenReaderTest(unittest.TestCase):
             ("Sign rulership systems", "Exoteric (Modern)", 0)])
         self.assertEqual(program.ticked("Sign rulership systems"), [0, 3, 4])
         self.assertEqual(len(recorder.description_changes()), 1)
-        self.assertTrue(program.chart().get_description().startswith(
+        self.assertTrue(program.details().startswith(
             "Ancient/Traditional Rulerships: Aries to Mars"))
 
         # A mode ticks its signs and unticks the rest: one event for each sign that changed.
@@ -345,7 +352,7 @@ class ScreenReaderTest(unittest.TestCase):
         do_action(program.find("push button", "None of the planets"), "Press")
         self.assertTrue(pump(5, lambda: len(recorder.checked()) == 12))
         self.assertEqual(program.ticked("Planets"), [])
-        self.assertTrue(program.chart().get_description().startswith("No lines are drawn"))
+        self.assertEqual(program.chart().get_description(), "No lines are drawn.")
 
     def test_links_open_through_their_action_and_the_keys(self):
         program = self.start()

@@ -7,13 +7,6 @@
 #include "Unit2.h"
 #include "Unit3.h"
 
-#include <QAccessible>
-#include <QApplication>
-#include <QPushButton>
-#include <QTest>
-#include <QTimer>
-#include <QWindow>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -25,50 +18,6 @@
 namespace test {
 
 namespace {
-
-constexpr std::array<const char *, 6> ListNames{"S", "P", "M", "E", "R", "D"};
-constexpr std::array<const char *, 6> ButtonNames{"SignAll",    "SignNone",  "PlanetAll",
-                                                  "PlanetNone", "RulersAll", "RulersNone"};
-constexpr std::array<Qt::Key, 5> Keys{Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Up, Qt::Key_Down,
-                                      Qt::Key_Space};
-constexpr std::array<const char *, 5> KeyNames{"Tab", "Shift+Tab", "Up", "Down", "Space"};
-constexpr std::array<const char *, 3> CloseNames{"OK", "Enter", "close box"};
-constexpr std::array<Qt::KeyboardModifiers::Int, 6> SpaceModifiers{
-    Qt::NoModifier,  Qt::ShiftModifier, Qt::ControlModifier,
-    Qt::AltModifier, Qt::MetaModifier,  Qt::KeypadModifier};
-constexpr std::array<const char *, 6> ModifierNames{"",     "Shift+", "Ctrl+",
-                                                    "Alt+", "Meta+",  "keypad "};
-
-QString describe(const Action &action)
-{
-    const auto item = [&action] {
-        return QStringLiteral("%1%2")
-            .arg(QLatin1String(ListNames.at(action.target)))
-            .arg(action.row);
-    };
-    switch (action.kind) {
-    case Action::Kind::Tick:
-        return QStringLiteral("tick ") + item();
-    case Action::Kind::Text:
-        return QStringLiteral("text ") + item();
-    case Action::Kind::SpaceOnItem:
-        return QLatin1String(ModifierNames.at(action.modifiers)) + QStringLiteral("space ") +
-               item();
-    case Action::Kind::Toggle:
-        return QStringLiteral("Toggle action on ") + item();
-    case Action::Kind::Key:
-        return QStringLiteral("key ") + QLatin1String(KeyNames.at(action.target));
-    case Action::Kind::Button:
-        return QStringLiteral("press ") + QLatin1String(ButtonNames.at(action.target));
-    case Action::Kind::OpenKey:
-        return QStringLiteral("open Key");
-    case Action::Kind::CloseKey:
-        return QStringLiteral("close Key by ") + QLatin1String(CloseNames.at(action.target));
-    case Action::Kind::About:
-        return QStringLiteral("About and OK");
-    }
-    return {};
-}
 
 } // namespace
 
@@ -82,15 +31,6 @@ QString describe(const std::vector<Action> &actions)
 }
 
 namespace {
-
-// A left click in the middle of `point` of the control, delivered to its window as the
-// platform would.
-void clickAt(QWidget &control, QPoint point)
-{
-    QWidget *window = control.window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      control.mapTo(window, point));
-}
 
 // Every tick of the six lists, in list order.
 std::vector<bool> allTicks(const TForm1 &form)
@@ -142,15 +82,14 @@ public:
         const auto pick = [&random](int count) {
             return std::uniform_int_distribution<int>(0, count - 1)(random);
         };
-        const int list = pick(static_cast<int>(ListNames.size()));
-        const int row = pick(lists().at(static_cast<std::size_t>(list))->count());
+        const int list = pick(ListCount);
+        const int row = pick(listOf(*m_windows.form, list).count());
         const int roll = pick(1000);
         if (roll < 400) {
             return {Action::Kind::Tick, list, row};
         }
         if (roll < 460) {
-            return {Action::Kind::SpaceOnItem, list, row,
-                    pick(static_cast<int>(SpaceModifiers.size()))};
+            return {Action::Kind::SpaceOnItem, list, row, pick(ModifierCount)};
         }
         if (roll < 500) {
             return {Action::Kind::Toggle, list, row};
@@ -159,34 +98,25 @@ public:
             return {Action::Kind::Text, list, row};
         }
         if (roll < 780) {
-            return {Action::Kind::Button, pick(static_cast<int>(ButtonNames.size()))};
+            return {Action::Kind::Button, pick(ButtonCount)};
         }
         if (roll < 960) {
-            return {Action::Kind::Key, pick(static_cast<int>(Keys.size()))};
+            return {Action::Kind::Key, pick(KeyCount)};
         }
         if (roll < 995) {
-            return m_windows.key->isVisible()
-                       ? Action{Action::Kind::CloseKey, pick(static_cast<int>(CloseNames.size()))}
-                       : Action{Action::Kind::OpenKey};
+            return m_windows.key->isVisible() ? Action{Action::Kind::CloseKey, pick(CloseWayCount)}
+                                              : Action{Action::Kind::OpenKey};
         }
         return {Action::Kind::About};
     }
 
 private:
-    std::array<TCheckListBox *, 6> lists() const
-    {
-        return {m_windows.form->lstSigns,    m_windows.form->lstPlanets, m_windows.form->lstModes,
-                m_windows.form->lstElements, m_windows.form->lstRulers,  m_windows.form->lstDecans};
-    }
-    std::array<QPushButton *, 6> buttons() const
-    {
-        return {m_windows.form->btnSignAll,   m_windows.form->btnSignClear,
-                m_windows.form->btnPlanetAll, m_windows.form->btnPlanetClear,
-                m_windows.form->btnRulersAll, m_windows.form->btnRulersNone};
-    }
     bool isSelectionButton(const QWidget *widget) const
     {
-        const std::array<QPushButton *, 6> all = buttons();
+        const TForm1 &form = *m_windows.form;
+        const std::array<const QWidget *, 6> all{form.btnSignAll,   form.btnSignClear,
+                                                 form.btnPlanetAll, form.btnPlanetClear,
+                                                 form.btnRulersAll, form.btnRulersNone};
         return std::find(all.begin(), all.end(), widget) != all.end();
     }
 
@@ -200,97 +130,59 @@ private:
         bool keyWindowVisible = false;
     };
 
-    // Carries out the action and says what it must have done.
-    Expectation perform(const Action &action)
+    // What the action must do, from the state before it.
+    Expectation expect(const Action &action) const
     {
         Expectation expected;
         expected.keyWindowVisible = m_windows.key->isVisible();
-        TCheckListBox *list = lists().at(static_cast<std::size_t>(action.target));
+        TCheckListBox &list = listOf(*m_windows.form, action.target);
+        const auto toggles = [&](TCheckListBox &toggled, int row) {
+            expected.redraws = 1;
+            expected.toggledList = &toggled;
+            expected.toggledRow = row;
+            expected.tickBefore = toggled.isChecked(row);
+        };
         switch (action.kind) {
         case Action::Kind::Tick:
-            expected = {
-                1, list, action.row, list->isChecked(action.row), list, expected.keyWindowVisible};
-            clickAt(*list->viewport(), list->tickBoxRect(action.row).center());
+            toggles(list, action.row);
+            expected.clickedList = &list;
             break;
-        case Action::Kind::Text: {
-            expected.clickedList = list;
-            const QRect item = list->visualItemRect(list->item(action.row));
-            clickAt(*list->viewport(), QPoint(item.right() - 4, item.center().y()));
+        case Action::Kind::Text:
+            expected.clickedList = &list;
             break;
-        }
         case Action::Kind::SpaceOnItem:
-            expected = {1,          list,
-                        action.row, list->isChecked(action.row),
-                        nullptr,    expected.keyWindowVisible};
-            list->setCurrentRow(action.row);
-            QTest::keyClick(list, Qt::Key_Space,
-                            Qt::KeyboardModifiers(SpaceModifiers.at(action.modifiers)));
+        case Action::Kind::Toggle:
+            toggles(list, action.row);
             break;
-        case Action::Kind::Toggle: {
-            expected = {1,          list,
-                        action.row, list->isChecked(action.row),
-                        nullptr,    expected.keyWindowVisible};
-            QAccessibleInterface *item =
-                QAccessible::queryAccessibleInterface(list)->child(action.row);
-            item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-            break;
-        }
         case Action::Kind::Key: {
-            const Qt::Key key = Keys.at(static_cast<std::size_t>(action.target));
-            QWidget *focus = m_windows.form->focusWidget();
-            if (key == Qt::Key_Space) {
-                if (auto *focusedList = qobject_cast<TCheckListBox *>(focus)) {
-                    if (focusedList->currentRow() >= 0) {
-                        expected.redraws = 1;
-                        expected.toggledList = focusedList;
-                        expected.toggledRow = focusedList->currentRow();
-                        expected.tickBefore = focusedList->isChecked(expected.toggledRow);
-                    }
-                } else if (isSelectionButton(focus)) {
-                    expected.redraws = 1;
-                } else if (focus == m_windows.form->btnKey) {
-                    expected.keyWindowVisible = true;
-                } else {
-                    // Space on About would block in its modal loop and on Exit would end the
-                    // session; those buttons have actions of their own.
-                    break;
-                }
+            if (action.target != SpaceKey) {
+                break;
             }
-            QTest::keyClick(m_windows.form->windowHandle(), key);
+            // Space: what it does is what the focused control does.
+            QWidget *focus = m_windows.form->focusWidget();
+            if (auto *focusedList = qobject_cast<TCheckListBox *>(focus)) {
+                if (focusedList->currentRow() >= 0) {
+                    toggles(*focusedList, focusedList->currentRow());
+                }
+            } else if (isSelectionButton(focus)) {
+                expected.redraws = 1;
+            } else if (focus == m_windows.form->btnKey) {
+                expected.keyWindowVisible = true;
+            }
             break;
         }
         case Action::Kind::Button:
             expected.redraws = 1;
-            clickOn(*buttons().at(static_cast<std::size_t>(action.target)));
             break;
         case Action::Kind::OpenKey:
             expected.keyWindowVisible = true;
-            clickOn(*m_windows.form->btnKey);
             break;
         case Action::Kind::CloseKey:
-            // Shortened sessions can ask to close a window that is not open.
-            if (!m_windows.key->isVisible()) {
-                break;
-            }
             expected.keyWindowVisible = false;
-            if (action.target == 0) {
-                clickOn(*m_windows.key->Button1);
-            } else if (action.target == 1) {
-                QTest::keyClick(m_windows.key->windowHandle(), Qt::Key_Enter);
-            } else {
-                m_windows.key->windowHandle()->close();
-            }
             break;
         case Action::Kind::About:
-            QTimer::singleShot(0, m_windows.about.get(), [this] {
-                if (m_windows.about->isVisible()) {
-                    clickOn(*m_windows.about->OKButton);
-                }
-            });
-            clickOn(*m_windows.form->btnAbout);
             break;
         }
-        QCoreApplication::processEvents();
         return expected;
     }
 
@@ -298,7 +190,10 @@ private:
     {
         const std::vector<bool> ticksBefore = allTicks(*m_windows.form);
         m_redraws.clear();
-        const Expectation expected = perform(action);
+        const Expectation expected = expect(action);
+        // Actions that cannot be done now (closing a Key window that is not open, Space on
+        // About or Exit) are left out: a shortened session can ask for them.
+        test::play(*m_windows.form, action);
 
         const auto fail = [this](const char *check, const QString &detail) {
             return Failure{0, QLatin1String(check),

@@ -6,6 +6,8 @@
 // the actions that still make it fail.
 #pragma once
 
+#include "UserActions.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -17,26 +19,6 @@
 class TForm1;
 
 namespace test {
-
-// What the user does. `target` picks a list, a button or a key; `row` an item of a list.
-struct Action {
-    enum class Kind {
-        Tick,        // left click on the tick box of an item
-        Text,        // left click on the text of an item
-        SpaceOnItem, // make an item current, as the arrow keys would, and press Space with
-                     // the modifiers picked by `modifiers`
-        Toggle,      // an assistive technology's Toggle action on an item
-        Key,         // a key pressed in the main window: Tab, Shift+Tab, Up, Down or Space
-        Button,      // left click on an All or None button
-        OpenKey,     // left click on Key
-        CloseKey,    // close the Key window: OK, Enter or its close box
-        About,       // left click on About, then on the box's OK
-    };
-    Kind kind;
-    int target = 0;
-    int row = 0;
-    int modifiers = 0;
-};
 
 // A check that the session adds to the built-in ones; it returns a description of what is
 // wrong, or nothing.

@@ -4,13 +4,8 @@
 #include "Drawing.h"
 #include "Fonts.h"
 #include "SystemColors.h"
-#include "Unit1.h"
 
 #include <QApplication>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QTest>
-#include <QWindow>
 
 namespace test {
 
@@ -32,13 +27,6 @@ void dropRaiseWarnings()
     previousHandler = qInstallMessageHandler(dropRaiseWarning);
 }
 
-void clickOn(QWidget &control)
-{
-    QWidget *window = control.window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      control.mapTo(window, control.rect().center()));
-}
-
 std::set<QWidget *> visibleWindows()
 {
     std::set<QWidget *> windows;
@@ -48,43 +36,6 @@ std::set<QWidget *> visibleWindows()
         }
     }
     return windows;
-}
-
-void clickTick(TCheckListBox &list, int row)
-{
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list.tickBoxRect(row).center());
-}
-
-void clickText(TCheckListBox &list, int row)
-{
-    const QRect item = list.visualItemRect(list.item(row));
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(item.right() - 4, item.center().y()));
-}
-
-void pressSpace(TCheckListBox &list, int row)
-{
-    list.setCurrentRow(row);
-    QTest::keyClick(&list, Qt::Key_Space);
-}
-
-void perform(TForm1 &form, const QStringList &steps)
-{
-    for (const QString &step : steps) {
-        const QStringList words = step.split(QLatin1Char(' '));
-        QWidget *control = form.findChild<QWidget *>(words.at(1));
-        if (!control) {
-            qFatal("no control named in \"%s\"", qPrintable(step));
-        }
-        if (words.at(0) == QLatin1String("click")) {
-            QTest::mouseClick(control, Qt::LeftButton);
-        } else if (words.at(0) == QLatin1String("tick")) {
-            clickTick(*qobject_cast<TCheckListBox *>(control), words.at(2).toInt());
-        } else {
-            pressSpace(*qobject_cast<TCheckListBox *>(control), words.at(2).toInt());
-        }
-    }
 }
 
 std::vector<bool> ticks(const TCheckListBox &list)
@@ -131,17 +82,6 @@ QSet<QRgb> colours(const QImage &image)
     return found;
 }
 
-QString pdfText(const QString &path)
-{
-    QProcess reader;
-    reader.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    if (!reader.waitForFinished(30000) || reader.exitCode() != 0) {
-        return QStringLiteral("(pdftotext failed: %1 %2)")
-            .arg(reader.errorString(), QString::fromLocal8Bit(reader.readAllStandardError()));
-    }
-    return QString::fromUtf8(reader.readAllStandardOutput());
-}
-
 ChartSelection selection(std::initializer_list<int> signs, std::initializer_list<int> planets,
                          std::initializer_list<int> rulerships,
                          std::initializer_list<int> decanateSystems)
@@ -157,44 +97,6 @@ ChartSelection selection(std::initializer_list<int> signs, std::initializer_list
     tick(s.RulershipSelected, rulerships);
     tick(s.DecanateSystemSelected, decanateSystems);
     return s;
-}
-
-std::optional<QMap<QString, QString>> pdfInfo(const QString &path, QString *errors)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path});
-    const bool ran = tool.waitForFinished(60000) && tool.exitStatus() == QProcess::NormalExit &&
-                     tool.exitCode() == 0;
-    if (errors != nullptr) {
-        *errors = ran ? QString::fromUtf8(tool.readAllStandardError())
-                      : tool.errorString() + QLatin1Char(' ') +
-                            QString::fromUtf8(tool.readAllStandardError());
-    }
-    if (!ran) {
-        return std::nullopt;
-    }
-    const QString out = QString::fromUtf8(tool.readAllStandardOutput());
-    QMap<QString, QString> fields;
-    static const QRegularExpression field(R"(^([A-Z][A-Za-z ]*):\s+(.*)$)");
-    static const QStringList known = {"Title",           "Subject",   "Keywords",
-                                      "Author",          "Creator",   "Producer",
-                                      "CreationDate",    "ModDate",   "Custom Metadata",
-                                      "Metadata Stream", "Tagged",    "UserProperties",
-                                      "Suspects",        "Form",      "JavaScript",
-                                      "Pages",           "Encrypted", "Page size",
-                                      "Page rot",        "File size", "Optimized",
-                                      "PDF version"};
-    QString current;
-    for (const QString &line : out.split('\n')) {
-        const QRegularExpressionMatch match = field.match(line);
-        if (match.hasMatch() && known.contains(match.captured(1))) {
-            current = match.captured(1);
-            fields[current] = match.captured(2);
-        } else if (!current.isEmpty() && !line.isEmpty()) {
-            fields[current] += '\n' + line;
-        }
-    }
-    return fields;
 }
 
 } // namespace test

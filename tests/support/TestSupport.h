@@ -1,4 +1,5 @@
-// What the tests share: driving the lists as a user does, and rendering a chart afresh.
+// What the tests share: reading the lists' ticks, rendering a chart afresh, and reading an
+// image's colours. Driving the windows as a user does is in UserActions.h.
 #pragma once
 
 #include "ChartSelection.h"
@@ -6,19 +7,16 @@
 #include "Color.h"
 
 #include <QImage>
-#include <QMap>
 #include <QRgb>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <initializer_list>
-#include <optional>
 #include <set>
 #include <vector>
 
 class QWidget;
-class TForm1;
 
 namespace test {
 
@@ -26,22 +24,8 @@ namespace test {
 // on that warning is dropped and every other message goes where it went.
 void dropRaiseWarnings();
 
-// A left click in the middle of the control, delivered to its window as the platform would,
-// so that a window blocked by a modal one does not get it.
-void clickOn(QWidget &control);
 // The top-level windows that are shown.
 std::set<QWidget *> visibleWindows();
-
-// Left click in the middle of an item's tick box.
-void clickTick(TCheckListBox &list, int row);
-// Left click on an item's text, away from its tick box.
-void clickText(TCheckListBox &list, int row);
-// Makes `row` current, as the arrow keys would, then presses Space.
-void pressSpace(TCheckListBox &list, int row);
-
-// Carries out steps on the main window as a user does, each one of "click <button>",
-// "tick <list> <row>" (a mouse click on the tick box) or "space <list> <row>".
-void perform(TForm1 &form, const QStringList &steps);
 
 std::vector<bool> ticks(const TCheckListBox &list);
 // The ticked rows, as a compact string for failure messages: "0,3,4".
@@ -60,13 +44,5 @@ QRgb rgb(TColor color);
 
 // Every colour the image holds.
 QSet<QRgb> colours(const QImage &image);
-
-// The text of a PDF file as poppler's pdftotext reads it, in reading order; what pdftotext said
-// on failure, or that it is missing.
-QString pdfText(const QString &path);
-
-// pdfinfo's fields of the document at `path`, by name ("Title", "Pages", "Page size"...); none
-// when pdfinfo fails or is missing, with what it said in `errors`.
-std::optional<QMap<QString, QString>> pdfInfo(const QString &path, QString *errors = nullptr);
 
 } // namespace test

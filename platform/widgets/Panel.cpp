@@ -1,0 +1,10 @@
+#include "Panel.h"
+
+#include "AccessibleFactory.h"
+
+TPanel::TPanel(QWidget *parent)
+    : QFrame(parent)
+{
+    // Installed with the application object already; the call keeps the factory linked in.
+    installAccessibleFactory();
+}

@@ -1,0 +1,110 @@
+#!/usr/bin/python3
+"""What a blind user hears, judged by the screen reader itself: the real Orca, started on a
+private desktop (Xvfb, openbox, a session bus and the AT-SPI bus) before the program as a user
+would, speaks through speech-dispatcher into ALSA's null device; real key presses drive the
+program and Orca's own log tells what it said. Run: tst_orca.py PROGRAM."""
+
+import os
+import subprocess
+import sys
+import unittest
+
+from desktop import Desktop
+from screen_reader import Orca
+
+PROGRAM = None
+
+# Each step in turn, from the program's start: the keys pressed, words Orca must say after them
+# (all of them, in any utterance since the keys), and words it must not say. Every step starts
+# where the one before left the focus.
+STEPS = [
+    # The window, and what it holds and where; no change to announce at start-up.
+    ("start-up", [], ["Quorvane frame", "rulership chart above", "Signs. list."],
+     ["notification"]),
+    ("down to the 9th sign", ["Down"] * 9, ["Sagittarius", "9 of 12"], ["Sagitt."]),
+    # From the signs to the decanate systems, past every list and button.
+    ("the rule unticks the rulerships", ["Tab"] * 14 + ["Down", "space"],
+     ["checked", "Exoteric (Modern), Esoteric and Hierarchical unticked"], []),
+    ("back to the rulerships, tick Ancient/Traditional",
+     ["shift+Tab"] * 6 + ["Down", "space"],
+     ["Ancient/Traditional", "Chaldean (Sepharial) unticked"], []),
+    ("a side effect among the rulerships", ["Down", "Down", "space"],
+     ["Exoteric (Modern)", "Ancient/Traditional unticked"], []),
+    ("None of the signs", ["shift+Tab"] * 6 + ["space"], ["All 12 signs unticked"], []),
+    ("All signs", ["shift+Tab", "space"], ["All 12 signs ticked"], []),
+    # Back past the signs list to the chart, last in the tab ring.
+    ("tab to the chart", ["shift+Tab", "shift+Tab"],
+     ["Rulership chart image", "lines of Exoteric (Modern) Rulerships join 12 signs to"],
+     ["Striped signs", "Aries to Mars"]),
+    # Orca's flat review, by its desktop keys: the chart's details line by line.
+    ("flat review: the current line", ["KP_Up"],
+     ["Exoteric (Modern) Rulerships: Aries to Mars"], []),
+    ("flat review: the next line", ["KP_Page_Up"], ["Striped signs: Aries with rays 1 and 7"],
+     []),
+    ("flat review: the line after", ["KP_Page_Up"], ["Striped planets:"], []),
+    ("flat review: back a line", ["KP_Home"], ["Striped signs:"], []),
+    ("back into the signs list", ["Tab"], ["Sagittarius", "9 of 12"], ["focused child"]),
+    ("the next Down", ["Down"], ["Capricorn", "10 of 12"], []),
+    ("the Key window opens", ["Tab"] * 13 + ["space"],
+     ["Ancient/Traditional Rulerships, light grey", "Exoteric (DK) Rulerships",
+      "Exoteric (Modern) Rulerships", "Esoteric Rulerships", "Hierarchical Rulerships",
+      "1st Decanate", "2nd Decanate", "3rd Decanate", "Ray 1", "Ray 2", "Ray 3", "Ray 4",
+      "Ray 5", "Ray 6", "Ray 7, magenta", "Sacred Planet, name upright",
+      "Non-sacred Planet, name in italics"],
+     ["magenta Ray 7"]),
+    ("the Key window closes", ["Return"], ["Key"], []),
+    ("the About box opens", ["shift+Tab", "shift+Tab", "space"],
+     ["About", "Quorvane Viewing Utility", "Version 1.0"], []),
+    ("the About box closes", ["Return"], ["About"], []),
+    ("the chart's menu", ["Tab"] * 4 + ["shift+F10"], ["Copy Chart"], []),
+    ("out of the menu", ["Escape"], ["Rulership chart image"], ["Striped signs", "Aries to Mars"]),
+]
+
+
+def key(*names):
+    if not names:
+        return
+    subprocess.run(["xdotool", "key", "--delay", "120", *names], check=True, timeout=60)
+
+
+class OrcaTest(unittest.TestCase):
+    def setUp(self):
+        self.desktop = None
+        try:
+            self.desktop = Desktop()
+            self.desktop.start_window_manager()
+            self.orca = Orca(self.desktop)
+        except (OSError, RuntimeError, subprocess.SubprocessError) as failure:
+            if self.desktop:
+                self.desktop.close()
+            # A failure in CI; elsewhere a skip, in the words CTest reads as one.
+            if os.environ.get("CI") == "true":
+                raise
+            print("SKIP   : tst_orca cannot start: %s" % failure)
+            self.skipTest("cannot start: %s" % failure)
+        self.addCleanup(self.desktop.close)
+
+    def test_what_orca_says(self):
+        orca = self.orca
+        # QUORVANE_SPEECH_REPORT=1 prints what Orca said at each step.
+        report = os.environ.get("QUORVANE_SPEECH_REPORT")
+        program = None
+        for name, keys, expected, unexpected in STEPS:
+            with self.subTest(name):
+                orca.mark()
+                if program is None:
+                    program = self.desktop.start_program([PROGRAM], {})
+                key(*keys)
+                heard = orca.wait_for_speech(expected, 20)
+                said = orca.since_mark()
+                if report:
+                    print("%s: %s" % (name, said), file=sys.stderr)
+                self.assertTrue(heard, "%s: Orca said %r" % (name, said))
+                for word in unexpected:
+                    self.assertNotIn(word.lower(), said.lower(), name)
+                self.assertNotIn("focused child of", orca.log_since_mark(), name)
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
