@@ -102,7 +102,7 @@ std::string SummarizeRulershipChart(const ChartSelection &selection)
     }
     std::vector<std::string> systems;
     if (!rulerships.empty()) {
-        systems.push_back(joinList(rulerships) + " Rulerships");
+        systems.push_back(JoinWords(rulerships) + " Rulerships");
     }
     for (std::size_t d = 0; d < DecanateSystemCount; ++d) {
         if (selection.DecanateSystemSelected.at(d)) {
@@ -114,7 +114,7 @@ std::string SummarizeRulershipChart(const ChartSelection &selection)
         return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
     };
     return std::to_string(lineCount) + (lineCount == 1 ? " line of " : " lines of ") +
-           joinList(systems) + (lineCount == 1 ? " joins " : " join ") +
+           JoinWords(systems) + (lineCount == 1 ? " joins " : " join ") +
            count(signTookPart, "sign") + " to " + count(planetTookPart, "planet") + ".";
 }
 
