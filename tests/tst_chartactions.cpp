@@ -25,6 +25,7 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -522,14 +523,24 @@ void ChartActionsTest::print()
     }
 }
 
+// Print to File offers the name Save offers, as a PDF in the documents folder (home when there
+// is none), on every platform: Qt's own choice is "print.pdf" on X11 and the bare home folder,
+// a folder, elsewhere.
 void ChartActionsTest::printCancelled()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString offered =
+        QDir(QFileInfo(documents).isDir() ? documents : QDir::homePath())
+            .filePath(chartFileName(m_form->shownSelection(), ChartFormat::Pdf));
     answerModal<QPrintDialog>(
         [&] { QTest::keyClick(m_form->windowHandle(), Qt::Key_P, Qt::ControlModifier); },
         [&](QPrintDialog &dialog) {
-            dialog.findChild<QLineEdit *>(QStringLiteral("filename"))->setText(path);
+            auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
+            QVERIFY(file);
+            QCOMPARE(file->text(), offered);
+            file->setText(path);
             dialog.reject();
         });
     QVERIFY(QDir(dir.path()).isEmpty());

@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -20,6 +22,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QToolTip>
 
 #include <algorithm>
@@ -80,6 +83,15 @@ ChartFormat formatOfFilter(const QString &filter)
                                        : static_cast<ChartFormat>(found - ChartFilters.begin());
 }
 
+// Print to File offers the name Save would, as a PDF in the user's documents (or home) folder:
+// left to itself, Qt's dialog offers "print.pdf" on X11 and the bare home folder on Wayland.
+QString printFilePath(const ChartSelection &selection)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QDir folder(QFileInfo(documents).isDir() ? documents : QDir::homePath());
+    return folder.filePath(chartFileName(selection, ChartFormat::Pdf));
+}
+
 } // namespace
 
 void TChartActions::saveChartAs()
@@ -117,6 +129,11 @@ void TChartActions::printChart()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(landscapePage());
+    printer.setDocName(toQString(CaptionRulershipChart(m_form.shownSelection())));
+    printer.setOutputFileName(printFilePath(m_form.shownSelection()));
+    // The file name makes the printer a PDF writer; a print queue, where there is one, stays
+    // the first choice, and the name waits for Print to File.
+    printer.setOutputFormat(QPrinter::NativeFormat);
     QPrintDialog dialog(&printer, &m_form);
     dialog.setWindowTitle(QStringLiteral("Print Chart"));
     if (dialog.exec() != QDialog::Accepted) {

@@ -339,10 +339,7 @@ void TForm1::btnAboutClick()
 // Showing the one legend again only brings it to the front, restored if it was minimised.
 void TForm1::btnKeyClick()
 {
-    KeyBox->setWindowState(KeyBox->windowState() & ~Qt::WindowMinimized);
-    KeyBox->show();
-    KeyBox->raise();
-    KeyBox->activateWindow();
+    KeyBox->bringToFront();
 }
 
 void TForm1::btnExitClick()

@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -151,25 +150,4 @@ void TAboutBox::Label1Click()
 void TAboutBox::CommentsClick()
 {
     m_shellOpen(Comments->text());
-}
-
-void TAboutBox::changeEvent(QEvent *event)
-{
-    // The box offers no minimise; a window manager that iconifies it anyway, alone, would leave
-    // a main window that ignores every click while the box waits out of sight.
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
-        QTimer::singleShot(0, this, &TAboutBox::comeBackUnlessOwnerMinimized);
-    }
-    TDialog::changeEvent(event);
-}
-
-// When the whole program went down with the box, the user asked for that: it stays so.
-void TAboutBox::comeBackUnlessOwnerMinimized()
-{
-    const QWidget *owner = parentWidget();
-    if (isVisible() && isMinimized() && !(owner && owner->isMinimized())) {
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-        raise();
-        activateWindow();
-    }
 }

@@ -23,10 +23,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
-    void comeBackUnlessOwnerMinimized();
     // The logo at the screen's device pixel ratio.
     void fitLogo();
 

@@ -1,10 +1,68 @@
 #include "Dialog.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+// The widget is `owner` or one of its own windows or children.
+bool ownedBy(const QWidget &owner, const QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget == &owner) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 TDialog::TDialog(QWidget *parent)
     : QDialog(parent)
 {
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TDialog::focusWindowChanged);
+}
+
+void TDialog::bringToFront()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+// Shown again, a dialog goes back where it was. Window managers that take that place for their
+// frame's (i3 does, whatever the gravity) put it lower by their title bar at every showing; the
+// first move they make while placing it is undone by the same amount, once. Activation ends the
+// placing where no such move came.
+void TDialog::setVisible(bool visible)
+{
+    if (!visible && isVisible()) {
+        m_leftAt = geometry().topLeft();
+    }
+    m_settling = visible && !isVisible() && m_leftAt;
+    QDialog::setVisible(visible);
+}
+
+bool TDialog::event(QEvent *event)
+{
+    if (m_settling) {
+        if (event->type() == QEvent::Move) {
+            m_settling = false;
+            const QPoint drift = geometry().topLeft() - *m_leftAt;
+            if (!drift.isNull()) {
+                move(pos() - drift);
+            }
+        } else if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Hide) {
+            m_settling = false;
+        }
+    }
+    return QDialog::event(event);
 }
 
 void TDialog::keyPressEvent(QKeyEvent *event)
@@ -17,13 +75,39 @@ void TDialog::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void TDialog::showEvent(QShowEvent *event)
+void TDialog::changeEvent(QEvent *event)
 {
-    // Some X11 window managers (openbox among them) ignore the Motif hint for no minimise box
-    // and leave out the minimise and full-screen actions only for a window typed as a toolbar;
-    // the dialog type follows it for those that do not know that type. Qt writes the type only
-    // onto a window that exists, and the window manager reads it when the window is first
-    // mapped: here, between the two.
-    setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
-    QDialog::showEvent(event);
+    // A window manager that iconifies a modal dialog alone would leave a blocked owner that
+    // ignores every click while the dialog waits out of sight.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() &&
+        QApplication::activeModalWidget() == this) {
+        QTimer::singleShot(0, this, &TDialog::comeBackIfMinimisedAlone);
+    }
+    QDialog::changeEvent(event);
+}
+
+// When the whole program went down with the dialog, the user asked for that: it stays so.
+void TDialog::comeBackIfMinimisedAlone()
+{
+    const QWidget *owner = parentWidget();
+    if (isVisible() && isMinimized() && !(owner && owner->isMinimized())) {
+        bringToFront();
+    }
+}
+
+// Compositors that know nothing of modality (Wayland has no word for it) hand the focus to a
+// window this dialog blocks when the user clicks it, and may have minimised the dialog without
+// telling the program: the click brings the dialog back instead of going nowhere.
+void TDialog::focusWindowChanged(const QWindow *window)
+{
+    if (!window || window == windowHandle() || QApplication::activeModalWidget() != this) {
+        return;
+    }
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool blocked = std::any_of(windows.cbegin(), windows.cend(), [&](const QWidget *widget) {
+        return widget->windowHandle() == window && !ownedBy(*this, widget);
+    });
+    if (blocked) {
+        bringToFront();
+    }
 }

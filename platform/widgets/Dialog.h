@@ -1,16 +1,38 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
+
+#include <optional>
+
+class QWindow;
 
 // A dialog without a cancel button: Esc leaves it open. OK, Enter on the default button and
-// the close box still close it. On X11 it asks the window manager for a close box alone.
+// the close box still close it. Shown again, it lands where it was left. Shown modally it cannot be
+// lost: a desktop that minimises it alone, or lets the user activate a window it blocks, gets it
+// back in front with the focus.
 class TDialog : public QDialog {
     Q_OBJECT
 
 public:
     explicit TDialog(QWidget *parent = nullptr);
 
+    // Restored if minimised, raised and activated (on Wayland through the compositor's
+    // activation, which the desktop may still refuse).
+    void bringToFront();
+    void setVisible(bool visible) override;
+
 protected:
+    bool event(QEvent *event) override;
+
     void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void focusWindowChanged(const QWindow *window);
+    void comeBackIfMinimisedAlone();
+
+    // Where the dialog was when it was last hidden, while it is being shown there again.
+    std::optional<QPoint> m_leftAt;
+    bool m_settling = false;
 };

@@ -1,5 +1,6 @@
 #include "XServer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTest>
@@ -8,6 +9,7 @@ namespace test {
 
 XServer::XServer(QSize screen, Manager manager)
 {
+    QDir(m_runtime.path()).mkpath(QStringLiteral("home/.config"));
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
         m_failure = QStringLiteral("Xvfb is not installed");
         return;
@@ -42,7 +44,7 @@ XServer::XServer(QSize screen, Manager manager)
         m_display.clear();
         return;
     }
-    if (manager == Manager::Openbox && !startManager()) {
+    if (manager != Manager::None && !startManager(manager)) {
         m_display.clear();
     }
 }
@@ -60,42 +62,98 @@ XServer::~XServer()
     }
 }
 
-bool XServer::startManager()
+bool XServer::startManager(Manager manager)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) {
-        m_failure = QStringLiteral("openbox is not installed");
+    QString program;
+    QStringList arguments;
+    switch (manager) {
+    case Manager::None:
+        return true;
+    case Manager::Openbox:
+        program = QStringLiteral("openbox");
+        arguments = openboxArguments();
+        break;
+    case Manager::Mutter:
+        program = QStringLiteral("mutter");
+        arguments = {QStringLiteral("--x11"), QStringLiteral("--replace"),
+                     QStringLiteral("--sm-disable")};
+        break;
+    case Manager::KWin:
+        program = QStringLiteral("kwin_x11");
+        arguments = {QStringLiteral("--replace")};
+        break;
+    case Manager::Xfwm4:
+        program = QStringLiteral("xfwm4");
+        arguments = {QStringLiteral("--replace"), QStringLiteral("--compositor=off"),
+                     QStringLiteral("--sm-client-disable")};
+        break;
+    case Manager::I3:
+        program = QStringLiteral("i3");
+        arguments = {QStringLiteral("-c"),
+                     writeFile(QStringLiteral("i3.config"), "font pango:DejaVu Sans 8\n")};
+        break;
+    case Manager::IceWM:
+        program = QStringLiteral("icewm");
+        break;
+    case Manager::Fluxbox:
+        program = QStringLiteral("fluxbox");
+        break;
+    }
+    if (QStandardPaths::findExecutable(program).isEmpty()) {
+        m_failure = program + QStringLiteral(" is not installed");
         return false;
+    }
+    // Mutter, KWin and xfwm4 (its settings daemon) need a session bus: each gets one of its own.
+    if (manager == Manager::Mutter || manager == Manager::KWin || manager == Manager::Xfwm4) {
+        arguments.prepend(program);
+        arguments.prepend(QStringLiteral("--"));
+        program = QStringLiteral("dbus-run-session");
     }
     m_manager = std::make_unique<QProcess>();
     m_manager->setProcessEnvironment(environment());
-    // Openbox's own settings, less the iconify animation, which would otherwise go on after a
-    // window is unmapped and swallow the next actions of a test that is faster than a person.
-    QFile settings(QStringLiteral("/etc/xdg/openbox/rc.xml"));
-    QStringList arguments{QStringLiteral("--sm-disable")};
-    if (settings.open(QIODevice::ReadOnly)) {
-        QFile quick(m_runtime.filePath(QStringLiteral("rc.xml")));
-        if (quick.open(QIODevice::WriteOnly)) {
-            quick.write(settings.readAll().replace("<animateIconify>yes</animateIconify>",
-                                                   "<animateIconify>no</animateIconify>"));
-            arguments << QStringLiteral("--config-file") << quick.fileName();
-        }
-    }
-    m_manager->start(QStringLiteral("openbox"), arguments);
+    m_manager->start(program, arguments);
     // A window manager announces itself on the root window once it manages.
-    const bool managing = QTest::qWaitFor(
-        [this] {
-            return run(QStringLiteral("xprop"),
-                       {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                .contains(QLatin1String("window id"));
-        },
-        20000);
+    const bool managing =
+        QTest::qWaitFor(
+            [this] {
+                return m_manager->state() == QProcess::NotRunning ||
+                       run(QStringLiteral("xprop"),
+                           {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                           .contains(QLatin1String("window id"));
+            },
+            30000) &&
+        m_manager->state() != QProcess::NotRunning;
     if (!managing) {
-        m_failure =
-            QStringLiteral("openbox did not start on %1: %2 %3")
-                .arg(m_display, run(QStringLiteral("xprop"), {QStringLiteral("-root")}).left(300),
-                     QString::fromLocal8Bit(m_manager->readAllStandardError()));
+        m_failure = QStringLiteral("%1 did not start on %2: %3 %4")
+                        .arg(program, m_display,
+                             run(QStringLiteral("xprop"), {QStringLiteral("-root")}).left(300),
+                             QString::fromLocal8Bit(m_manager->readAllStandardError().right(600)));
     }
     return managing;
+}
+
+// Openbox's own settings, less the iconify animation, which would otherwise go on after a
+// window is unmapped and swallow the next actions of a test that is faster than a person.
+QStringList XServer::openboxArguments() const
+{
+    QStringList arguments{QStringLiteral("--sm-disable")};
+    QFile settings(QStringLiteral("/etc/xdg/openbox/rc.xml"));
+    if (settings.open(QIODevice::ReadOnly)) {
+        arguments << QStringLiteral("--config-file")
+                  << writeFile(QStringLiteral("rc.xml"),
+                               settings.readAll().replace("<animateIconify>yes</animateIconify>",
+                                                          "<animateIconify>no</animateIconify>"));
+    }
+    return arguments;
+}
+
+QString XServer::writeFile(const QString &name, const QByteArray &contents) const
+{
+    QFile file(m_runtime.filePath(name));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(contents);
+    }
+    return file.fileName();
 }
 
 QProcessEnvironment XServer::environment() const
@@ -106,6 +164,9 @@ QProcessEnvironment XServer::environment() const
     }
     environment.insert(QStringLiteral("DISPLAY"), m_display);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    environment.insert(QStringLiteral("HOME"), m_runtime.filePath(QStringLiteral("home")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       m_runtime.filePath(QStringLiteral("home/.config")));
     return environment;
 }
 

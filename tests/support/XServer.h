@@ -1,5 +1,6 @@
-// A private X server (Xvfb) for one test, optionally with openbox managing its windows, on a
-// display number the server picks itself; both end with the object.
+// A private X server (Xvfb) for one test, optionally with a window manager managing its windows,
+// on a display number the server picks itself; both end with the object. Each manager keeps its
+// settings in a home folder of the server's own.
 #pragma once
 
 #include <QProcess>
@@ -15,7 +16,7 @@ namespace test {
 
 class XServer {
 public:
-    enum class Manager { None, Openbox };
+    enum class Manager { None, Openbox, Mutter, KWin, Xfwm4, I3, IceWM, Fluxbox };
 
     XServer(QSize screen, Manager manager);
     ~XServer();
@@ -31,7 +32,10 @@ public:
     QString run(const QString &program, const QStringList &arguments) const;
 
 private:
-    bool startManager();
+    bool startManager(Manager manager);
+    QStringList openboxArguments() const;
+    // Writes a settings file into the runtime folder; its path.
+    QString writeFile(const QString &name, const QByteArray &contents) const;
 
     QTemporaryDir m_runtime;
     std::unique_ptr<QProcess> m_server = std::make_unique<QProcess>();
