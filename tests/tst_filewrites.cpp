@@ -2,6 +2,7 @@
 // failed in turn, on a real full filesystem, from the window's Save Chart As, and into targets
 // that are not regular files. What is left on disk is read back, byte for byte.
 #include "ChartActions.h"
+#include "ExternalTools.h"
 #include "Fonts.h"
 #include "Prerequisite.h"
 #include "TestSupport.h"
