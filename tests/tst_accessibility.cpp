@@ -254,13 +254,13 @@ void AccessibilityTest::chartSummary_data()
     QTest::newRow("start-up") << QStringList{}
                               << "36 lines of Exoteric (Modern), Esoteric and Hierarchical "
                                  "Rulerships join 12 signs to 12 planets.";
-    QTest::newRow("one line") << QStringList{"click btnSignClear", "tick lstSigns 0",
-                                             "click btnRulersNone", "tick lstRulers 3"}
+    QTest::newRow("one line") << QStringList{"press SignNone", "tick S0", "press RulersNone",
+                                             "tick R3"}
                               << "1 line of Esoteric Rulerships joins 1 sign to 1 planet.";
     QTest::newRow("decanates")
-        << QStringList{"click btnSignClear", "tick lstSigns 0", "tick lstDecans 0"}
+        << QStringList{"press SignNone", "tick S0", "tick D0"}
         << "3 lines of Chaldean (Sepharial) decanates join 1 sign to 3 planets.";
-    QTest::newRow("no planet") << QStringList{"click btnPlanetClear"} << "No lines are drawn.";
+    QTest::newRow("no planet") << QStringList{"press PlanetNone"} << "No lines are drawn.";
 }
 
 // Heard first on reaching the chart: short, whatever the chart holds.
@@ -307,21 +307,19 @@ void AccessibilityTest::announcesWhatAnActionChanged_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("expected");
     QTest::newRow("a decanate system unticks the rulerships")
-        << QStringList{"space lstDecans 0"}
-        << "Exoteric (Modern), Esoteric and Hierarchical unticked.";
+        << QStringList{"space D0"} << "Exoteric (Modern), Esoteric and Hierarchical unticked.";
     QTest::newRow("a rulership system unticks another")
-        << QStringList{"tick lstRulers 0"} << "Exoteric (Modern) unticked.";
-    QTest::newRow("None of the signs")
-        << QStringList{"click btnSignClear"} << "All 12 signs unticked.";
-    QTest::newRow("All signs") << QStringList{"click btnSignClear", "click btnSignAll"}
+        << QStringList{"tick R0"} << "Exoteric (Modern) unticked.";
+    QTest::newRow("None of the signs") << QStringList{"press SignNone"} << "All 12 signs unticked.";
+    QTest::newRow("All signs") << QStringList{"press SignNone", "press SignAll"}
                                << "All 12 signs ticked.";
     QTest::newRow("a mode ticks its signs and unticks the others")
-        << QStringList{"tick lstModes 0"} << "8 signs unticked.";
+        << QStringList{"tick M0"} << "8 signs unticked.";
     QTest::newRow("an element after a mode")
-        << QStringList{"tick lstModes 0", "tick lstElements 0"}
+        << QStringList{"tick M0", "tick E0"}
         << "Cancer, Libra and Capricorn unticked. Leo and Sagittarius ticked. Cardinal unticked.";
     QTest::newRow("All rulerships after a decanate system")
-        << QStringList{"tick lstDecans 1", "click btnRulersAll"}
+        << QStringList{"tick D1", "press RulersAll"}
         << "Exoteric (Modern), Esoteric and Hierarchical ticked. Indian (Leo) unticked.";
 }
 
@@ -342,7 +340,7 @@ void AccessibilityTest::announcesWhatAnActionChanged()
 
     // A planet of its own changes nothing else: the last words are not shown again.
     announcement->hide();
-    perform({"tick lstPlanets 3"});
+    perform({"tick P3"});
     QVERIFY(announcement->isHidden());
 }
 
