@@ -79,17 +79,24 @@ class Desktop:
         config = os.path.join(self.folder, "openbox-rc.xml")
         with open(config, "w") as quick:
             quick.write(rc)
-        self._start(["openbox", "--sm-disable", "--config-file", config],
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + 20
-        # A window manager announces itself on the root window once it manages.
-        while time.monotonic() < deadline:
-            root = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                  capture_output=True, text=True, timeout=20).stdout
-            if "window id" in root:
-                return
-            time.sleep(0.05)
-        raise RuntimeError("openbox did not start")
+        # A window manager announces itself on the root window once it manages. One that ended
+        # before it did is started once more, on a loaded machine; what it said is kept.
+        log = os.path.join(self.folder, "openbox.log")
+        for _ in range(2):
+            with open(log, "wb") as errors:
+                manager = self._start(["openbox", "--sm-disable", "--config-file", config],
+                                      stdout=subprocess.DEVNULL, stderr=errors)
+            deadline = time.monotonic() + 30
+            while time.monotonic() < deadline and manager.poll() is None:
+                root = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                      capture_output=True, text=True, timeout=30).stdout
+                if "window id" in root:
+                    return
+                time.sleep(0.05)
+            if manager.poll() is None:
+                break
+        with open(log, errors="replace") as errors:
+            raise RuntimeError("openbox did not start: " + errors.read())
 
     def start(self, command, **options):
         """A process of the desktop's own, ended with it."""
