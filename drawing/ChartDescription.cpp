@@ -54,9 +54,10 @@ std::string tickedNames(const std::array<bool, N> &ticked, const Names &names)
     return chosen.empty() ? "none" : JoinWords(chosen);
 }
 
-} // namespace
-
-std::string CaptionRulershipChart(const ChartSelection &selection)
+// The ticked rulership systems as one entry ending in `rulerships`, then each ticked decanate
+// system.
+std::vector<std::string> tickedSystems(const ChartSelection &selection,
+                                       std::string_view rulershipsWord)
 {
     std::vector<std::string> rulerships;
     for (std::size_t r = 0; r < RulershipSystemCount; ++r) {
@@ -66,13 +67,21 @@ std::string CaptionRulershipChart(const ChartSelection &selection)
     }
     std::vector<std::string> systems;
     if (!rulerships.empty()) {
-        systems.push_back(JoinWords(rulerships) + " rulerships");
+        systems.push_back(JoinWords(rulerships) + std::string(rulershipsWord));
     }
     for (std::size_t d = 0; d < DecanateSystemCount; ++d) {
         if (selection.DecanateSystemSelected.at(d)) {
             systems.push_back(std::string(DecanateSystemNames.at(d)) + " decanates");
         }
     }
+    return systems;
+}
+
+} // namespace
+
+std::string CaptionRulershipChart(const ChartSelection &selection)
+{
+    const std::vector<std::string> systems = tickedSystems(selection, " rulerships");
     std::string caption = systems.empty() ? "No system" : systems.front();
     for (std::size_t i = 1; i < systems.size(); ++i) {
         caption += "; " + systems[i];
@@ -94,21 +103,7 @@ std::string SummarizeRulershipChart(const ChartSelection &selection)
     if (lineCount == 0) {
         return "No lines are drawn.";
     }
-    std::vector<std::string> rulerships;
-    for (std::size_t r = 0; r < RulershipSystemCount; ++r) {
-        if (selection.RulershipSelected.at(r)) {
-            rulerships.emplace_back(RulershipSystemNames.at(r));
-        }
-    }
-    std::vector<std::string> systems;
-    if (!rulerships.empty()) {
-        systems.push_back(JoinWords(rulerships) + " Rulerships");
-    }
-    for (std::size_t d = 0; d < DecanateSystemCount; ++d) {
-        if (selection.DecanateSystemSelected.at(d)) {
-            systems.push_back(std::string(DecanateSystemNames.at(d)) + " decanates");
-        }
-    }
+    const std::vector<std::string> systems = tickedSystems(selection, " Rulerships");
     const auto count = [](const auto &tookPart, const char *noun) {
         const auto n = std::count(tookPart.begin(), tookPart.end(), true);
         return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
