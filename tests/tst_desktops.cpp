@@ -113,35 +113,17 @@ void DesktopsTest::cleanup()
 
 QString DesktopsTest::property(const QString &window, const char *name) const
 {
-    const QString line =
-        x(QStringLiteral("xprop"),
-          {QStringLiteral("-id"), window, QStringLiteral("-notype"), QString::fromLatin1(name)})
-            .trimmed();
-    const qsizetype equals = line.indexOf(QLatin1Char('='));
-    return equals < 0 ? QString() : line.mid(equals + 1).trimmed();
+    return m_server->property(window, name);
 }
 
-// The one mapped window with this title (Qt's hidden leader window carries it too).
 QString DesktopsTest::findShown(const QString &title) const
 {
-    const QStringList windows =
-        x(QStringLiteral("xdotool"),
-          {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-           QLatin1Char('^') + title + QLatin1Char('$')})
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return windows.size() == 1 ? windows.front() : QString();
+    return m_server->findShown(title);
 }
 
 QRect DesktopsTest::geometry(const QString &window) const
 {
-    const QString info = x(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
-    const auto number = [&info](const char *label) {
-        const QRegularExpression pattern(QString::fromLatin1(label) +
-                                         QStringLiteral(":\\s+(-?\\d+)"));
-        return pattern.match(info).captured(1).toInt();
-    };
-    return {number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
-            number("Height")};
+    return m_server->geometry(window);
 }
 
 // The window the manager put around the client: its ancestor just below the root window.

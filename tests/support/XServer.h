@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,12 @@ public:
     QProcessEnvironment environment() const;
     // Runs an X client (xprop, xwininfo, xdotool) against the server; its standard output.
     QString run(const QString &program, const QStringList &arguments) const;
+    // A property of a window as xprop gives its value ("" when it has none).
+    QString property(const QString &window, const char *name) const;
+    // The one mapped window with this title (Qt's hidden leader window carries it too).
+    QString findShown(const QString &title) const;
+    // Where a window's client area is on the screen, as xwininfo reports it.
+    QRect geometry(const QString &window) const;
 
 private:
     bool startManager(Manager manager);
