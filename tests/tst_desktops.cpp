@@ -308,8 +308,7 @@ void DesktopsTest::desktop_data()
     QTest::newRow("icewm") << Manager::IceWM
                            << QStringList{QStringLiteral("_NET_WM_ACTION_RESIZE"), fullScreen}
                            << true;
-    // fluxbox is left out until its start-up is understood: from a fresh clone the click on
-    // About opened nothing there once in two runs, while every other row passed.
+    QTest::newRow("fluxbox") << Manager::Fluxbox << QStringList{} << true;
 }
 
 void DesktopsTest::desktop()

@@ -98,6 +98,12 @@ bool XServer::startManager(Manager manager)
         break;
     case Manager::Fluxbox:
         program = QStringLiteral("fluxbox");
+        // Its style sets the wallpaper through fbsetbg, which fails on a bare server and says
+        // so in a message box centred on the screen, over the program and with the focus. The
+        // overlay in a home that has one tells the style to leave the background alone (given
+        // through -rc instead, the settings are overwritten by fluxbox's own first-run ones).
+        QDir(m_runtime.path()).mkpath(QStringLiteral("home/.fluxbox"));
+        writeFile(QStringLiteral("home/.fluxbox/overlay"), "background: none\n");
         break;
     }
     if (QStandardPaths::findExecutable(program).isEmpty()) {
