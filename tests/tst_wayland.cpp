@@ -1,7 +1,11 @@
-// The program on Wayland: weston's headless backend, started here, with Qt's wayland platform.
-// Weston headless has no input devices, so the program's own scripted session (start-up, the
-// Key window, the About box, Exit, driven in-process) runs there, and WAYLAND_DEBUG=client shows
-// what the program asked of the compositor.
+// The program on Wayland with Qt's wayland platform. Weston's headless backend has no input
+// devices, so the program's own scripted session (start-up, the Key window, the About box, Exit,
+// driven in-process) runs there. The desktops' compositors, mutter and KWin, run nested on a
+// private Xvfb and the program's own binary meets real pointer and key input there. In both,
+// WAYLAND_DEBUG=client shows what the program asked of the compositor and what the compositor
+// answered: which surface the keyboard and the pointer are on.
+#include "NestedCompositor.h"
+#include "Patience.h"
 #include "Prerequisite.h"
 #include "Weston.h"
 
@@ -9,14 +13,24 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QMap>
+#include <QPoint>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
 #include <optional>
 
 namespace {
+
+using Compositor = test::NestedCompositor::Kind;
+
+// Where the main window's buttons are, from its top-left corner.
+const QPoint KeyButton(566, 349);
+const QPoint AboutButton(566, 275);
+// Left of where the centred legend covers the chart.
+const QPoint Chart(60, 120);
 
 struct Toplevel {
     QString parent;
@@ -24,6 +38,167 @@ struct Toplevel {
     QString maxSize;
     QString appId;
 };
+
+// The program's Wayland conversation as WAYLAND_DEBUG=client logs it, read as it goes.
+class Conversation {
+public:
+    explicit Conversation(QProcess &program)
+        : m_program(program)
+    {
+    }
+
+    // Reads what came since; the lines that are not protocol are what the program said.
+    void read();
+    const QStringList &said() const { return m_said; }
+    // The surface of the latest toplevel titled so, while it lives ("" otherwise).
+    QString surface(const QString &title) const;
+    QString parentTitle(const QString &title) const;
+    QString minSize(const QString &title) const { return toplevel(title).minSize; }
+    QString maxSize(const QString &title) const { return toplevel(title).maxSize; }
+    // Where the window's own content starts in its surface (Qt's title bar when it draws one).
+    QPoint contentOffset(const QString &title) const;
+    const QString &keyboardFocus() const { return m_keyboard; }
+    // The surfaces the program asked the compositor to activate, in order.
+    const QStringList &activated() const { return m_activated; }
+    const QString &pointerSurface() const { return m_pointer; }
+    QPoint pointerAt() const { return m_pointerAt; }
+
+private:
+    struct Window {
+        QString surface;
+        QString xdgSurface;
+        QString parent;
+        QString title;
+        QString minSize;
+        QString maxSize;
+        bool live = true;
+    };
+    Window toplevel(const QString &title) const;
+    void take(const QString &line);
+
+    QProcess &m_program;
+    QByteArray m_pending;
+    QStringList m_said;
+    QMap<QString, QString> m_surfaceOfXdg;
+    QMap<QString, QString> m_geometryOfXdg;
+    QMap<QString, Window> m_windows;
+    QList<QString> m_order;
+    QStringList m_activated;
+    QString m_keyboard;
+    QString m_pointer;
+    QPoint m_pointerAt;
+};
+
+void Conversation::read()
+{
+    m_pending += m_program.readAllStandardError();
+    qsizetype end = m_pending.indexOf('\n');
+    while (end >= 0) {
+        take(QString::fromLocal8Bit(m_pending.left(end)));
+        m_pending.remove(0, end + 1);
+        end = m_pending.indexOf('\n');
+    }
+}
+
+void Conversation::take(const QString &line)
+{
+    if (!line.startsWith(QLatin1Char('['))) {
+        m_said << line;
+        return;
+    }
+    static const QRegularExpression call(
+        QStringLiteral("\\]\\s+(-> )?([a-z_0-9]+@\\d+)\\.([a-z_]+)\\((.*)\\)$"));
+    const QRegularExpressionMatch match = call.match(line);
+    if (!match.hasMatch()) {
+        return;
+    }
+    const QString object = match.captured(2);
+    const QString what = match.captured(3);
+    const QStringList values = match.captured(4).split(QStringLiteral(", "));
+    const auto newId = [](const QString &value) { return value.section(QLatin1Char(' '), -1); };
+    if (what == QLatin1String("get_xdg_surface")) {
+        m_surfaceOfXdg[newId(values.value(0))] = values.value(1);
+    } else if (what == QLatin1String("get_toplevel")) {
+        const QString id = newId(values.value(0));
+        Window window;
+        window.surface = m_surfaceOfXdg.value(object);
+        window.xdgSurface = object;
+        m_windows[id] = window;
+        m_order.removeAll(id);
+        m_order << id;
+    } else if (what == QLatin1String("set_window_geometry")) {
+        m_geometryOfXdg[object] = match.captured(4);
+    } else if (m_windows.contains(object)) {
+        Window &window = m_windows[object];
+        if (what == QLatin1String("set_parent")) {
+            window.parent = values.value(0);
+        } else if (what == QLatin1String("set_title")) {
+            window.title = values.value(0).mid(1).chopped(1);
+        } else if (what == QLatin1String("set_min_size")) {
+            window.minSize = match.captured(4);
+        } else if (what == QLatin1String("set_max_size")) {
+            window.maxSize = match.captured(4);
+        } else if (what == QLatin1String("destroy")) {
+            window.live = false;
+        }
+    } else if (object.startsWith(QLatin1String("xdg_activation_v1@")) &&
+               what == QLatin1String("activate")) {
+        m_activated << values.value(1);
+    } else if (object.startsWith(QLatin1String("wl_keyboard@"))) {
+        if (what == QLatin1String("enter")) {
+            m_keyboard = values.value(1);
+        } else if (what == QLatin1String("leave")) {
+            m_keyboard.clear();
+        }
+    } else if (object.startsWith(QLatin1String("wl_pointer@"))) {
+        if (what == QLatin1String("enter") || what == QLatin1String("motion")) {
+            if (what == QLatin1String("enter")) {
+                m_pointer = values.value(1);
+            }
+            m_pointerAt = QPoint(qRound(values.value(values.size() - 2).toDouble()),
+                                 qRound(values.value(values.size() - 1).toDouble()));
+        } else if (what == QLatin1String("leave")) {
+            m_pointer.clear();
+        }
+    }
+}
+
+Conversation::Window Conversation::toplevel(const QString &title) const
+{
+    for (auto it = m_order.crbegin(); it != m_order.crend(); ++it) {
+        const Window &window = m_windows[*it];
+        if (window.title == title) {
+            return window.live ? window : Window{};
+        }
+    }
+    return {};
+}
+
+QString Conversation::surface(const QString &title) const
+{
+    return toplevel(title).surface;
+}
+
+QString Conversation::parentTitle(const QString &title) const
+{
+    const QString parent = toplevel(title).parent;
+    return m_windows.contains(parent) ? m_windows[parent].title : QString();
+}
+
+// Qt's own title bar and border (drawn where the compositor draws none) surround the content
+// evenly left, right and below.
+QPoint Conversation::contentOffset(const QString &title) const
+{
+    const Window window = toplevel(title);
+    const QStringList geometry =
+        m_geometryOfXdg.value(window.xdgSurface).split(QStringLiteral(", "));
+    const QStringList size = window.minSize.split(QStringLiteral(", "));
+    if (geometry.size() != 4 || size.size() != 2) {
+        return {};
+    }
+    const int side = (geometry[2].toInt() - size[0].toInt()) / 2;
+    return {side, geometry[3].toInt() - size[1].toInt() - side};
+}
 
 } // namespace
 
@@ -33,9 +208,31 @@ class WaylandTest : public QObject {
 private slots:
     void initTestCase();
     void windowsAsTheCompositorIsAskedForThem();
+    void desktop_data();
+    void desktop();
+    void cleanup();
 
 private:
+    template <typename Condition> [[nodiscard]] bool waitFor(Condition condition)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                m_conversation->read();
+                return condition();
+            },
+            test::Patience);
+    }
+    [[nodiscard]] bool locateMainWindow();
+    [[nodiscard]] bool click(QPoint at);
+    [[nodiscard]] bool focused(const QString &title);
+    QByteArray why() const;
+
     std::optional<test::Weston> m_weston;
+    std::optional<test::NestedCompositor> m_desktop;
+    std::unique_ptr<QProcess> m_program;
+    std::unique_ptr<Conversation> m_conversation;
+    // Where the main window's content starts on the compositor's output.
+    QPoint m_main;
 };
 
 void WaylandTest::initTestCase()
@@ -122,6 +319,184 @@ void WaylandTest::windowsAsTheCompositorIsAskedForThem()
         QCOMPARE(toplevels[window].maxSize, toplevels[window].minSize);
         QCOMPARE(toplevels[window].appId, QStringLiteral("\"org.example.Quorvane\""));
     }
+}
+
+void WaylandTest::cleanup()
+{
+    if (m_program && m_program->state() != QProcess::NotRunning) {
+        m_program->kill();
+        m_program->waitForFinished();
+    }
+    m_conversation.reset();
+    m_program.reset();
+    m_desktop.reset();
+}
+
+QByteArray WaylandTest::why() const
+{
+    return QStringLiteral("keyboard on %1, pointer on %2 at %3,%4; said: %5")
+        .arg(m_conversation->keyboardFocus(), m_conversation->pointerSurface())
+        .arg(m_conversation->pointerAt().x())
+        .arg(m_conversation->pointerAt().y())
+        .arg(m_conversation->said().join(QLatin1Char('\n')))
+        .toLocal8Bit();
+}
+
+// A client learns where its window is only from the pointer: the compositor reports where in
+// the surface it is. Two readings that agree on where the surface starts are taken for it (a
+// compositor may hold a motion back or pass on an old position).
+bool WaylandTest::locateMainWindow()
+{
+    const QString surface = m_conversation->surface(QStringLiteral("Quorvane"));
+    const QPoint offset = m_conversation->contentOffset(QStringLiteral("Quorvane"));
+    std::optional<QPoint> previous;
+    // The compositors centre the main window on their 800 x 600 output.
+    for (int step = 0; step < 24; ++step) {
+        const QPoint at = QPoint(400, 300) + QPoint(5, 5) * step;
+        const QPoint before = m_conversation->pointerAt();
+        m_desktop->x(
+            {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+        if (!QTest::qWaitFor(
+                [&] {
+                    m_conversation->read();
+                    return m_conversation->pointerSurface() == surface &&
+                           m_conversation->pointerAt() != before;
+                },
+                5000)) {
+            continue;
+        }
+        const QPoint origin = at - m_conversation->pointerAt() + offset;
+        if (previous == origin) {
+            m_main = origin;
+            return true;
+        }
+        previous = origin;
+    }
+    return false;
+}
+
+// A click on the main window, `at` from its content's top-left corner, once the pointer is
+// seen there: mutter passes the first motion after an enter on to nobody.
+bool WaylandTest::click(QPoint at)
+{
+    const QString surface = m_conversation->surface(QStringLiteral("Quorvane"));
+    const QPoint offset = m_conversation->contentOffset(QStringLiteral("Quorvane"));
+    const QPoint target = m_main + at;
+    for (const QPoint step : {target - QPoint(7, 7), target}) {
+        m_desktop->x(
+            {QStringLiteral("mousemove"), QString::number(step.x()), QString::number(step.y())});
+        if (!waitFor([&] {
+                return m_conversation->pointerSurface() == surface &&
+                       m_conversation->pointerAt() - offset == step - m_main;
+            })) {
+            if (step == target) {
+                return false;
+            }
+            m_desktop->x({QStringLiteral("mousemove"), QString::number(step.x() + 1),
+                          QString::number(step.y())});
+        }
+    }
+    m_desktop->x({QStringLiteral("click"), QStringLiteral("1")});
+    return true;
+}
+
+// The compositor gave the keyboard to the window titled so.
+bool WaylandTest::focused(const QString &title)
+{
+    return waitFor([&] {
+        const QString surface = m_conversation->surface(title);
+        return !surface.isEmpty() && m_conversation->keyboardFocus() == surface;
+    });
+}
+
+void WaylandTest::desktop_data()
+{
+    QTest::addColumn<Compositor>("compositor");
+    // Whether the compositor activates a minimised window at the program's request: mutter 43
+    // ignores the request, even with a token made from the click that asked (measured).
+    QTest::addColumn<bool>("activatesMinimised");
+    QTest::newRow("mutter") << Compositor::Mutter << false;
+    QTest::newRow("kwin") << Compositor::KWin << true;
+}
+
+void WaylandTest::desktop()
+{
+    QFETCH(Compositor, compositor);
+    QFETCH(bool, activatesMinimised);
+    for (const auto &[tool, package] :
+         {std::pair{"xdotool", "xdotool"}, std::pair{"dbus-daemon", "dbus"},
+          std::pair{"gdbus", "libglib2.0-bin"}}) {
+        if (!test::started(
+                test::missingTool(QString::fromLatin1(tool), QString::fromLatin1(package)))) {
+            return;
+        }
+    }
+    m_desktop.emplace(compositor);
+    if (!test::started(m_desktop->failure())) {
+        return;
+    }
+    QProcessEnvironment environment = m_desktop->environment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    m_program = std::make_unique<QProcess>();
+    m_program->setProcessEnvironment(environment);
+    m_conversation = std::make_unique<Conversation>(*m_program);
+    // Nested mutter passes on no motion after an enter that a motion caused until a button is
+    // pressed (measured): one is, on the bare output's corner.
+    m_desktop->x({QStringLiteral("mousemove"), QStringLiteral("4"), QStringLiteral("4"),
+                  QStringLiteral("click"), QStringLiteral("1")});
+    m_program->start(QStringLiteral(QUORVANE_PROGRAM), {});
+    const QString main = QStringLiteral("Quorvane");
+    QVERIFY2(focused(main), why().constData());
+    QCOMPARE(m_conversation->minSize(main), QStringLiteral("617, 453"));
+    QCOMPARE(m_conversation->maxSize(main), QStringLiteral("617, 453"));
+    QVERIFY2(locateMainWindow(), why().constData());
+
+    // Key: a dialog the main window owns; once minimised alone, Key asks for it back.
+    const QString key = QStringLiteral("Key");
+    QVERIFY(click(KeyButton));
+    QVERIFY2(focused(key), why().constData());
+    QCOMPARE(m_conversation->parentTitle(key), main);
+    QCOMPARE(m_conversation->minSize(key), QStringLiteral("359, 303"));
+    QCOMPARE(m_conversation->maxSize(key), QStringLiteral("359, 303"));
+    m_desktop->minimise(key);
+    QVERIFY2(
+        waitFor([&] { return m_conversation->keyboardFocus() != m_conversation->surface(key); }),
+        why().constData());
+    // The program asks for the window back; where the compositor agrees, it has the keyboard.
+    const QString minimised = m_conversation->surface(key);
+    QVERIFY(click(KeyButton));
+    QVERIFY2(waitFor([&] { return m_conversation->activated().contains(minimised); }),
+             why().constData());
+    if (activatesMinimised) {
+        QVERIFY2(focused(key), why().constData());
+        m_desktop->x({QStringLiteral("key"), QStringLiteral("Return")});
+        QVERIFY2(focused(main), why().constData());
+    }
+
+    // About: modal; minimised alone, it comes back when the user turns to the main window.
+    const QString about = QStringLiteral("About");
+    QVERIFY(click(AboutButton));
+    QVERIFY2(focused(about), why().constData());
+    QCOMPARE(m_conversation->parentTitle(about), main);
+    QCOMPARE(m_conversation->minSize(about), QStringLiteral("309, 212"));
+    QCOMPARE(m_conversation->maxSize(about), QStringLiteral("309, 212"));
+    m_desktop->minimise(about);
+    QVERIFY(click(Chart));
+    QEXPECT_FAIL("mutter",
+                 "mutter ignores the activation the blocked main window asks for the box, and "
+                 "xdg-shell does not tell the program that the box was minimised",
+                 Abort);
+    QVERIFY2(focused(about), why().constData());
+    m_desktop->x({QStringLiteral("key"), QStringLiteral("Return")});
+    QVERIFY2(focused(main), why().constData());
+
+    m_desktop->x({QStringLiteral("key"), QStringLiteral("alt+x")});
+    QVERIFY(m_program->waitForFinished(test::Patience));
+    m_conversation->read();
+    QCOMPARE(m_program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program->exitCode(), 0);
+    QVERIFY2(m_conversation->said().isEmpty(), why().constData());
 }
 
 QTEST_MAIN(WaylandTest)
