@@ -31,6 +31,8 @@ const QPoint KeyButton(566, 349);
 const QPoint AboutButton(566, 275);
 // Left of where the centred legend covers the chart.
 const QPoint Chart(60, 120);
+// The maximise button of Qt 6.4's own title bar, above the content's top-right corner.
+const QPoint TitleBarMaximise(617 - 37, -15);
 
 struct Toplevel {
     QString parent;
@@ -58,6 +60,10 @@ public:
     // Where the window's own content starts in its surface (Qt's title bar when it draws one).
     QPoint contentOffset(const QString &title) const;
     const QString &keyboardFocus() const { return m_keyboard; }
+    // What the program asked of the window's state, in order ("set_maximized" ...).
+    QStringList stateRequests(const QString &title) const { return toplevel(title).states; }
+    // The size the compositor last configured the window with.
+    QString configured(const QString &title) const { return toplevel(title).configured; }
     // The surfaces the program asked the compositor to activate, in order.
     const QStringList &activated() const { return m_activated; }
     const QString &pointerSurface() const { return m_pointer; }
@@ -71,6 +77,8 @@ private:
         QString title;
         QString minSize;
         QString maxSize;
+        QStringList states;
+        QString configured;
         bool live = true;
     };
     Window toplevel(const QString &title) const;
@@ -140,6 +148,10 @@ void Conversation::take(const QString &line)
             window.maxSize = match.captured(4);
         } else if (what == QLatin1String("destroy")) {
             window.live = false;
+        } else if (what.endsWith(QLatin1String("maximized"))) {
+            window.states << what;
+        } else if (what == QLatin1String("configure")) {
+            window.configured = values.value(0) + QStringLiteral(", ") + values.value(1);
         }
     } else if (object.startsWith(QLatin1String("xdg_activation_v1@")) &&
                what == QLatin1String("activate")) {
@@ -415,14 +427,17 @@ void WaylandTest::desktop_data()
     // Whether the compositor activates a minimised window at the program's request: mutter 43
     // ignores the request, even with a token made from the click that asked (measured).
     QTest::addColumn<bool>("activatesMinimised");
-    QTest::newRow("mutter") << Compositor::Mutter << false;
-    QTest::newRow("kwin") << Compositor::KWin << true;
+    // Whether Qt draws the title bar (the compositor draws none: mutter).
+    QTest::addColumn<bool>("qtTitleBar");
+    QTest::newRow("mutter") << Compositor::Mutter << false << true;
+    QTest::newRow("kwin") << Compositor::KWin << true << false;
 }
 
 void WaylandTest::desktop()
 {
     QFETCH(Compositor, compositor);
     QFETCH(bool, activatesMinimised);
+    QFETCH(bool, qtTitleBar);
     for (const auto &[tool, package] :
          {std::pair{"xdotool", "xdotool"}, std::pair{"dbus-daemon", "dbus"},
           std::pair{"gdbus", "libglib2.0-bin"}}) {
@@ -451,6 +466,19 @@ void WaylandTest::desktop()
     QCOMPARE(m_conversation->minSize(main), QStringLiteral("617, 453"));
     QCOMPARE(m_conversation->maxSize(main), QStringLiteral("617, 453"));
     QVERIFY2(locateMainWindow(), why().constData());
+    if (qtTitleBar) {
+        // Qt 6.4's title bar offers maximise on a fixed-size window too; pressed, the window
+        // goes back to its size and place.
+        QVERIFY(click(TitleBarMaximise));
+        const QStringList backAgain{QStringLiteral("set_maximized"),
+                                    QStringLiteral("unset_maximized")};
+        QVERIFY2(waitFor([&] {
+                     return m_conversation->stateRequests(main) == backAgain &&
+                            m_conversation->configured(main) == QLatin1String("617, 453");
+                 }),
+                 why().constData());
+        QVERIFY2(locateMainWindow(), why().constData());
+    }
 
     // Key: a dialog the main window owns; once minimised alone, Key asks for it back.
     const QString key = QStringLiteral("Key");

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -54,6 +55,34 @@ private:
     QWidget &m_window;
 };
 
+// A fixed-size window offers no maximise, but Qt's own title bar on Wayland (drawn where the
+// compositor draws none) has the button whatever the window's flags and size, and a compositor
+// then maximises the window by moving it to the corner. Whatever maximised it, it is put back.
+class TStayUnmaximised : public QObject {
+public:
+    explicit TStayUnmaximised(QWidget &window)
+        : QObject(&window)
+        , m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        constexpr Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (watched == &m_window && event->type() == QEvent::WindowStateChange &&
+            (m_window.windowState() & enlarged)) {
+            QTimer::singleShot(0, this, [this, enlarged] {
+                m_window.setWindowState(m_window.windowState() & ~enlarged);
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget &m_window;
+};
+
 } // namespace
 
 void makeMainWindowFrame(QWidget &window)
@@ -62,6 +91,7 @@ void makeMainWindowFrame(QWidget &window)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint);
     window.setFixedSize(window.size());
+    new TStayUnmaximised(window);
 }
 
 void makeDialogFrame(QWidget &window)
@@ -70,6 +100,7 @@ void makeDialogFrame(QWidget &window)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window.setFixedSize(window.size());
     window.setAttribute(Qt::WA_QuitOnClose, false);
+    new TStayUnmaximised(window);
 }
 
 void centerOnScreen(QWidget &window)
