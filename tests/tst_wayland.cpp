@@ -387,29 +387,32 @@ bool WaylandTest::locateMainWindow()
     return false;
 }
 
-// A click on the main window, `at` from its content's top-left corner, once the pointer is
-// seen there: mutter passes the first motion after an enter on to nobody.
+// A click on the main window, `at` from its content's top-left corner, once the compositor has
+// told the program that the pointer is there: nested mutter may hold a motion back or pass on a
+// position on the way, so the pointer comes again from a little further off until it is seen.
 bool WaylandTest::click(QPoint at)
 {
     const QString surface = m_conversation->surface(QStringLiteral("Quorvane"));
     const QPoint offset = m_conversation->contentOffset(QStringLiteral("Quorvane"));
     const QPoint target = m_main + at;
-    for (const QPoint step : {target - QPoint(7, 7), target}) {
-        m_desktop->x(
-            {QStringLiteral("mousemove"), QString::number(step.x()), QString::number(step.y())});
-        if (!waitFor([&] {
-                return m_conversation->pointerSurface() == surface &&
-                       m_conversation->pointerAt() - offset == step - m_main;
-            })) {
-            if (step == target) {
-                return false;
-            }
-            m_desktop->x({QStringLiteral("mousemove"), QString::number(step.x() + 1),
+    for (int attempt = 1; attempt <= 4; ++attempt) {
+        for (const QPoint step : {target - QPoint(7 * attempt, 7), target}) {
+            m_desktop->x({QStringLiteral("mousemove"), QString::number(step.x()),
                           QString::number(step.y())});
         }
+        const bool there = QTest::qWaitFor(
+            [&] {
+                m_conversation->read();
+                return m_conversation->pointerSurface() == surface &&
+                       m_conversation->pointerAt() - offset == at;
+            },
+            5000);
+        if (there) {
+            m_desktop->x({QStringLiteral("click"), QStringLiteral("1")});
+            return true;
+        }
     }
-    m_desktop->x({QStringLiteral("click"), QStringLiteral("1")});
-    return true;
+    return false;
 }
 
 // The compositor gave the keyboard to the window titled so.
