@@ -30,6 +30,10 @@ GLib = None
 def setUpModule():
     global DESKTOP, Atspi, GLib
     DESKTOP = Desktop()
+    # The keypad's Space is on no key of the server's map. xdotool would bind it to a spare key
+    # for each press and unbind it at once, and the program may read the press after the unbind,
+    # as no key: it gets a key of its own for the whole run.
+    subprocess.run(["xmodmap", "-e", "keycode 248 = KP_Space"], check=True, timeout=20)
     import gi
     gi.require_version("Atspi", "2.0")
     from gi.repository import Atspi as atspi, GLib as glib
