@@ -388,29 +388,38 @@ bool WaylandTest::locateMainWindow()
 }
 
 // A click on the main window, `at` from its content's top-left corner, once the compositor has
-// told the program that the pointer is there: nested mutter may hold a motion back or pass on a
-// position on the way, so the pointer comes again from a little further off until it is seen.
+// told the program that the pointer is there. Nested mutter's pointer does not always land where
+// the X server's did (it may pass on a position on the way, or none): the pointer is moved on
+// by what the compositor reports is still missing.
 bool WaylandTest::click(QPoint at)
 {
     const QString surface = m_conversation->surface(QStringLiteral("Quorvane"));
     const QPoint offset = m_conversation->contentOffset(QStringLiteral("Quorvane"));
     const QPoint target = m_main + at;
-    for (int attempt = 1; attempt <= 4; ++attempt) {
-        for (const QPoint step : {target - QPoint(7 * attempt, 7), target}) {
-            m_desktop->x({QStringLiteral("mousemove"), QString::number(step.x()),
-                          QString::number(step.y())});
-        }
-        const bool there = QTest::qWaitFor(
+    m_desktop->x({QStringLiteral("mousemove"), QString::number(target.x() - 7),
+                  QString::number(target.y() - 7)});
+    m_desktop->x(
+        {QStringLiteral("mousemove"), QString::number(target.x()), QString::number(target.y())});
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QPoint before = m_conversation->pointerAt();
+        const bool reported = QTest::qWaitFor(
             [&] {
                 m_conversation->read();
                 return m_conversation->pointerSurface() == surface &&
-                       m_conversation->pointerAt() - offset == at;
+                       (m_conversation->pointerAt() - offset == at ||
+                        m_conversation->pointerAt() != before);
             },
-            5000);
-        if (there) {
+            3000);
+        const QPoint missing = at - (m_conversation->pointerAt() - offset);
+        if (reported && missing.isNull()) {
             m_desktop->x({QStringLiteral("click"), QStringLiteral("1")});
             return true;
         }
+        // Nothing came, or the pointer is elsewhere: it goes on by what is missing, or a step
+        // off and back when nothing is.
+        const QPoint by = missing.isNull() ? QPoint(1, 0) : missing;
+        m_desktop->x({QStringLiteral("mousemove_relative"), QStringLiteral("--"),
+                      QString::number(by.x()), QString::number(by.y())});
     }
     return false;
 }
