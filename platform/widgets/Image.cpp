@@ -1,13 +1,17 @@
 #include "Image.h"
 
 #include "FocusFrame.h"
+#include "ImageAccessible.h"
 #include "PaletteWatch.h"
 #include "SystemColors.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+
+#include <utility>
 
 TImage::TImage(QWidget *parent)
     : QWidget(parent)
@@ -90,5 +94,18 @@ void TImage::screenChanged()
 {
     if (m_canvas && m_bitmap.devicePixelRatio() != devicePixelRatioF()) {
         emit pictureOutdated();
+    }
+}
+
+void TImage::setAccessibleAreas(std::vector<Area> areas)
+{
+    // Whoever has seen the old areas hears which went, came or changed.
+    auto *accessible = dynamic_cast<ImageAccessible *>(QAccessible::queryAccessibleInterface(this));
+    if (accessible) {
+        accessible->forgetAreasFrom(areas.size());
+    }
+    const std::vector<Area> before = std::exchange(m_areas, std::move(areas));
+    if (accessible) {
+        accessible->areasChanged(before);
     }
 }
