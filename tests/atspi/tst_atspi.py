@@ -256,16 +256,18 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertIn("focusable", states(signs))
 
         # A short summary heard first, the details as children to review one by one: the sign
-        # boxes, the 36 relations, the planet boxes, each an image within the chart.
+        # boxes, the 30 relations that the 36 lines draw, the planet boxes, each an image within
+        # the chart, and each found again at its own middle, as mouse review finds it.
         chart = program.chart()
         self.assertEqual(chart.get_description(), "36 lines of Exoteric (Modern), Esoteric and "
                          "Hierarchical Rulerships join 12 signs to 12 planets.")
         lines = program.details().split("\n")
-        self.assertEqual(len(lines), 60)
+        self.assertEqual(len(lines), 54)
         self.assertTrue(lines[0].startswith("Aries — rays 1 ("), lines[0])
         self.assertTrue(lines[8].startswith("Sagittarius — rays 4 ("), lines[8])
         self.assertEqual(lines[12], "Mars rules Aries — Exoteric (Modern)")
-        self.assertTrue(lines[48].startswith("Moon — ray "), lines[48])
+        self.assertIn("Sun rules Leo — Exoteric (Modern), Esoteric, Hierarchical", lines)
+        self.assertTrue(lines[42].startswith("Moon — ray "), lines[42])
         self.assertNotIn("Sagitt.", program.details())
         whole = chart.get_extents(Atspi.CoordType.SCREEN)
         for part in program.parts():
@@ -274,6 +276,11 @@ class ScreenReaderTest(unittest.TestCase):
             self.assertTrue(whole.x <= box.x and box.x + box.width <= whole.x + whole.width and
                             whole.y <= box.y and box.y + box.height <= whole.y + whole.height,
                             part.get_name())
+        for part in [program.parts()[i] for i in (0, 12, 41, 53)]:
+            box = part.get_extents(Atspi.CoordType.SCREEN)
+            found = chart.get_accessible_at_point(box.x + box.width // 2, box.y + box.height // 2,
+                                                  Atspi.CoordType.SCREEN)
+            self.assertEqual(found.get_name() if found else None, part.get_name())
         self.assertIn("focusable", states(chart))
 
     def test_start_up_focus_and_keys(self):
