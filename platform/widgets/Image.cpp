@@ -99,13 +99,9 @@ void TImage::screenChanged()
 
 void TImage::setAccessibleAreas(std::vector<Area> areas)
 {
-    // Whoever has seen the old areas hears which went, came or changed.
-    auto *accessible = dynamic_cast<ImageAccessible *>(QAccessible::queryAccessibleInterface(this));
-    if (accessible) {
-        accessible->forgetAreasFrom(areas.size());
-    }
-    const std::vector<Area> before = std::exchange(m_areas, std::move(areas));
-    if (accessible) {
-        accessible->areasChanged(before);
+    m_areas = std::move(areas);
+    if (auto *accessible =
+            dynamic_cast<ImageAccessible *>(QAccessible::queryAccessibleInterface(this))) {
+        accessible->forgetAreasFrom(m_areas.size());
     }
 }

@@ -35,8 +35,6 @@ public:
     struct Area {
         QString name;
         QPolygon outline;
-
-        friend bool operator==(const Area &, const Area &) = default;
     };
     // The picture's details, in reading order, for assistive technologies to review one by one
     // or to find under the pointer; the accessible description is its short summary.

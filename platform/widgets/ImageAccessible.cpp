@@ -1,5 +1,6 @@
 #include "ImageAccessible.h"
 
+#include "Image.h"
 #include "ImageAreaAccessible.h"
 
 ImageAccessible::ImageAccessible(TImage *image)
@@ -58,39 +59,14 @@ QAccessibleInterface *ImageAccessible::childAt(int x, int y) const
     return nullptr;
 }
 
-// While the areas beyond `count` are still there, so that each can still say where it was.
+// No event tells of the change: screen readers ask for the areas afresh each time they review
+// them (Orca 43 and libatspi read Qt's objects uncached), and an event for each of a hundred areas
+// floods Orca 43's queue, which then drops every event but focus changes, the spoken
+// announcement of the same action among them.
 void ImageAccessible::forgetAreasFrom(std::size_t count)
 {
     while (m_children.size() > count) {
-        QAccessibleEvent gone(QAccessible::accessibleInterface(m_children.back()),
-                              QAccessible::ObjectDestroyed);
-        QAccessible::updateAccessibility(&gone);
         QAccessible::deleteAccessibleInterface(m_children.back());
         m_children.pop_back();
-    }
-}
-
-// Only areas that someone has asked for are told of: the others are news to everyone.
-void ImageAccessible::areasChanged(const std::vector<TImage::Area> &before)
-{
-    const std::vector<TImage::Area> &areas = image().accessibleAreas();
-    for (std::size_t i = 0; i < areas.size(); ++i) {
-        if (i >= before.size()) {
-            QAccessibleEvent created(child(static_cast<int>(i)), QAccessible::ObjectCreated);
-            QAccessible::updateAccessibility(&created);
-            continue;
-        }
-        if (i >= m_children.size()) {
-            continue;
-        }
-        QAccessibleInterface *area = child(static_cast<int>(i));
-        if (before[i].name != areas[i].name) {
-            QAccessibleEvent renamed(area, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&renamed);
-        }
-        if (before[i].outline != areas[i].outline) {
-            QAccessibleEvent moved(area, QAccessible::LocationChanged);
-            QAccessible::updateAccessibility(&moved);
-        }
     }
 }

@@ -2,9 +2,10 @@
 
 #include <QAccessibleWidget>
 
-#include "Image.h"
-
+#include <cstddef>
 #include <vector>
+
+class TImage;
 
 // A picture as assistive technologies see it: an image with its name and a short description,
 // and a child for each of its areas (TImage::Area), each where it lies on the picture, so that a
@@ -20,11 +21,9 @@ public:
     int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *childAt(int x, int y) const override;
 
-    // Around a change of the image's areas: first the areas from `count` on go, then, the
-    // image's areas having been `before`, whoever listens hears of each that came or changed its
-    // words or place.
+    // The image now has `count` areas: the interfaces of those beyond go. The others read their
+    // area afresh, by index.
     void forgetAreasFrom(std::size_t count);
-    void areasChanged(const std::vector<TImage::Area> &before);
 
 private:
     const TImage &image() const;
