@@ -20,6 +20,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 TForm1 *Form1 = nullptr;
 
