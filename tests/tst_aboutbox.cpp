@@ -356,8 +356,9 @@ void TestAboutBox::iconifiedAloneItComesBack()
             m_windows->form->setWindowState(Qt::WindowMinimized);
         }
         about.setWindowState(Qt::WindowMinimized);
-        QTest::qWait(50);
-        QCOMPARE(about.isMinimized(), withTheMainWindow);
+        // What the state change sets off is queued: delivered, the box is as it stays.
+        QCoreApplication::sendPostedEvents();
+        QTRY_COMPARE(about.isMinimized(), withTheMainWindow);
         QVERIFY(about.isVisible());
         QCOMPARE(QApplication::activeModalWidget(), &about);
         test::clickOn(*about.OKButton);

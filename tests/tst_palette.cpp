@@ -176,8 +176,10 @@ void PaletteTest::switchReachesEveryWindowAtOnce()
     }
     QCOMPARE(outlines, 24);
 
-    // The Key window: its own background is the new button colour, its panels are the
+    // The windows take the palette from the events Qt has queued for them, before they next
+    // paint. The Key window: its own background is the new button colour, its panels are the
     // chart's window, and their captions are written in the chart's text colour.
+    QCoreApplication::sendPostedEvents();
     const QImage legend = key.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(legend.pixel(4, 4), button.rgb());
     const QPoint panel = key.Panel1->geometry().topLeft();
@@ -192,7 +194,8 @@ void PaletteTest::switchReachesEveryWindowAtOnce()
     QCOMPARE(form.lstSigns->palette().color(QPalette::Text), text);
     QCOMPARE(form.lstModes->palette().color(QPalette::Text),
              palette.color(QPalette::Disabled, QPalette::Text));
-    QCOMPARE(form.lstSigns->palette().color(QPalette::Base), button);
+    const QImage list = form.lstSigns->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(list.pixel(list.width() - 5, list.height() - 5), button.rgb());
 }
 
 QTEST_MAIN(PaletteTest)

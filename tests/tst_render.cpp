@@ -77,19 +77,30 @@ private slots:
     void fullOutput();
     void unwritablePath_data();
     void unwritablePath();
+    void environment_data();
+    void environment();
+    void noFace();
 
 private:
-    // Standard output goes to `output` when one is named.
-    Run run(const QStringList &arguments, const QString &output = {}) const;
+    // Standard output goes to `output` when one is named; `variables` are set as NAME=value.
+    Run run(const QStringList &arguments, const QString &output = {},
+            const QStringList &variables = {}) const;
+    QByteArray rendered(const QString &name, const QStringList &arguments,
+                        const QStringList &variables);
     QTemporaryDir m_dir;
 };
 
 // Runs the program with no display named at all, and no platform asked for.
-Run RenderTest::run(const QStringList &arguments, const QString &output) const
+Run RenderTest::run(const QStringList &arguments, const QString &output,
+                    const QStringList &variables) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         environment.remove(QString::fromLatin1(variable));
+    }
+    for (const QString &variable : variables) {
+        environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                           variable.section(QLatin1Char('='), 1));
     }
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -160,10 +171,14 @@ void RenderTest::table_data()
     const QString signs = QStringLiteral("it takes names separated by commas from Aries, Taurus");
     row("unknown sign", QStringLiteral("--render chart.png --signs aries,fire"), 2,
         QStringLiteral("quorvane: --signs does not take 'fire'; ") + signs, {}, 1, false);
-    row("a beginning of two planets", QStringLiteral("--render chart.png --planets m"), 2,
-        QStringLiteral("quorvane: --planets does not take 'm'; it takes names separated by "
-                       "commas from Moon, Sun"),
-        {}, 1, false);
+    row("a beginning of three planets", QStringLiteral("--render chart.png --planets m"), 2,
+        QStringLiteral("quorvane: --planets 'm' could be Moon, Mercury or Mars"), {}, 1, false);
+    row("--scale with an SVG", QStringLiteral("--render chart.svg --scale 2"), 2,
+        QStringLiteral("quorvane: --scale applies to a PNG image only"), {}, 1, false);
+    row("an unknown suffix", QStringLiteral("--render chart.jpg"), 2,
+        QStringLiteral("quorvane: 'chart.jpg' does not end in .png, .svg or .pdf"), {}, 1, false);
+    row("Qt's options are for the window", QStringLiteral("--render chart.png -platform xcb"), 2,
+        QStringLiteral("quorvane: unknown option '-platform'"), {}, 1, false);
     row("an empty name", QStringLiteral("--render chart.png --signs aries,"), 2,
         QStringLiteral("quorvane: --signs does not take 'aries,'; ") + signs, {}, 1, false);
     row("two decanate systems", QStringLiteral("--render chart.png --decanates chaldean,indian"), 2,
@@ -237,8 +252,8 @@ void RenderTest::drawings_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QStringList>("clicks");
     QTest::newRow("SVG, start-up") << QStringLiteral("chart.svg") << QStringList{} << QStringList{};
-    QTest::newRow("SVG at scale 3 is the same drawing")
-        << QStringLiteral("chart.SVG") << QStringList{"--systems", "esoteric", "--scale", "3"}
+    QTest::newRow("SVG, suffix in capitals")
+        << QStringLiteral("chart.SVG") << QStringList{"--systems", "esoteric"}
         << QStringList{"press RulersNone", "tick R3"};
     QTest::newRow("PDF, decanates")
         << QStringLiteral("chart.Pdf")
@@ -329,6 +344,86 @@ void RenderTest::unwritablePath()
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("plain")});
     QVERIFY(QFile::remove(plain.fileName()));
+}
+
+// The bytes of a render written to `name` and removed again; empty when it failed.
+QByteArray RenderTest::rendered(const QString &name, const QStringList &arguments,
+                                const QStringList &variables)
+{
+    const Run result =
+        run(QStringList{QStringLiteral("--render"), name} + arguments, {}, variables);
+    QFile file(m_dir.filePath(name));
+    if (result.exitCode != 0 || !result.errorLines.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        qWarning() << "render failed:" << result.exitCode << result.errorLines;
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    file.remove();
+    return bytes;
+}
+
+void RenderTest::environment_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("variable");
+
+    const char *const variables[] = {
+        "QT_FONT_DPI=144",
+        "QT_SCALE_FACTOR=2",
+        "QT_SCREEN_SCALE_FACTORS=1.5",
+        "QT_ENABLE_HIGHDPI_SCALING=0",
+        "QT_SCALE_FACTOR_ROUNDING_POLICY=Floor",
+        "QT_STYLE_OVERRIDE=fusion",
+        "QT_QPA_PLATFORMTHEME=gtk3",
+        "LANG=de_DE.UTF-8",
+    };
+    for (const char *variable : variables) {
+        QTest::addRow("PNG, %s", variable)
+            << QStringLiteral("chart.png") << QStringList{} << QString::fromLatin1(variable);
+        QTest::addRow("PNG at scale 2, %s", variable)
+            << QStringLiteral("chart.png") << QStringList{QStringLiteral("--scale"), "2"}
+            << QString::fromLatin1(variable);
+        QTest::addRow("SVG, %s", variable)
+            << QStringLiteral("chart.svg") << QStringList{} << QString::fromLatin1(variable);
+    }
+}
+
+// The picture depends on the options alone: no variable of Qt's or the locale's changes a byte.
+void RenderTest::environment()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, variable);
+
+    const QByteArray plain = rendered(name, arguments, {});
+    QVERIFY(!plain.isEmpty());
+    const QByteArray changed = rendered(name, arguments, {variable});
+    QVERIFY(!changed.isEmpty());
+    QVERIFY2(changed == plain, "the render differs from the one without the variable");
+}
+
+// Where no face at all is installed, labels would be empty boxes: the render fails instead, and
+// says what to install.
+void RenderTest::noFace()
+{
+    QTemporaryDir fonts;
+    QFile configuration(fonts.filePath(QStringLiteral("fonts.conf")));
+    QVERIFY(configuration.open(QIODevice::WriteOnly));
+    configuration.write("<?xml version=\"1.0\"?>\n<fontconfig><dir>" + fonts.path().toUtf8() +
+                        "/none</dir><cachedir>" + fonts.path().toUtf8() +
+                        "/cache</cachedir></fontconfig>\n");
+    configuration.close();
+    const Run result =
+        run({QStringLiteral("--render"), QStringLiteral("chart.png")}, {},
+            {QStringLiteral("FONTCONFIG_FILE=") + configuration.fileName(),
+             QStringLiteral("QT_QPA_FONTDIR=") + fonts.filePath(QStringLiteral("none"))});
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.errorLines,
+             QStringList{QStringLiteral("quorvane: no face can draw the chart's labels: install "
+                                        "Liberation Sans Narrow (Debian package "
+                                        "fonts-liberation)")});
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 int main(int argc, char *argv[])

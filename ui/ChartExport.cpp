@@ -51,7 +51,8 @@ QByteArray chartSvg(const ChartView &chart)
 
 QByteArray chartPdf(const ChartView &chart, const QPageLayout &page)
 {
-    return pdfDocument(vectorChart(chart), caption(chart), description(chart), page);
+    return pdfDocument(vectorChart(chart),
+                       {caption(chart), description(chart), QStringLiteral("Quorvane")}, page);
 }
 
 QString writeChart(const ChartView &chart, const QByteArray &path, ChartFormat format)

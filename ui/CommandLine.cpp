@@ -3,13 +3,16 @@
 #include "AstroTables.h"
 #include "NameMatch.h"
 #include "Version.h"
+#include "WordList.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdio>
 #include <span>
-#include <string>
 #include <string_view>
 
 namespace {
@@ -18,6 +21,7 @@ enum class OptionKind {
     Help,
     Version,
     Render,
+    Format,
     Describe,
     Signs,
     Planets,
@@ -27,8 +31,8 @@ enum class OptionKind {
 };
 
 struct ProgramOption {
-    std::string_view shortName;
-    std::string_view longName;
+    std::string_view shortName; // without its dash; empty: none
+    std::string_view longName;  // without its dashes
     std::string_view valueName; // empty: the option takes no value
     std::string_view description;
     OptionKind kind;
@@ -36,67 +40,127 @@ struct ProgramOption {
 
 // The program's own options; the usage lists them in this order.
 constexpr std::array ProgramOptions{
-    ProgramOption{"-h", "--help", "", "show this help and exit", OptionKind::Help},
-    ProgramOption{"-v", "--version", "", "print the version and exit", OptionKind::Version},
-    ProgramOption{"", "--render", "FILE", "draw the chart into a .png, .svg or .pdf FILE and exit",
+    ProgramOption{"h", "help", "", "show this help and exit", OptionKind::Help},
+    ProgramOption{"v", "version", "", "print the version and exit", OptionKind::Version},
+    ProgramOption{"", "render", "FILE",
+                  "draw the chart into a .png, .svg or .pdf FILE (- for the standard output) and "
+                  "exit",
                   OptionKind::Render},
-    ProgramOption{"", "--describe", "", "print the chart in words, without a display, and exit",
+    ProgramOption{"", "format", "FORMAT", "png, svg or pdf, where the FILE's name does not say",
+                  OptionKind::Format},
+    ProgramOption{"", "describe", "", "print the chart in words, without a display, and exit",
                   OptionKind::Describe},
-    ProgramOption{"", "--signs", "LIST", "the signs to tick, or all or none", OptionKind::Signs},
-    ProgramOption{"", "--planets", "LIST", "the planets to tick, or all or none",
+    ProgramOption{"", "signs", "LIST", "the signs to tick, or all or none", OptionKind::Signs},
+    ProgramOption{"", "planets", "LIST", "the planets to tick, or all or none",
                   OptionKind::Planets},
-    ProgramOption{"", "--systems", "LIST",
+    ProgramOption{"", "systems", "LIST",
                   "the rulership systems to tick, or all (as the All button) or none",
                   OptionKind::Systems},
-    ProgramOption{"", "--decanates", "NAME", "the decanate system to tick, or none",
+    ProgramOption{"", "decanates", "NAME", "the decanate system to tick, or none",
                   OptionKind::Decanates},
-    ProgramOption{"", "--scale", "N", "device pixels per pixel of a PNG image, 1 to 4 (1)",
+    ProgramOption{"", "scale", "N", "device pixels per pixel of a PNG image, 1 to 4 (1)",
                   OptionKind::Scale},
 };
 
-enum class QtValue { None, Next, Joined, NextOrJoined };
+// Echoed values are cut to this many characters.
+constexpr int ShownLength = 120;
 
-struct QtOption {
-    std::string_view name;
-    QtValue value;
-};
-
-// Options that QGuiApplication, QApplication and the X11 platform read themselves.
-constexpr std::array QtOptions{
-    QtOption{"-platform", QtValue::Next},
-    QtOption{"-platformpluginpath", QtValue::Next},
-    QtOption{"-platformtheme", QtValue::Next},
-    QtOption{"-plugin", QtValue::Next},
-    QtOption{"-qwindowgeometry", QtValue::Next},
-    QtOption{"-geometry", QtValue::Next},
-    QtOption{"-qwindowtitle", QtValue::Next},
-    QtOption{"-title", QtValue::Next},
-    QtOption{"-qwindowicon", QtValue::Next},
-    QtOption{"-icon", QtValue::Next},
-    QtOption{"-display", QtValue::Next},
-    QtOption{"-name", QtValue::Next},
-    QtOption{"-session", QtValue::Next},
-    QtOption{"-style", QtValue::NextOrJoined},
-    QtOption{"-stylesheet", QtValue::NextOrJoined},
-    QtOption{"-qmljsdebugger", QtValue::Joined},
-    QtOption{"-reverse", QtValue::None},
-    QtOption{"-widgetcount", QtValue::None},
-    QtOption{"-nograb", QtValue::None},
-    QtOption{"-dograb", QtValue::None},
-    QtOption{"-sync", QtValue::None},
-    QtOption{"-testability", QtValue::None},
-};
-
-std::string joinedNames(std::span<const std::string_view> names)
+QString text(std::string_view latin1)
 {
-    std::string text;
-    for (const std::string_view name : names) {
-        text += (text.empty() ? "" : ", ") + std::string(name);
-    }
-    return text;
+    return QLatin1StringView(latin1.data(), static_cast<qsizetype>(latin1.size()));
 }
 
-void printUsage()
+const ProgramOption *optionNamed(QStringView name)
+{
+    const auto found =
+        std::find_if(ProgramOptions.begin(), ProgramOptions.end(), [name](const auto &option) {
+            return name == text(option.longName) ||
+                   (!option.shortName.empty() && name == text(option.shortName));
+        });
+    return found == ProgramOptions.end() ? nullptr : &*found;
+}
+
+const ProgramOption &option(OptionKind kind)
+{
+    return *std::find_if(ProgramOptions.begin(), ProgramOptions.end(),
+                         [kind](const auto &option) { return option.kind == kind; });
+}
+
+QString longName(OptionKind kind)
+{
+    return text(option(kind).longName);
+}
+
+bool looksLikeOption(QStringView argument)
+{
+    return argument.size() > 1 && argument[0] == u'-' &&
+           (argument[1] == u'-' || argument[1].isLetter());
+}
+
+// The name an argument gives as an option, with one dash or two and without its "=value".
+QStringView nameOf(QStringView argument)
+{
+    if (!looksLikeOption(argument)) {
+        return {};
+    }
+    const QStringView name = argument.sliced(argument.startsWith(u"--") ? 2 : 1);
+    const qsizetype equals = name.indexOf(u'=');
+    return equals < 0 ? name : name.first(equals);
+}
+
+} // namespace
+
+std::string shown(const QString &argument)
+{
+    const QByteArray bytes = argument.toLatin1();
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString decoded = decoder(bytes);
+    const bool utf8 = !decoder.hasError();
+    if (!utf8) {
+        decoded = argument;
+    }
+    std::string line;
+    int count = 0;
+    for (const char32_t c : decoded.toUcs4()) {
+        if (count++ == ShownLength) {
+            line += "...";
+            break;
+        }
+        if (c < 0x20 || c == 0x7f || (c >= 0x80 && c < 0xa0) || (!utf8 && c >= 0x80)) {
+            std::array<char, 8> escaped{};
+            std::snprintf(escaped.data(), escaped.size(), "\\x%02X", static_cast<unsigned>(c));
+            line += escaped.data();
+        } else {
+            line += QString::fromUcs4(&c, 1).toStdString();
+        }
+    }
+    return line;
+}
+
+namespace {
+
+CommandLine ended(int status, std::string out)
+{
+    return {status, std::move(out), {}, std::nullopt};
+}
+
+// One line naming what is wrong, exit status 2.
+CommandLine rejected(const std::string &what)
+{
+    return {2, {}, "quorvane: " + what + "; see 'quorvane --help'", std::nullopt};
+}
+
+// One line naming a wrong value and what is accepted, exit status 2.
+CommandLine rejectedValue(OptionKind kind, const QString &value, const std::string &accepted)
+{
+    return {2,
+            {},
+            "quorvane: --" + std::string(option(kind).longName) + " does not take '" +
+                shown(value) + "'; it takes " + accepted,
+            std::nullopt};
+}
+
+std::string usage()
 {
     std::string usage =
         "Usage: quorvane [options]\n"
@@ -105,9 +169,9 @@ void printUsage()
         "\n"
         "Options:\n";
     for (const ProgramOption &option : ProgramOptions) {
-        std::string names = option.shortName.empty() ? "      " + std::string(option.longName)
-                                                     : "  " + std::string(option.shortName) + ", " +
-                                                           std::string(option.longName);
+        std::string names = option.shortName.empty() ? "      --" + std::string(option.longName)
+                                                     : "  -" + std::string(option.shortName) +
+                                                           ", --" + std::string(option.longName);
         if (!option.valueName.empty()) {
             names += " " + std::string(option.valueName);
         }
@@ -122,70 +186,25 @@ void printUsage()
              "systems, and of the first three rulership systems only one stays ticked. A LIST\n"
              "is names separated by commas, in any case; a unique beginning of a name will do.\n"
              "  signs:     " +
-             joinedNames(SignFullNames) +
+             JoinWords(SignFullNames, ", ") +
              "\n"
              "  planets:   " +
-             joinedNames(PlanetNames) +
+             JoinWords(PlanetNames, ", ") +
              "\n"
              "  systems:   " +
-             joinedNames(RulershipSystemNames) +
+             JoinWords(RulershipSystemNames, ", ") +
              "\n"
              "  decanates: " +
-             joinedNames(DecanateSystemNames) +
+             JoinWords(DecanateSystemNames, ", ") +
              "\n"
              "For example: quorvane --render chart.png --systems esoteric --scale 2\n"
              "\n"
              "Qt's own options, such as -platform NAME, -display NAME and -qwindowgeometry\n"
-             "WxH+X+Y, work as well.\n"
+             "WxH+X+Y, work as well for the window.\n"
              "\n"
              "The window needs a graphical display: an X11 display (DISPLAY) or a Wayland\n"
              "compositor (WAYLAND_DISPLAY). --render and --describe need none.\n";
-    std::fputs(usage.c_str(), stdout);
-}
-
-int reject(const std::string &what)
-{
-    std::fprintf(stderr, "quorvane: %s; see 'quorvane --help'\n", what.c_str());
-    return 2;
-}
-
-// Qt reads its options with one dash or two.
-std::string_view oneDash(std::string_view argument)
-{
-    return argument.starts_with("--") ? argument.substr(1) : argument;
-}
-
-// How many arguments a Qt option at `argument` takes up, counting itself; 0 when it is none.
-int qtOptionLength(std::string_view argument, bool valueFollows)
-{
-    const std::string_view name = oneDash(argument);
-    for (const QtOption &option : QtOptions) {
-        const bool joinable =
-            option.value == QtValue::Joined || option.value == QtValue::NextOrJoined;
-        if (joinable && name.starts_with(std::string(option.name) + "=")) {
-            return 1;
-        }
-        if (name != option.name || option.value == QtValue::Joined) {
-            continue;
-        }
-        if (option.value == QtValue::None) {
-            return 1;
-        }
-        return valueFollows ? 2 : -1;
-    }
-    return 0;
-}
-
-} // namespace
-
-namespace {
-
-// One line naming a wrong value and what is accepted, exit status 2.
-int rejectValue(std::string_view option, std::string_view value, const std::string &accepted)
-{
-    std::fprintf(stderr, "quorvane: %s does not take '%s'; it takes %s\n",
-                 std::string(option).c_str(), std::string(value).c_str(), accepted.c_str());
-    return 2;
+    return usage;
 }
 
 std::span<const std::string_view> namesOf(SelectionStep::List list)
@@ -203,146 +222,209 @@ std::span<const std::string_view> namesOf(SelectionStep::List list)
     return {};
 }
 
-bool sameWord(std::string_view typed, std::string_view word)
+std::string meantNames(std::span<const std::string_view> names, const std::vector<std::size_t> &at)
 {
-    return std::equal(typed.begin(), typed.end(), word.begin(), word.end(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
-    });
+    std::vector<std::string_view> meant;
+    for (const std::size_t index : at) {
+        meant.push_back(names[index]);
+    }
+    return JoinWords(meant, " or ");
 }
 
 // Reads "all", "none" or names separated by commas; one decanate system at most.
-std::optional<int> readStep(std::string_view option, std::string_view value,
-                            SelectionStep::List list, SelectionStep &step)
+std::optional<CommandLine> readStep(OptionKind kind, const QString &value, SelectionStep &step)
 {
-    const std::span<const std::string_view> names = namesOf(list);
-    const bool single = list == SelectionStep::List::Decanates;
-    const std::string accepted =
-        single ? "one of " + nameList(names) + ", or none"
-               : "names separated by commas from " + nameList(names) + ", or all or none";
-    step.list = list;
-    if (sameWord(value, "all") && !single) {
+    constexpr auto first = static_cast<int>(OptionKind::Signs);
+    step.list = static_cast<SelectionStep::List>(static_cast<int>(kind) - first);
+    const std::span<const std::string_view> names = namesOf(step.list);
+    const bool single = step.list == SelectionStep::List::Decanates;
+    if (value.compare(u"all", Qt::CaseInsensitive) == 0 && !single) {
         step.choice = SelectionStep::Choice::All;
         return std::nullopt;
     }
-    if (sameWord(value, "none")) {
+    if (value.compare(u"none", Qt::CaseInsensitive) == 0) {
         step.choice = SelectionStep::Choice::None;
         return std::nullopt;
     }
-    std::size_t from = 0;
-    while (from <= value.size()) {
-        const std::size_t comma = std::min(value.find(',', from), value.size());
-        const std::string_view name = value.substr(from, comma - from);
-        const std::optional<std::size_t> index = matchName(name, names);
-        if (!index || (single && !step.items.empty())) {
-            return rejectValue(option, name.empty() ? value : name, accepted);
+    const std::string accepted =
+        single ? "one of " + nameList(names) + ", or none"
+               : "names separated by commas from " + nameList(names) + ", or all or none";
+    for (const QString &name : value.split(u',')) {
+        const std::vector<std::size_t> meant = namesMeant(name.toLatin1().toStdString(), names);
+        if (meant.size() > 1) {
+            return rejected("--" + std::string(option(kind).longName) + " '" + shown(name) +
+                            "' could be " + meantNames(names, meant));
         }
-        step.items.push_back(*index);
-        from = comma + 1;
+        if (meant.empty() || (single && !step.items.empty())) {
+            return rejectedValue(kind, name.isEmpty() ? value : name, accepted);
+        }
+        step.items.push_back(meant.front());
     }
     return std::nullopt;
 }
 
-// Reads the value of one of the render options into the request.
-std::optional<int> readValue(const ProgramOption &option, std::string_view value,
-                             RenderRequest &request)
+// The format that --format names, or else the one the file's suffix says; PNG for a name with no
+// suffix, such as "-" or a device.
+std::optional<CommandLine> readFormat(const QCommandLineParser &parser, RenderRequest &request)
 {
-    switch (option.kind) {
-    case OptionKind::Render:
-        if (value.empty()) {
-            return rejectValue(option.longName, value,
-                               "the name of a file to write: .png, .svg or .pdf");
+    const QString path = QString::fromLocal8Bit(QByteArray::fromStdString(request.imagePath));
+    if (parser.isSet(longName(OptionKind::Format))) {
+        const QString value = parser.value(longName(OptionKind::Format));
+        const std::optional<ChartFormat> format = chartFormatOf(QStringLiteral("a.") + value);
+        if (!format) {
+            return rejectedValue(OptionKind::Format, value, "png, svg or pdf");
         }
-        request.imagePath = value;
-        return std::nullopt;
-    case OptionKind::Scale:
-        if (value.size() != 1 || value[0] < '1' || value[0] > '4') {
-            return rejectValue(option.longName, value, "1, 2, 3 or 4");
-        }
-        request.scale = value[0] - '0';
-        return std::nullopt;
-    case OptionKind::Signs:
-    case OptionKind::Planets:
-    case OptionKind::Systems:
-    case OptionKind::Decanates: {
-        SelectionStep step;
-        constexpr auto first = static_cast<int>(OptionKind::Signs);
-        const auto list = static_cast<SelectionStep::List>(static_cast<int>(option.kind) - first);
-        if (std::optional<int> status = readStep(option.longName, value, list, step)) {
-            return status;
-        }
-        request.steps.push_back(std::move(step));
-        return std::nullopt;
+        request.format = *format;
+    } else if (const std::optional<ChartFormat> format = chartFormatOf(path)) {
+        request.format = *format;
+    } else if (!QFileInfo(path).suffix().isEmpty()) {
+        return rejected("'" + shown(QString::fromLatin1(request.imagePath)) +
+                        "' does not end in .png, .svg or .pdf: give --format png, svg or pdf");
     }
-    default:
-        return std::nullopt;
+    return std::nullopt;
+}
+
+// The options that draw a chart, in the order given, once each.
+std::optional<CommandLine> readRender(const QCommandLineParser &parser,
+                                      const std::vector<OptionKind> &given, RenderRequest &request)
+{
+    const bool render = parser.isSet(longName(OptionKind::Render));
+    request.describe = parser.isSet(longName(OptionKind::Describe));
+    if (render) {
+        const QString file = parser.value(longName(OptionKind::Render));
+        if (file.isEmpty()) {
+            return rejectedValue(OptionKind::Render, file,
+                                 "the name of a file to write: .png, .svg or .pdf");
+        }
+        request.imagePath = file.toLatin1().toStdString();
+        if (std::optional<CommandLine> wrong = readFormat(parser, request)) {
+            return wrong;
+        }
+        if (request.describe && request.imagePath == "-") {
+            return rejected("--render - and --describe would both write to the standard output");
+        }
+    } else if (parser.isSet(longName(OptionKind::Format))) {
+        return rejected("--format goes with --render");
     }
+    if (parser.isSet(longName(OptionKind::Scale))) {
+        if (!render || request.format != ChartFormat::Png) {
+            return rejected("--scale applies to a PNG image only");
+        }
+        const QString value = parser.value(longName(OptionKind::Scale));
+        if (value.size() != 1 || value[0] < u'1' || value[0] > u'4') {
+            return rejectedValue(OptionKind::Scale, value, "1, 2, 3 or 4");
+        }
+        request.scale = value[0].digitValue();
+    }
+    for (const OptionKind kind : given) {
+        if (kind >= OptionKind::Signs && kind <= OptionKind::Decanates) {
+            SelectionStep step;
+            if (std::optional<CommandLine> wrong =
+                    readStep(kind, parser.value(longName(kind)), step)) {
+                return wrong;
+            }
+            request.steps.push_back(std::move(step));
+        }
+    }
+    return std::nullopt;
+}
+
+// The argument that gave an unknown option's name.
+QString argumentNaming(const QStringList &arguments, const QString &name)
+{
+    const auto found =
+        std::find_if(arguments.begin() + 1, arguments.end(),
+                     [&name](const QString &argument) { return nameOf(argument) == name; });
+    return found == arguments.end() ? QStringLiteral("--") + name : *found;
 }
 
 } // namespace
 
-CommandLine readCommandLine(int argc, char **argv)
+bool asksForNoWindow(int argc, char **argv)
 {
-    RenderRequest request;
-    bool drawn = false;
-    bool selected = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        const std::string_view name = argument.substr(0, argument.find('='));
-        const auto own = std::find_if(
-            ProgramOptions.begin(), ProgramOptions.end(), [name](const ProgramOption &option) {
-                return name == option.shortName || name == option.longName;
-            });
-        if (own != ProgramOptions.end() && (name == argument || !own->valueName.empty())) {
-            switch (own->kind) {
-            case OptionKind::Help:
-                printUsage();
-                return {0, std::nullopt};
-            case OptionKind::Version:
-                std::printf("quorvane %s\n", ProgramVersion);
-                return {0, std::nullopt};
-            case OptionKind::Describe:
-                request.describe = true;
-                drawn = true;
-                continue;
-            default:
-                break;
-            }
-            std::string_view value;
-            if (name != argument) {
-                value = argument.substr(name.size() + 1);
-            } else if (i + 1 < argc) {
-                value = argv[++i];
-            } else {
-                return {reject("option '" + std::string(argument) + "' needs a value"),
-                        std::nullopt};
-            }
-            if (const std::optional<int> status = readValue(*own, value, request)) {
-                return {status, std::nullopt};
-            }
-            drawn = drawn || own->kind == OptionKind::Render;
-            selected = selected || own->kind != OptionKind::Render;
+    const QStringList arguments = argumentBytes(argc, argv);
+    return std::any_of(arguments.begin() + 1, arguments.end(), [](const QString &argument) {
+        const ProgramOption *option = optionNamed(nameOf(argument));
+        return option && option->kind <= OptionKind::Describe;
+    });
+}
+
+QStringList argumentBytes(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLatin1(argv[i]);
+    }
+    return arguments;
+}
+
+CommandLine readCommandLine(const QStringList &arguments, QtOptions qtOptions)
+{
+    // An option's value is never another option: "--render --describe" names no file.
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const ProgramOption *option = optionNamed(nameOf(arguments[i]));
+        if (!option || option->valueName.empty() || arguments[i].contains(u'=')) {
             continue;
         }
-        const int length = qtOptionLength(argument, i + 1 < argc);
-        if (length < 0) {
-            return {reject("option '" + std::string(argument) + "' needs a value"), std::nullopt};
+        if (i + 1 == arguments.size() || looksLikeOption(arguments[i + 1])) {
+            return rejected("option '" + shown(arguments[i]) + "' needs a value");
         }
-        if (length == 0) {
-            return {reject(argument.starts_with('-')
-                               ? "unknown option '" + std::string(argument) + "'"
-                               : "unexpected argument '" + std::string(argument) +
-                                     "': the program opens no files"),
-                    std::nullopt};
+        ++i;
+    }
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const ProgramOption &option : ProgramOptions) {
+        QStringList names;
+        if (!option.shortName.empty()) {
+            names << text(option.shortName);
         }
-        i += length - 1;
+        names << text(option.longName);
+        parser.addOption(
+            QCommandLineOption(names, text(option.description), text(option.valueName)));
     }
-    if (selected && !drawn) {
-        return {reject("--signs, --planets, --systems, --decanates and --scale go with --render "
-                       "or --describe"),
-                std::nullopt};
+    const bool parsed = parser.parse(arguments);
+    if (parser.isSet(longName(OptionKind::Help))) {
+        return ended(0, usage());
     }
-    if (drawn) {
-        return {std::nullopt, std::move(request)};
+    if (parser.isSet(longName(OptionKind::Version))) {
+        return ended(0, "quorvane " + std::string(ProgramVersion) + "\n");
     }
-    return {};
+    const bool othersAreQts = qtOptions == QtOptions::Among;
+    if (!othersAreQts && !parser.unknownOptionNames().isEmpty()) {
+        return rejected("unknown option '" +
+                        shown(argumentNaming(arguments, parser.unknownOptionNames().front())) +
+                        "'");
+    }
+    if (!parsed && parser.unknownOptionNames().isEmpty()) {
+        return rejected(parser.errorText().toStdString());
+    }
+    if (!othersAreQts && !parser.positionalArguments().isEmpty()) {
+        return rejected("unexpected argument '" + shown(parser.positionalArguments().front()) +
+                        "': the program opens no files");
+    }
+    std::vector<OptionKind> given;
+    for (const QString &name : parser.optionNames()) {
+        const OptionKind kind = optionNamed(name)->kind;
+        if (std::find(given.begin(), given.end(), kind) != given.end()) {
+            return rejected("--" + longName(kind).toStdString() + " is given twice");
+        }
+        given.push_back(kind);
+    }
+    const bool drawn =
+        parser.isSet(longName(OptionKind::Render)) || parser.isSet(longName(OptionKind::Describe));
+    if (!drawn && parser.isSet(longName(OptionKind::Format))) {
+        return rejected("--format goes with --render");
+    }
+    if (!drawn && !given.empty()) {
+        return rejected("--signs, --planets, --systems, --decanates and --scale go with --render "
+                        "or --describe");
+    }
+    if (!drawn) {
+        return {};
+    }
+    RenderRequest request;
+    if (std::optional<CommandLine> wrong = readRender(parser, given, request)) {
+        return *wrong;
+    }
+    return {std::nullopt, {}, {}, std::move(request)};
 }

@@ -173,6 +173,12 @@ void chooseUiFont()
     }
 }
 
+bool canDrawLabels()
+{
+    // Qt names generic families and draws boxes even where fontconfig has no face at all.
+    return !bestMatch("sans-serif").family.isEmpty();
+}
+
 void installUiFont()
 {
     chooseUiFont();

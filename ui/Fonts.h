@@ -19,6 +19,9 @@ QFont uiFont(int pixelSize = UiFontPixelSize);
 // fontconfig ranks first in its place and says once on stderr which face that is.
 void chooseUiFont();
 
+// Whether any installed face can draw the labels: with none, Qt draws each letter as a box.
+bool canDrawLabels();
+
 // Chooses the face and makes uiFont() the application font.
 void installUiFont();
 

@@ -20,26 +20,23 @@ std::string folded(std::string_view text)
 
 } // namespace
 
-std::optional<std::size_t> matchName(std::string_view typed,
-                                     std::span<const std::string_view> names)
+std::vector<std::size_t> namesMeant(std::string_view typed, std::span<const std::string_view> names)
 {
     const std::string key = folded(typed);
+    std::vector<std::size_t> begun;
     if (key.empty()) {
-        return std::nullopt;
+        return begun;
     }
-    std::optional<std::size_t> found;
-    std::size_t beginnings = 0;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string name = folded(names[i]);
         if (name == key) {
-            return i;
+            return {i};
         }
         if (name.starts_with(key)) {
-            found = i;
-            ++beginnings;
+            begun.push_back(i);
         }
     }
-    return beginnings == 1 ? found : std::nullopt;
+    return begun;
 }
 
 std::string nameList(std::span<const std::string_view> names)

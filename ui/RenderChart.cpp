@@ -77,29 +77,40 @@ SelectionState selectionAfter(const std::vector<SelectionStep> &steps)
 
 int renderChart(const RenderRequest &request, char *programName)
 {
-    // No display is needed or looked for. The screen's scale is the one asked for: Qt hints
-    // glyphs only on an unscaled screen, and the picture must be the window's at that scale.
+    // No display is needed or looked for, and the picture depends on the options alone: the
+    // screen's scale is the one asked for (Qt hints glyphs only on an unscaled screen, and the
+    // picture must be the window's at that scale), and nothing the environment says about
+    // scales, styles or themes reaches it.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", QByteArray::number(request.scale));
-    for (const char *variable : {"QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
-                                 "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_USE_PHYSICAL_DPI"}) {
+    for (const char *variable :
+         {"QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_AUTO_SCREEN_SCALE_FACTOR",
+          "QT_USE_PHYSICAL_DPI", "QT_FONT_DPI", "QT_SCALE_FACTOR_ROUNDING_POLICY",
+          "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME", "QT_QPA_GENERIC_PLUGINS"}) {
         qunsetenv(variable);
     }
     qInstallMessageHandler(quietMessages);
     int argc = 1;
     char *argv[] = {programName, nullptr};
     const QGuiApplication application(argc, argv);
+    if (!canDrawLabels()) {
+        std::fprintf(stderr,
+                     "quorvane: no face can draw the chart's labels: install %s (Debian "
+                     "package fonts-liberation)\n",
+                     UiFontFamily);
+        return 1;
+    }
     chooseUiFont();
 
     const ChartView chart{selectionAfter(request.steps).chart, ChartPixelSize, uiFont(),
                           static_cast<qreal>(request.scale),
                           ColorTable::fromPalette(QGuiApplication::palette())};
     if (!request.imagePath.empty()) {
-        const QByteArray path = QByteArray::fromStdString(request.imagePath);
-        const QString failure = writeChart(
-            chart, path, chartFormatOf(QString::fromLocal8Bit(path)).value_or(ChartFormat::Png));
+        const QString failure =
+            writeChart(chart, QByteArray::fromStdString(request.imagePath), request.format);
         if (!failure.isEmpty()) {
-            std::fprintf(stderr, "quorvane: cannot write '%s': %s\n", request.imagePath.c_str(),
+            std::fprintf(stderr, "quorvane: cannot write '%s': %s\n",
+                         shown(QString::fromLatin1(request.imagePath)).c_str(),
                          failure.toLocal8Bit().constData());
             return 1;
         }

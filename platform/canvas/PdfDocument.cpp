@@ -83,7 +83,7 @@ QPageLayout landscapePage()
         QPageLayout::Millimeter);
 }
 
-QByteArray pdfDocument(const VectorPicture &picture, const QString &title, const QString &subject,
+QByteArray pdfDocument(const VectorPicture &picture, const PdfInformation &information,
                        const QPageLayout &page)
 {
     QByteArray pdf;
@@ -91,16 +91,17 @@ QByteArray pdfDocument(const VectorPicture &picture, const QString &title, const
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("Quorvane"));
+        writer.setTitle(information.title);
+        writer.setCreator(information.creator);
         writer.setPageLayout(page);
         QPainter painter;
         if (!painter.begin(&writer)) {
             return {};
         }
-        paintPictureOnPage(painter, QRectF(0, 0, writer.width(), writer.height()), picture, title);
+        paintPictureOnPage(painter, QRectF(0, 0, writer.width(), writer.height()), picture,
+                           information.title);
     }
-    return withPdfSubject(pdf, subject);
+    return withPdfSubject(pdf, information.subject);
 }
 
 QByteArray withPdfSubject(const QByteArray &pdf, const QString &subject)

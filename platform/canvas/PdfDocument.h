@@ -12,10 +12,17 @@ QPageSize localePaper();
 // A landscape page of the locale's paper with margins of 15 mm.
 QPageLayout landscapePage();
 
+// What a document's information dictionary says.
+struct PdfInformation {
+    QString title;
+    QString subject;
+    QString creator; // the program that made it
+};
+
 // The picture as a one-page PDF: as large as fits the page within its margins, at its top,
-// with the title on one line below it, the title and subject in the document's information.
-// Empty when the document cannot be made.
-QByteArray pdfDocument(const VectorPicture &picture, const QString &title, const QString &subject,
+// with the title on one line below it, and the information given. Empty when the document
+// cannot be made.
+QByteArray pdfDocument(const VectorPicture &picture, const PdfInformation &information,
                        const QPageLayout &page = landscapePage());
 
 // The document with `subject` added to its information dictionary by an incremental update,

@@ -88,8 +88,8 @@ TCheckListBox::TCheckListBox(QWidget *parent)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setAutoFillBackground(true);
-    // System colours follow a change of the application palette.
-    setRoleColor(*this, QPalette::Base, clBtnFace);
+    // The list lies on the button face, in every theme.
+    viewport()->setBackgroundRole(QPalette::Button);
     setRoleColor(*this, QPalette::Text, m_fontColor);
     connect(model(), &QAbstractItemModel::dataChanged, this, &TCheckListBox::tellCheckedChanged);
 }
@@ -263,6 +263,7 @@ void TCheckListBox::paintEvent(QPaintEvent *event)
     // With no current item nothing else would show where the focus is.
     if (hasFocus() && currentRow() < 0) {
         QPainter painter(viewport());
-        paintFocusFrame(painter, *this, viewport()->rect(), palette().color(QPalette::Base));
+        paintFocusFrame(painter, *this, viewport()->rect(),
+                        palette().color(viewport()->backgroundRole()));
     }
 }

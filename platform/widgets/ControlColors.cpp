@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -58,11 +59,64 @@ ColorKeeper *keeperOf(const QWidget &control)
     return control.findChild<ColorKeeper *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+// The palette role whose colour a system colour is, where there is one. The grey text is the
+// disabled group's text, which no role of the active group gives.
+std::optional<QPalette::ColorRole> roleOf(TColor color)
+{
+    switch (color) {
+    case clWindow:
+        return QPalette::Base;
+    case clWindowText:
+        return QPalette::Text;
+    case clBtnFace:
+        return QPalette::Button;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The control takes the role's colour from its parent or the application again, in every theme.
+void inheritRole(QWidget &control, QPalette::ColorRole role)
+{
+    QPalette colors = control.palette();
+    QPalette::ResolveMask mask = colors.resolveMask();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        mask &= ~(QPalette::ResolveMask(1) << (group * QPalette::NColorRoles + role));
+    }
+    colors.setResolveMask(mask);
+    control.setPalette(colors);
+}
+
+// A system colour that a role gives as it is is shown by naming the role: the control then
+// follows every palette by itself. Says whether it was.
+bool namedByRole(QWidget &control, QPalette::ColorRole role, TColor color, TInks inks,
+                 void (QWidget::*useRole)(QPalette::ColorRole))
+{
+    const std::optional<QPalette::ColorRole> own = roleOf(color);
+    if (!own || !inks.empty()) {
+        (control.*useRole)(role);
+        return false;
+    }
+    if (ColorKeeper *keeper = keeperOf(control)) {
+        keeper->forget(role);
+    }
+    inheritRole(control, role);
+    (control.*useRole)(*own);
+    return true;
+}
+
 } // namespace
 
 void setRoleColor(QWidget &control, QPalette::ColorRole role, TColor color, TInks inks)
 {
     ColorKeeper *keeper = keeperOf(control);
+    if (inks.empty() && roleOf(color) == role) {
+        if (keeper) {
+            keeper->forget(role);
+        }
+        inheritRole(control, role);
+        return;
+    }
     if (isSystemColor(color)) {
         (keeper ? *keeper : *new ColorKeeper(control)).set(role, color, inks);
         return;
@@ -78,13 +132,17 @@ void setRoleColor(QWidget &control, QPalette::ColorRole role, TColor color, TInk
 
 void setControlColor(QWidget &control, TColor color, TInks inks)
 {
-    setRoleColor(control, QPalette::Window, color, inks);
     control.setAutoFillBackground(true);
+    if (!namedByRole(control, QPalette::Window, color, inks, &QWidget::setBackgroundRole)) {
+        setRoleColor(control, QPalette::Window, color, inks);
+    }
 }
 
 void setTextColor(QWidget &control, TColor color, TInks inks)
 {
-    setRoleColor(control, QPalette::WindowText, color, inks);
+    if (!namedByRole(control, QPalette::WindowText, color, inks, &QWidget::setForegroundRole)) {
+        setRoleColor(control, QPalette::WindowText, color, inks);
+    }
 }
 
 #include "ControlColors.moc"

@@ -1,6 +1,8 @@
-// Colours of a control, given as TColor so that system colours follow the application palette:
-// they are resolved when set, and again whenever the application palette changes. A colour
-// that is not a system colour is set once.
+// Colours of a control, given as TColor so that system colours follow the application palette.
+// A system colour that a palette role gives as it is (window, window text, button face) is
+// shown by naming that role, which follows every palette by itself; one that the legibility
+// rule may change (with inks), or that no role gives, is resolved when set and again whenever
+// the application palette changes. A colour that is not a system colour is set once.
 #pragma once
 
 #include "Color.h"

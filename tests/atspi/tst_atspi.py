@@ -17,6 +17,8 @@ from desktop import Desktop
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 warnings.filterwarnings("ignore", category=ImportWarning)
 
+# How long an event may take on a loaded machine; waits end as soon as it comes.
+PATIENCE = 30
 PROGRAM = None
 DESKTOP = None
 
@@ -28,6 +30,10 @@ GLib = None
 def setUpModule():
     global DESKTOP, Atspi, GLib
     DESKTOP = Desktop()
+    # The keypad's Space is on no key of the server's map. xdotool would bind it to a spare key
+    # for each press and unbind it at once, and the program may read the press after the unbind,
+    # as no key: it gets a key of its own for the whole run.
+    subprocess.run(["xmodmap", "-e", "keycode 248 = KP_Space"], check=True, timeout=20)
     import gi
     gi.require_version("Atspi", "2.0")
     from gi.repository import Atspi as atspi, GLib as glib
@@ -43,6 +49,8 @@ def pump(seconds, until=None):
     """Lets AT-SPI events in for up to `seconds`, or until `until()` holds; says whether it did."""
     deadline = time.monotonic() + seconds
     context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
     while time.monotonic() < deadline:
         while context.iteration(False):
             pass
@@ -165,7 +173,7 @@ class Program:
         window = found.stdout.split()[0]
         subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=20)
         frame = self.window("Quorvane")
-        if not pump(10, lambda: "active" in states(frame)):
+        if not pump(PATIENCE, lambda: "active" in states(frame)):
             raise AssertionError("the main window never became active")
 
 
@@ -293,15 +301,17 @@ class ScreenReaderTest(unittest.TestCase):
         # Space does nothing.
         self.assertFalse([i for i in program.items("Signs") if "focused" in states(i)])
         key("space")
-        pump(1)
+        # The first arrow key makes Aries current. Keys are taken in order: once it is, what the
+        # Space set off has been sent, and is in once the events queued so far are let in.
+        key("Down")
+        self.assertTrue(pump(PATIENCE, lambda: "focused" in states(program.items("Signs")[0])))
+        pump(0)
         self.assertEqual(recorder.checked(), [])
         self.assertEqual(program.ticked("Signs"), list(range(12)))
 
-        # The first arrow key makes Aries current; Space then unticks it, and says so.
-        key("Down")
-        self.assertTrue(pump(5, lambda: "focused" in states(program.items("Signs")[0])))
+        # Space then unticks Aries, and says so.
         key("space")
-        self.assertTrue(pump(5, lambda: recorder.checked()))
+        self.assertTrue(pump(PATIENCE, lambda: recorder.checked()))
         self.assertEqual(recorder.checked(), [("Signs", "Aries", 0)])
         self.assertEqual(len(recorder.description_changes()), 1)
         self.assertNotIn("rules Aries", program.details())
@@ -312,10 +322,10 @@ class ScreenReaderTest(unittest.TestCase):
         key(*["Tab"] * 14)
         # As in Qt's own lists, the focus event tells of the list; its state shows the focus on
         # its current item, and it has none yet.
-        self.assertTrue(pump(5, lambda: ("object:state-changed:focused", "Decanate Rulerships",
+        self.assertTrue(pump(PATIENCE, lambda: ("object:state-changed:focused", "Decanate Rulerships",
                                          "Decanate systems", 1) in recorder.events))
         key("Down", "shift+space")
-        self.assertTrue(pump(5, lambda: len(recorder.checked()) == 4))
+        self.assertTrue(pump(PATIENCE, lambda: len(recorder.checked()) == 4))
         pump(0.5)
         self.assertEqual(recorder.checked(), sorted([
             ("Decanate systems", "Chaldean (Sepharial)", 1),
@@ -331,7 +341,7 @@ class ScreenReaderTest(unittest.TestCase):
                                     ("KP_Space", []), ("shift+KP_Space", [0])]:
             recorder.clear()
             key(press)
-            self.assertTrue(pump(5, lambda: recorder.checked()), press)
+            self.assertTrue(pump(PATIENCE, lambda: recorder.checked()), press)
             pump(0.3)
             self.assertEqual(program.ticked("Decanate systems"), ticked_after, press)
             self.assertEqual(len(recorder.description_changes()), 1, press)
@@ -339,7 +349,7 @@ class ScreenReaderTest(unittest.TestCase):
         # Tab on to the chart: it takes the focus last of all.
         key("Tab")
         chart = program.chart()
-        self.assertTrue(pump(5, lambda: "focused" in states(chart)))
+        self.assertTrue(pump(PATIENCE, lambda: "focused" in states(chart)))
 
     def test_toggle_action_ticks_through_the_rules(self):
         program = self.start()
@@ -347,7 +357,7 @@ class ScreenReaderTest(unittest.TestCase):
                                             "object:property-change:accessible-description")
         ancient = program.items("Sign rulership systems")[0]
         do_action(ancient, "Toggle")
-        self.assertTrue(pump(5, lambda: len(recorder.checked()) == 2))
+        self.assertTrue(pump(PATIENCE, lambda: len(recorder.checked()) == 2))
         pump(0.5)
         self.assertEqual(recorder.checked(), [
             ("Sign rulership systems", "Ancient/Traditional", 1),
@@ -359,7 +369,7 @@ class ScreenReaderTest(unittest.TestCase):
         # A mode ticks its signs and unticks the rest: one event for each sign that changed.
         recorder.clear()
         do_action(program.items("Modes")[0], "Toggle")
-        self.assertTrue(pump(5, lambda: len(recorder.checked()) == 9))
+        self.assertTrue(pump(PATIENCE, lambda: len(recorder.checked()) == 9))
         pump(0.5)
         expected = [("Modes", "Cardinal", 1)] + [
             ("Signs", SIGNS[s], 0) for s in range(12) if s % 3 != 0]
@@ -370,7 +380,7 @@ class ScreenReaderTest(unittest.TestCase):
         # The None button: every planet's tick goes, each one told.
         recorder.clear()
         do_action(program.find("push button", "None of the planets"), "Press")
-        self.assertTrue(pump(5, lambda: len(recorder.checked()) == 12))
+        self.assertTrue(pump(PATIENCE, lambda: len(recorder.checked()) == 12))
         self.assertEqual(program.ticked("Planets"), [])
         self.assertEqual(program.chart().get_description(), "No lines are drawn.")
 
@@ -400,17 +410,17 @@ class ScreenReaderTest(unittest.TestCase):
                 return record.read().split()
 
         do_action(mail, "Press")
-        self.assertTrue(pump(10, lambda: opened() == [mail.get_name()]), opened())
+        self.assertTrue(pump(PATIENCE, lambda: opened() == [mail.get_name()]), opened())
         # Tab from OK reaches the website link; Space opens it as a click would.
         ok = program.find("push button", "OK", about)
-        self.assertTrue(pump(5, lambda: "focused" in states(ok)))
+        self.assertTrue(pump(PATIENCE, lambda: "focused" in states(ok)))
         key("Tab")
-        self.assertTrue(pump(5, lambda: "focused" in states(website)))
+        self.assertTrue(pump(PATIENCE, lambda: "focused" in states(website)))
         key("space")
-        self.assertTrue(pump(10, lambda: len(opened()) == 2), opened())
+        self.assertTrue(pump(PATIENCE, lambda: len(opened()) == 2), opened())
         self.assertEqual(opened()[1], "https://" + website.get_name())
         do_action(ok, "Press")
-        self.assertTrue(pump(5, lambda: program.window("About") is None))
+        self.assertTrue(pump(PATIENCE, lambda: program.window("About") is None))
 
     def test_key_window_says_its_colours(self):
         program = self.start()
@@ -420,7 +430,7 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertIsNotNone(key_window)
         self.assertEqual(key_window.get_role_name(), "dialog")
         names = lambda: {n.get_name() for n in walk(key_window) if n.get_role_name() == "image"}
-        self.assertTrue(pump(10, lambda: "Ray 1, red" in names()), names())
+        self.assertTrue(pump(PATIENCE, lambda: "Ray 1, red" in names()), names())
         for expected in ["Esoteric Rulerships, light blue", "Exoteric (Modern) Rulerships, green",
                          "1st Decanate, red", "Ray 4, yellow", "Ray 5, orange"]:
             self.assertIn(expected, names())

@@ -1,18 +1,17 @@
-// Starting Qt's platform, and saying in one line of our own why it could not start.
+// Starting Qt's platform quietly.
 #pragma once
 
 #include <string>
 #include <vector>
 
 // Held around the creation of the QApplication, where Qt starts its platform plugin. Qt's own
-// messages of that phase, and whatever its libraries write to stderr, are held back; when the
-// platform cannot start, the program ends with one line of ours on stderr naming the cause (no
-// display named, a display or compositor that does not answer, a platform plugin that is not
-// installed) and exit status 1, instead of Qt's lines, abort and core dump. When the platform
-// starts, what was held back is dropped.
+// messages of that phase, and whatever its libraries write to stderr, are held back and dropped:
+// the causes a user can mend are found before, by asking the display itself. Should the platform
+// fail all the same, the program ends with one line, "<program>: cannot start: " and Qt's first
+// line, and exit status 1, instead of Qt's lines, abort and core dump.
 class TPlatformStart {
 public:
-    TPlatformStart();
+    explicit TPlatformStart(std::string programName);
     ~TPlatformStart();
     TPlatformStart(const TPlatformStart &) = delete;
     TPlatformStart &operator=(const TPlatformStart &) = delete;
