@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -126,4 +127,67 @@ std::string DescribeChartHit(const ChartHit &hit, const ChartSelection &selectio
         }
     }
     return text;
+}
+
+namespace {
+
+ChartPart boxPart(const ChartLayout &layout, ChartHit::Box box, std::int32_t index,
+                  const ChartSelection &selection)
+{
+    ChartHit hit;
+    hit.box = box;
+    hit.boxIndex = index;
+    const std::int32_t top = box == ChartHit::Box::Sign ? layout.signTop : layout.planetTop;
+    const std::int32_t left = layout.boxLeft(index);
+    const std::int32_t right = layout.boxRight(index);
+    return {
+        DescribeChartHit(hit, selection), top, top + layout.boxHeight, left, right, left, right};
+}
+
+} // namespace
+
+std::vector<ChartPart> ChartParts(const TRect &rect, const ChartSelection &selection)
+{
+    const ChartLayout layout = LayoutChart(rect);
+    std::vector<ChartPart> parts;
+    for (std::int32_t s = 0; s < static_cast<std::int32_t>(SignCount); ++s) {
+        parts.push_back(boxPart(layout, ChartHit::Box::Sign, s, selection));
+    }
+    // Each relation once, with every line that draws it, where its first line is drawn.
+    ChartHit all;
+    ForEachChartLine(selection,
+                     [&](const ChartLine &line) { all.lines.at(all.lineCount++) = line; });
+    std::array<bool, MaxChartLines> told{};
+    for (std::size_t i = 0; i < all.lineCount; ++i) {
+        if (told.at(i)) {
+            continue;
+        }
+        ChartHit relation;
+        const auto reach = static_cast<std::int32_t>(std::ceil(ChartLineReach));
+        const ChartLineEnds first = LineEnds(layout, all.lines.at(i));
+        ChartPart part{{},           first.startY, first.endY, first.startX,
+                       first.startX, first.endX,   first.endX};
+        for (std::size_t j = i; j < all.lineCount; ++j) {
+            if (told.at(j) || !sameRelation(all.lines.at(i), all.lines.at(j))) {
+                continue;
+            }
+            told.at(j) = true;
+            relation.lines.at(relation.lineCount++) = all.lines.at(j);
+            const ChartLineEnds ends = LineEnds(layout, all.lines.at(j));
+            part.topLeft = std::min(part.topLeft, ends.startX);
+            part.topRight = std::max(part.topRight, ends.startX);
+            part.bottomLeft = std::min(part.bottomLeft, ends.endX);
+            part.bottomRight = std::max(part.bottomRight, ends.endX);
+        }
+        part.words = DescribeChartHit(relation, selection);
+        part.topLeft -= reach;
+        part.bottomLeft -= reach;
+        part.topRight += reach;
+        part.bottomRight += reach;
+        parts.push_back(std::move(part));
+    }
+    for (std::int32_t p = 0; p < static_cast<std::int32_t>(PlanetCount); ++p) {
+        parts.push_back(boxPart(layout, ChartHit::Box::Planet, p, selection));
+    }
+    return parts;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 inline constexpr std::size_t MaxChartLines =
     SignCount * RulershipSystemCount + DecanateSystemCount * SignCount * DecanateCount;
@@ -33,3 +34,23 @@ ChartHit HitTestChart(const TRect &rect, const ChartSelection &selection, double
 // name, rays with their colours, whether it takes part and whether it is non-sacred. Empty
 // where nothing is hit.
 std::string DescribeChartHit(const ChartHit &hit, const ChartSelection &selection);
+
+// One thing on the chart that a listener can point at and hear: a box, or a relation with all
+// the lines that draw it. Its outline, in the chart's pixels, has level top and bottom edges: a
+// box's rectangle, or the band that a relation's lines run through, ChartLineReach wide on
+// either side.
+struct ChartPart {
+    std::string words; // as DescribeChartHit tells it
+    std::int32_t top = 0;
+    std::int32_t bottom = 0;
+    std::int32_t topLeft = 0;
+    std::int32_t topRight = 0;
+    std::int32_t bottomLeft = 0;
+    std::int32_t bottomRight = 0;
+
+    friend bool operator==(const ChartPart &, const ChartPart &) = default;
+};
+
+// Every part of the chart in `rect`, in reading order: the sign boxes left to right, the
+// relations in the order they are drawn, then the planet boxes.
+std::vector<ChartPart> ChartParts(const TRect &rect, const ChartSelection &selection);

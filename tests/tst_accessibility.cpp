@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QTest>
@@ -33,11 +34,27 @@ QAccessibleInterface *accessible(QObject *object)
     return interface;
 }
 
-// The chart's details as a screen reader reviews them, a sentence a line, joined again.
-QString readDescription(const TForm1 &form)
+// The chart in full words, as Copy Chart puts them on the clipboard beside the picture.
+QString readDescription(TForm1 &form)
 {
-    QAccessibleTextInterface *text = accessible(form.Image1)->textInterface();
-    return text->text(0, text->characterCount()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    return QGuiApplication::clipboard()->text();
+}
+
+// The chart's parts as a screen reader reviews them, its children one a line.
+QString readParts(const TForm1 &form)
+{
+    QAccessibleInterface *chart = accessible(form.Image1);
+    QStringList names;
+    for (int i = 0; i < chart->childCount(); ++i) {
+        names.push_back(chart->child(i)->text(QAccessible::Name));
+    }
+    return names.join(QLatin1Char('\n'));
+}
+
+QPoint global(const QWidget &widget, QPoint local)
+{
+    return widget.mapToGlobal(local);
 }
 
 QString readSummary(const TForm1 &form)
@@ -79,7 +96,8 @@ private slots:
     void chartDescription();
     void chartSummary_data();
     void chartSummary();
-    void chartDetailsAreLinesOnTheirOwnBands();
+    void chartPartsAreWhereTheyAreDrawn_data();
+    void chartPartsAreWhereTheyAreDrawn();
     void announcesWhatAnActionChanged_data();
     void announcesWhatAnActionChanged();
     void startUpDescription();
@@ -272,34 +290,72 @@ void AccessibilityTest::chartSummary()
     QCOMPARE(readSummary(*m_form), expected);
 }
 
-// A screen reader's review moves through the details by the places of their lines: each line
-// on a band of its own, top to bottom, within the chart.
-void AccessibilityTest::chartDetailsAreLinesOnTheirOwnBands()
+void AccessibilityTest::chartPartsAreWhereTheyAreDrawn_data()
 {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("relations");
+    const QStringList onlyAries{"press SignNone", "tick S0"};
+    QTest::newRow("Aries, Esoteric") << (onlyAries + QStringList{"press RulersNone", "tick R3"})
+                                     << QStringList{"Mercury rules Aries — Esoteric"};
+    QTest::newRow("Leo, one planet under three systems")
+        << QStringList{"press SignNone", "space S4", "press RulersNone",
+                       "tick R0",        "tick R3",  "tick R4"}
+        << QStringList{"Sun rules Leo — Ancient/Traditional, Esoteric, Hierarchical"};
+    QTest::newRow("Aries, Chaldean decanates")
+        << (onlyAries + QStringList{"tick D0"})
+        << QStringList{"Mars rules the 1st decanate of Aries — Chaldean (Sepharial)",
+                       "Sun rules the 2nd decanate of Aries — Chaldean (Sepharial)",
+                       "Venus rules the 3rd decanate of Aries — Chaldean (Sepharial)"};
+    QTest::newRow("no planet") << QStringList{"press PlanetNone"} << QStringList{};
+}
+
+// The chart's children are its 12 sign boxes, its relations in the order they are drawn and its
+// 12 planet boxes, each where the picture shows it: a screen reader's review finds them by
+// place, and its mouse review finds the one under the pointer.
+void AccessibilityTest::chartPartsAreWhereTheyAreDrawn()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, relations);
+    perform(steps);
     QAccessibleInterface *chart = accessible(m_form->Image1);
-    QAccessibleTextInterface *text = chart->textInterface();
-    const QString all = text->text(0, text->characterCount());
-    const QStringList lines = all.split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 6);
-    QVERIFY2(lines.at(0).startsWith(QLatin1String("Exoteric (Modern) Rulerships: Aries to Mars")),
-             qPrintable(all));
-    QVERIFY(lines.at(5).startsWith(QLatin1String("Non-sacred planets")));
-    int offset = 0;
-    int previousBottom = chart->rect().top();
-    for (const QString &line : lines) {
-        const QRect first = text->characterRect(offset);
-        const QRect last = text->characterRect(offset + static_cast<int>(line.size()) - 1);
-        QCOMPARE(first, last);
-        QCOMPARE(first.top(), previousBottom);
-        QVERIFY(chart->rect().contains(first));
-        int start = 0;
-        int end = 0;
-        QCOMPARE(text->textAtOffset(offset + 1, QAccessible::LineBoundary, &start, &end).trimmed(),
-                 line);
-        previousBottom = first.bottom() + 1;
-        offset += static_cast<int>(line.size()) + 1;
+    const auto relationCount = static_cast<int>(relations.size());
+    QCOMPARE(chart->childCount(), 24 + relationCount);
+    const QImage &bitmap = m_form->Image1->bitmap();
+    const ChartLayout layout = LayoutChart({0, 0, bitmap.width(), bitmap.height()});
+    for (int i = 0; i < chart->childCount(); ++i) {
+        QAccessibleInterface *part = chart->child(i);
+        QCOMPARE(chart->indexOfChild(part), i);
+        QCOMPARE(part->parent(), chart);
+        QVERIFY(chart->rect().contains(part->rect()));
+        QCOMPARE(chart->childAt(part->rect().center().x(), part->rect().center().y()), part);
     }
-    QCOMPARE(previousBottom, chart->rect().bottom() + 1);
+    for (int s = 0; s < 12; ++s) {
+        QAccessibleInterface *sign = chart->child(s);
+        QVERIFY(sign->text(QAccessible::Name)
+                    .startsWith(QString::fromLatin1(SignFullNames.at(s)) + QStringLiteral(" — ")));
+        const QRect box(QPoint(layout.boxLeft(s), layout.signTop),
+                        QPoint(layout.boxRight(s), layout.signBottom));
+        QCOMPARE(sign->rect(), QRect(global(*m_form->Image1, box.topLeft()), box.size()));
+        QAccessibleInterface *planet = chart->child(12 + relationCount + s);
+        QVERIFY(planet->text(QAccessible::Name)
+                    .startsWith(QString::fromLatin1(PlanetNames.at(s)) + QStringLiteral(" — ")));
+    }
+    for (int r = 0; r < relationCount; ++r) {
+        QAccessibleInterface *relation = chart->child(12 + r);
+        QCOMPARE(relation->text(QAccessible::Name), relations.at(r));
+        QCOMPARE(relation->role(), QAccessible::Graphic);
+        // A line's middle is its rectangle's; the picture has ink there.
+        const QPoint middle = m_form->Image1->mapFromGlobal(relation->rect().center());
+        bool inked = false;
+        for (int dx = -1; dx <= 1; ++dx) {
+            inked = inked || bitmap.pixel(middle + QPoint(dx, 0)) != test::rgb(clWhite);
+        }
+        QVERIFY2(inked, qPrintable(relations.at(r)));
+    }
+    // Between the rows and away from every line, nothing.
+    const QPoint empty =
+        global(*m_form->Image1, QPoint(1, (layout.signBottom + layout.planetTop) / 2));
+    QCOMPARE(chart->childAt(empty.x(), empty.y()), nullptr);
 }
 
 void AccessibilityTest::announcesWhatAnActionChanged_data()
@@ -404,11 +460,11 @@ void AccessibilityTest::describedStripesAreTheDrawnOnes()
 // Every redraw leaves words for the new picture.
 void AccessibilityTest::everyRedrawRenewsTheDescription()
 {
-    QString previous = readDescription(*m_form);
+    QString previous = readParts(*m_form);
     const QStringList steps{"tick S0", "tick P6", "tick D1", "press RulersAll", "press SignNone"};
     for (const QString &step : steps) {
         perform({step});
-        const QString now = readDescription(*m_form);
+        const QString now = readParts(*m_form);
         QVERIFY2(now != previous, qPrintable(step));
         previous = now;
     }
@@ -424,11 +480,16 @@ void AccessibilityTest::aScreenReaderStartingLaterIsToldTheChart()
     test::clickTick(*m_form->lstRulers, 3);
     QVERIFY(m_form->Image1->accessibleDescription().isEmpty());
 
+    QVERIFY(m_form->Image1->accessibleAreas().empty());
+
     QAccessible::setActive(true);
-    QVERIFY(readDescription(*m_form).startsWith(
-        QLatin1String("Exoteric (Modern) Rulerships: Aries to Mars")));
-    QVERIFY(readDescription(*m_form).contains(QLatin1String("Hierarchical Rulerships")));
-    QVERIFY(!readDescription(*m_form).contains(QLatin1String("Esoteric Rulerships")));
+    QVERIFY(m_form->Image1->accessibleDescription().startsWith(
+        QLatin1String("24 lines of Exoteric (Modern) and Hierarchical Rulerships")));
+    const QString parts = readParts(*m_form);
+    QVERIFY2(parts.contains(QStringLiteral("Mars rules Aries — Exoteric (Modern)\n")),
+             qPrintable(parts));
+    QVERIFY(parts.contains(QStringLiteral("Uranus rules Aries — Hierarchical\n")));
+    QVERIFY(!parts.contains(QLatin1String("Esoteric")));
 }
 
 // Tab into a list, arrow down to an item and Space ticks that item, as a mouse click would.

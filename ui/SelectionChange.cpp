@@ -1,5 +1,7 @@
 #include "SelectionChange.h"
 
+#include <cstdint>
+
 namespace {
 
 // Beyond three names a listener loses track; a number says it at once.
@@ -14,7 +16,18 @@ QString joinNames(const QStringList &names)
            names.back();
 }
 
-QString phrase(const ListTicksChange &list, const QStringList &items, const char *verb)
+QStringList namesOf(std::uint16_t items, const ListWords &list)
+{
+    QStringList names;
+    for (qsizetype i = 0; i < list.names.size(); ++i) {
+        if ((items >> i) & 1U) {
+            names.push_back(list.names.at(i));
+        }
+    }
+    return names;
+}
+
+QString phrase(const ListWords &list, const QStringList &items, const char *verb)
 {
     QString subject;
     if (items.size() == list.names.size()) {
@@ -29,24 +42,18 @@ QString phrase(const ListTicksChange &list, const QStringList &items, const char
 
 } // namespace
 
-QString DescribeTicksChange(const std::vector<ListTicksChange> &changes)
+QString DescribeTicksChange(const std::array<ListChange, SelectionListCount> &changes,
+                            const std::array<ListWords, SelectionListCount> &words)
 {
     QStringList sentences;
-    for (const ListTicksChange &list : changes) {
-        QStringList ticked;
-        QStringList unticked;
-        for (qsizetype i = 0; i < list.names.size(); ++i) {
-            const auto at = static_cast<std::size_t>(i);
-            if (i == list.acted || list.before.at(at) == list.after.at(at)) {
-                continue;
-            }
-            (list.after.at(at) ? ticked : unticked).push_back(list.names.at(i));
-        }
+    for (std::size_t l = 0; l < SelectionListCount; ++l) {
+        const QStringList unticked = namesOf(changes.at(l).unticked, words.at(l));
+        const QStringList ticked = namesOf(changes.at(l).ticked, words.at(l));
         if (!unticked.isEmpty()) {
-            sentences.push_back(phrase(list, unticked, "unticked"));
+            sentences.push_back(phrase(words.at(l), unticked, "unticked"));
         }
         if (!ticked.isEmpty()) {
-            sentences.push_back(phrase(list, ticked, "ticked"));
+            sentences.push_back(phrase(words.at(l), ticked, "ticked"));
         }
     }
     return sentences.join(QLatin1Char(' '));

@@ -1,21 +1,22 @@
 // What an action did to the ticks beyond the item acted on, in words for a listener.
 #pragma once
 
+#include "SelectionRules.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <vector>
+#include <array>
 
-// One list's ticks before and after an action.
-struct ListTicksChange {
-    QString noun;      // the items together, plural: "signs"
-    QStringList names; // what a listener calls each item, in list order
-    std::vector<bool> before;
-    std::vector<bool> after;
-    int acted = -1; // the item the user toggled, told by its own control; -1 for none
+// What a listener calls one list's items: together, plural ("signs"), and each in list order.
+struct ListWords {
+    QString noun;
+    QStringList names;
 };
 
-// "Exoteric (Modern), Esoteric and Hierarchical unticked.", "All 12 signs ticked.": each list's
-// changes, unticks first; up to three items by name, more by their number, a whole list as
-// "All". Empty when nothing but the acted item changed.
-QString DescribeTicksChange(const std::vector<ListTicksChange> &changes);
+// "Exoteric (Modern), Esoteric and Hierarchical unticked.", "All 12 signs ticked.": what the
+// selection rules changed beyond the item acted on (SelectionOutcome::changes), list by list,
+// unticks first; up to three items by name, more by their number, a whole list as "All". Empty
+// when the rules changed nothing else.
+QString DescribeTicksChange(const std::array<ListChange, SelectionListCount> &changes,
+                            const std::array<ListWords, SelectionListCount> &words);

@@ -5,6 +5,7 @@
 #include "ChartActions.h"
 #include "ChartDescription.h"
 #include "ChartExport.h"
+#include "ChartHitTest.h"
 #include "ControlColors.h"
 #include "Drawing.h"
 #include "EnterPress.h"
@@ -19,6 +20,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 TForm1 *Form1 = nullptr;
 
@@ -34,9 +36,9 @@ void appendAll(TCheckListBox &list, const std::array<std::string_view, N> &names
     }
 }
 
-// What a listener calls the items of each list together, in the order of TForm1::lists().
-constexpr std::array<const char *, 6> ListNouns{
-    "signs", "modes", "elements", "planets", "sign rulership systems", "decanate systems"};
+// What a listener calls the items of each list together, by SelectionList.
+constexpr std::array<const char *, SelectionListCount> ListNouns{
+    "signs", "planets", "modes", "elements", "sign rulership systems", "decanate systems"};
 
 constexpr TColor fontColorOf(bool emphasised)
 {
@@ -92,60 +94,24 @@ void TForm1::makeKeyboardFriendly()
     lstSigns->setFocus();
 }
 
-std::array<TCheckListBox *, 6> TForm1::lists() const
+std::array<ListWords, SelectionListCount> TForm1::listWords() const
 {
-    return {lstSigns, lstModes, lstElements, lstPlanets, lstRulers, lstDecans};
-}
-
-std::vector<std::vector<bool>> TForm1::allTicks() const
-{
-    std::vector<std::vector<bool>> ticks;
-    for (const TCheckListBox *list : lists()) {
-        std::vector<bool> &row = ticks.emplace_back(static_cast<std::size_t>(list->count()));
-        for (int i = 0; i < list->count(); ++i) {
-            row[static_cast<std::size_t>(i)] = list->isChecked(i);
+    std::array<ListWords, SelectionListCount> words;
+    for (std::size_t l = 0; l < SelectionListCount; ++l) {
+        const TCheckListBox &list = listOf(static_cast<SelectionList>(l));
+        words.at(l).noun = QLatin1String(ListNouns.at(l));
+        for (int i = 0; i < list.count(); ++i) {
+            words.at(l).names.push_back(list.spokenName(i));
         }
     }
-    return ticks;
-}
-
-void TForm1::announceChange(const std::vector<std::vector<bool>> &before,
-                            const TCheckListBox *acted)
-{
-    const std::vector<std::vector<bool>> after = allTicks();
-    std::vector<ListTicksChange> changes;
-    for (std::size_t l = 0; l < lists().size(); ++l) {
-        const TCheckListBox *list = lists()[l];
-        ListTicksChange &change = changes.emplace_back();
-        change.noun = QLatin1String(ListNouns[l]);
-        for (int i = 0; i < list->count(); ++i) {
-            change.names.push_back(list->spokenName(i));
-        }
-        change.before = before[l];
-        change.after = after[l];
-        change.acted = list == acted ? list->currentRow() : -1;
-    }
-    m_announcement->announce(DescribeTicksChange(changes));
+    return words;
 }
 
 void TForm1::connectEvents()
 {
-    // Every user action on the selection is told by what it changed beyond its own control;
-    // the words are made only while a screen reader listens.
-    const auto told = [this](void (TForm1::*handler)(), const TCheckListBox *acted) {
-        return [this, handler, acted] {
-            if (!m_screenReaderListening) {
-                (this->*handler)();
-                return;
-            }
-            const std::vector<std::vector<bool>> before = allTicks();
-            (this->*handler)();
-            announceChange(before, acted);
-        };
-    };
-    const auto bindList = [this, &told](TCheckListBox *list, void (TForm1::*clickCheck)(),
-                                        void (TForm1::*click)()) {
-        connect(list, &TCheckListBox::clickCheck, this, told(clickCheck, list));
+    const auto bindList = [this](TCheckListBox *list, void (TForm1::*clickCheck)(),
+                                 void (TForm1::*click)()) {
+        connect(list, &TCheckListBox::clickCheck, this, clickCheck);
         connect(list, &TCheckListBox::click, this, click);
     };
     bindList(lstSigns, &TForm1::lstSignsClickCheck, &TForm1::lstSignsClick);
@@ -161,7 +127,7 @@ void TForm1::connectEvents()
                                           std::pair{btnPlanetClear, &TForm1::btnPlanetClearClick},
                                           std::pair{btnRulersAll, &TForm1::btnRulersAllClick},
                                           std::pair{btnRulersNone, &TForm1::btnRulersNoneClick}}) {
-        connect(button, &QPushButton::clicked, this, told(handler, nullptr));
+        connect(button, &QPushButton::clicked, this, handler);
     }
     connect(btnAbout, &QPushButton::clicked, this, &TForm1::btnAboutClick);
     connect(btnKey, &QPushButton::clicked, this, &TForm1::btnKeyClick);
@@ -179,17 +145,27 @@ void TForm1::FormCreate()
     appendAll(*lstRulers, RulershipSystemNames);
     appendAll(*lstDecans, DecanateSystemNames);
     showSelection(StartSelection());
-    for (TCheckListBox *list : lists()) {
-        list->setAccessibleDescription(
-            QStringLiteral("No item is current; Down goes to the first."));
+    for (std::size_t l = 0; l < SelectionListCount; ++l) {
+        listOf(static_cast<SelectionList>(l))
+            .setAccessibleDescription(
+                QStringLiteral("No item is current; Down goes to the first."));
     }
     RedrawChart();
 }
 
-// The summary is heard on reaching the chart; the details are there to review line by line.
+// The summary is heard on reaching the chart; the boxes and relations are there to review one
+// by one, or to find under the pointer, each where it is drawn.
 void TForm1::describeChart()
 {
-    Image1->setAccessibleDetails(toQString(DescribeRulershipChart(m_snapshot)));
+    std::vector<TImage::Area> areas;
+    for (const ChartPart &part :
+         ChartParts(TRect{0, 0, Image1->width(), Image1->height()}, m_snapshot)) {
+        areas.push_back({toQString(part.words),
+                         QPolygon({QPoint(part.topLeft, part.top), QPoint(part.topRight, part.top),
+                                   QPoint(part.bottomRight, part.bottom),
+                                   QPoint(part.bottomLeft, part.bottom)})});
+    }
+    Image1->setAccessibleAreas(std::move(areas));
     Image1->setAccessibleDescription(toQString(SummarizeRulershipChart(m_snapshot)));
 }
 
@@ -235,10 +211,16 @@ void TForm1::showSelection(const SelectionState &state)
     }
 }
 
+// What the rules changed beyond the item acted on is told as the rules themselves say it, for
+// every list and button alike; the words are made only while a screen reader listens.
 void TForm1::act(const SelectionAction &action)
 {
-    showSelection(ApplySelectionAction(selectionState(), action).state);
+    const SelectionOutcome outcome = ApplySelectionAction(selectionState(), action);
+    showSelection(outcome.state);
     RedrawChart();
+    if (m_screenReaderListening) {
+        m_announcement->announce(DescribeTicksChange(outcome.changes, listWords()));
+    }
 }
 
 // The list has flipped the tick of its current item already; the rules follow from its new

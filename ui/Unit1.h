@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ChartSelection.h"
+#include "SelectionChange.h"
 #include "SelectionRules.h"
 #include "ui_Unit1.h"
 
@@ -10,7 +11,6 @@
 
 #include <array>
 #include <memory>
-#include <vector>
 
 class TAnnouncement;
 class TChartActions;
@@ -70,11 +70,8 @@ private:
     // Applies a selection rule to the lists, then redraws the chart once.
     void act(const SelectionAction &action);
     void flipped(SelectionList list);
-    // The ticks of all six lists, in the order of lists().
-    std::vector<std::vector<bool>> allTicks() const;
-    // Tells screen reader users what changed since `before` beyond the item toggled in `acted`.
-    void announceChange(const std::vector<std::vector<bool>> &before, const TCheckListBox *acted);
-    std::array<TCheckListBox *, 6> lists() const;
+    // What a listener calls each list's items, by SelectionList.
+    std::array<ListWords, SelectionListCount> listWords() const;
     // Tells screen readers what the chart now shows.
     void describeChart();
     void makeKeyboardFriendly();

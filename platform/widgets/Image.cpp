@@ -1,13 +1,17 @@
 #include "Image.h"
 
 #include "FocusFrame.h"
+#include "ImageAccessible.h"
 #include "PaletteWatch.h"
 #include "SystemColors.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+
+#include <utility>
 
 TImage::TImage(QWidget *parent)
     : QWidget(parent)
@@ -90,5 +94,14 @@ void TImage::screenChanged()
 {
     if (m_canvas && m_bitmap.devicePixelRatio() != devicePixelRatioF()) {
         emit pictureOutdated();
+    }
+}
+
+void TImage::setAccessibleAreas(std::vector<Area> areas)
+{
+    m_areas = std::move(areas);
+    if (auto *accessible =
+            dynamic_cast<ImageAccessible *>(QAccessible::queryAccessibleInterface(this))) {
+        accessible->forgetAreasFrom(m_areas.size());
     }
 }

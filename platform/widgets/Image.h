@@ -4,10 +4,12 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPolygon>
 #include <QRegion>
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 // Shows an off-screen bitmap of its own size, in device pixels. The bitmap and its canvas are
 // created the first time the canvas is asked for, and made again at the new size when the
@@ -28,10 +30,16 @@ public:
     // The inks that the picture's window colour must keep readable (TBitmapCanvas::keepLegible).
     void keepLegible(TInks inks);
     const QImage &bitmap() const { return m_bitmap; }
-    // The picture in full words, for assistive technologies to read on demand, one line a
-    // sentence; the accessible description is its short summary.
-    void setAccessibleDetails(const QString &details) { m_details = details; }
-    const QString &accessibleDetails() const { return m_details; }
+    // A part of the picture that assistive technologies can point at, like an image map's
+    // area: what it shows in words, and its outline in the widget's coordinates.
+    struct Area {
+        QString name;
+        QPolygon outline;
+    };
+    // The picture's details, in reading order, for assistive technologies to review one by one
+    // or to find under the pointer; the accessible description is its short summary.
+    void setAccessibleAreas(std::vector<Area> areas);
+    const std::vector<Area> &accessibleAreas() const { return m_areas; }
 
 signals:
     // Raised each time the canvas is handed out, before the caller draws, so that whoever
@@ -54,7 +62,7 @@ private:
     std::unique_ptr<TBitmapCanvas> m_canvas;
     QFont m_face;
     TInks m_inks;
-    QString m_details;
+    std::vector<Area> m_areas;
     // The whole widget, built once: update() with no argument builds a new region, on the
     // heap, at every redraw.
     QRegion m_whole;

@@ -1,98 +1,72 @@
 #include "ImageAccessible.h"
 
 #include "Image.h"
-
-#include <algorithm>
+#include "ImageAreaAccessible.h"
 
 ImageAccessible::ImageAccessible(TImage *image)
     : QAccessibleWidget(image, QAccessible::Graphic)
 {
 }
 
-void *ImageAccessible::interface_cast(QAccessible::InterfaceType type)
+ImageAccessible::~ImageAccessible()
 {
-    if (type == QAccessible::TextInterface) {
-        return static_cast<QAccessibleTextInterface *>(this);
+    for (const QAccessible::Id id : m_children) {
+        QAccessible::deleteAccessibleInterface(id);
     }
-    return QAccessibleWidget::interface_cast(type);
 }
 
-QString ImageAccessible::words() const
+const TImage &ImageAccessible::image() const
 {
-    QString lines = static_cast<const TImage *>(widget())->accessibleDetails();
-    return lines.replace(QLatin1String(". "), QLatin1String(".\n"));
+    return *static_cast<const TImage *>(widget());
 }
 
-// Nothing of the words can be selected or edited, and no caret moves through them.
-void ImageAccessible::selection(int /*selectionIndex*/, int *startOffset, int *endOffset) const
+// The areas alone: the picture has no child widgets worth telling.
+int ImageAccessible::childCount() const
 {
-    *startOffset = 0;
-    *endOffset = 0;
+    return static_cast<int>(image().accessibleAreas().size());
 }
 
-int ImageAccessible::selectionCount() const
+QAccessibleInterface *ImageAccessible::child(int index) const
 {
-    return 0;
-}
-
-void ImageAccessible::addSelection(int /*startOffset*/, int /*endOffset*/) {}
-
-void ImageAccessible::removeSelection(int /*selectionIndex*/) {}
-
-void ImageAccessible::setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/)
-{
-}
-
-int ImageAccessible::cursorPosition() const
-{
-    return 0;
-}
-
-void ImageAccessible::setCursorPosition(int /*position*/) {}
-
-QString ImageAccessible::text(int startOffset, int endOffset) const
-{
-    const QString all = words();
-    if (endOffset < 0 || endOffset > all.size()) {
-        endOffset = static_cast<int>(all.size());
+    if (index < 0 || index >= childCount()) {
+        return nullptr;
     }
-    startOffset = std::clamp(startOffset, 0, endOffset);
-    return all.mid(startOffset, endOffset - startOffset);
+    while (static_cast<int>(m_children.size()) <= index) {
+        auto *area = new ImageAreaAccessible(static_cast<TImage *>(widget()),
+                                             static_cast<int>(m_children.size()));
+        m_children.push_back(QAccessible::registerAccessibleInterface(area));
+    }
+    return QAccessible::accessibleInterface(m_children.at(static_cast<std::size_t>(index)));
 }
 
-int ImageAccessible::characterCount() const
+int ImageAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
-    return static_cast<int>(words().size());
+    const auto *area = dynamic_cast<const ImageAreaAccessible *>(child);
+    return area && area->parent() == this && area->index() < childCount() ? area->index() : -1;
 }
 
-// The words are not drawn anywhere; each line stands on an equal band of the picture, in order.
-QRect ImageAccessible::characterRect(int offset) const
+// The first area whose outline holds the point: a line is found by its own band, not by the
+// rectangle around it, which overlaps its neighbours'.
+QAccessibleInterface *ImageAccessible::childAt(int x, int y) const
 {
-    return lineBand(offset);
+    const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
+    const std::vector<TImage::Area> &areas = image().accessibleAreas();
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        if (areas[i].outline.containsPoint(local, Qt::OddEvenFill)) {
+            return child(static_cast<int>(i));
+        }
+    }
+    return nullptr;
 }
 
-QRect ImageAccessible::lineBand(int offset) const
+// No event tells of the change: screen readers ask for the areas afresh each time they review
+// them (Orca 43 and libatspi read Qt's objects uncached), and an event for each of a hundred areas
+// floods Orca 43's queue, which then drops every event but focus changes, the spoken
+// announcement of the same action among them.
+void ImageAccessible::forgetAreasFrom(std::size_t count)
 {
-    const QString all = words();
-    const QRect whole = rect();
-    const auto lineCount = static_cast<int>(all.count(QLatin1Char('\n'))) + 1;
-    const auto line = static_cast<int>(
-        all.left(std::clamp(offset, 0, static_cast<int>(all.size()))).count(QLatin1Char('\n')));
-    const int top = whole.top() + whole.height() * line / lineCount;
-    const int bottom = whole.top() + whole.height() * (line + 1) / lineCount;
-    return {whole.left(), top, whole.width(), std::max(1, bottom - top)};
-}
-
-int ImageAccessible::offsetAtPoint(const QPoint & /*point*/) const
-{
-    return -1;
-}
-
-void ImageAccessible::scrollToSubstring(int /*startIndex*/, int /*endIndex*/) {}
-
-QString ImageAccessible::attributes(int offset, int *startOffset, int *endOffset) const
-{
-    *startOffset = std::clamp(offset, 0, characterCount());
-    *endOffset = *startOffset;
-    return {};
+    while (m_children.size() > count) {
+        QAccessible::deleteAccessibleInterface(m_children.back());
+        m_children.pop_back();
+    }
 }

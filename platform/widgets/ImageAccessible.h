@@ -2,35 +2,31 @@
 
 #include <QAccessibleWidget>
 
+#include <cstddef>
+#include <vector>
+
 class TImage;
 
 // A picture as assistive technologies see it: an image with its name and a short description,
-// and its details offered as read-only text, a sentence a line, each line laid over its own band
-// of the picture from top to bottom, so that a screen reader's review of the screen moves through
-// them line by line.
-class ImageAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// and a child for each of its areas (TImage::Area), each where it lies on the picture, so that a
+// screen reader's review of the screen moves through them and its mouse review finds the one
+// under the pointer.
+class ImageAccessible : public QAccessibleWidget {
 public:
     explicit ImageAccessible(TImage *image);
+    ~ImageAccessible() override;
 
-    void *interface_cast(QAccessible::InterfaceType type) override;
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
 
-    void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
-    int selectionCount() const override;
-    void addSelection(int startOffset, int endOffset) override;
-    void removeSelection(int selectionIndex) override;
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
-    int cursorPosition() const override;
-    void setCursorPosition(int position) override;
-    QString text(int startOffset, int endOffset) const override;
-    int characterCount() const override;
-    QRect characterRect(int offset) const override;
-    int offsetAtPoint(const QPoint &point) const override;
-    void scrollToSubstring(int startIndex, int endIndex) override;
-    QString attributes(int offset, int *startOffset, int *endOffset) const override;
-
-    using QAccessibleWidget::text;
+    // The image now has `count` areas: the interfaces of those beyond go. The others read their
+    // area afresh, by index.
+    void forgetAreasFrom(std::size_t count);
 
 private:
-    QString words() const;
-    QRect lineBand(int offset) const;
+    const TImage &image() const;
+    // Each area's interface once asked for, by index; Qt's registry owns them, this forgets them.
+    mutable std::vector<QAccessible::Id> m_children;
 };

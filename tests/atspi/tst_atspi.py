@@ -157,10 +157,14 @@ class Program:
     def chart(self):
         return self.find("image", "Rulership chart")
 
+    def parts(self):
+        """The chart's children: its boxes and relations, as a screen reader reviews them."""
+        chart = self.chart()
+        return [chart.get_child_at_index(i) for i in range(chart.get_child_count())]
+
     def details(self):
-        """The chart's details, as a screen reader reviews them: one sentence a line."""
-        text = self.chart().get_text_iface()
-        return text.get_text(0, text.get_character_count())
+        """The names of the chart's parts, one a line."""
+        return "\n".join(part.get_name() for part in self.parts())
 
     def focus_main_window(self):
         found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
@@ -239,7 +243,7 @@ class ScreenReaderTest(unittest.TestCase):
 
         self.program = Program()
         details = self.program.details()
-        self.assertTrue(details.startswith("Exoteric (Modern) Rulerships: Aries to Mars"), details)
+        self.assertIn("\nMars rules Aries — Exoteric (Modern)\n", details)
 
     def test_roles_names_and_states(self):
         program = self.start()
@@ -259,15 +263,32 @@ class ScreenReaderTest(unittest.TestCase):
             self.assertIn("Press", actions(program.find("push button", button)))
         self.assertIn("focusable", states(signs))
 
-        # A short summary heard first, the details as text to review line by line.
+        # A short summary heard first, the details as children to review one by one: the sign
+        # boxes, the 30 relations that the 36 lines draw, the planet boxes, each an image within
+        # the chart, and each found again at its own middle, as mouse review finds it.
         chart = program.chart()
         self.assertEqual(chart.get_description(), "36 lines of Exoteric (Modern), Esoteric and "
                          "Hierarchical Rulerships join 12 signs to 12 planets.")
         lines = program.details().split("\n")
-        self.assertTrue(lines[0].startswith("Exoteric (Modern) Rulerships: Aries to Mars"))
-        self.assertTrue(lines[3].startswith("Striped signs: Aries with rays 1 and 7;"))
-        self.assertIn("Sagittarius with rays 4, 5 and 6", lines[3])
+        self.assertEqual(len(lines), 54)
+        self.assertTrue(lines[0].startswith("Aries — rays 1 ("), lines[0])
+        self.assertTrue(lines[8].startswith("Sagittarius — rays 4 ("), lines[8])
+        self.assertEqual(lines[12], "Mars rules Aries — Exoteric (Modern)")
+        self.assertIn("Sun rules Leo — Exoteric (Modern), Esoteric, Hierarchical", lines)
+        self.assertTrue(lines[42].startswith("Moon — ray "), lines[42])
         self.assertNotIn("Sagitt.", program.details())
+        whole = chart.get_extents(Atspi.CoordType.SCREEN)
+        for part in program.parts():
+            self.assertEqual(part.get_role_name(), "image")
+            box = part.get_extents(Atspi.CoordType.SCREEN)
+            self.assertTrue(whole.x <= box.x and box.x + box.width <= whole.x + whole.width and
+                            whole.y <= box.y and box.y + box.height <= whole.y + whole.height,
+                            part.get_name())
+        for part in [program.parts()[i] for i in (0, 12, 41, 53)]:
+            box = part.get_extents(Atspi.CoordType.SCREEN)
+            found = chart.get_accessible_at_point(box.x + box.width // 2, box.y + box.height // 2,
+                                                  Atspi.CoordType.SCREEN)
+            self.assertEqual(found.get_name() if found else None, part.get_name())
         self.assertIn("focusable", states(chart))
 
     def test_start_up_focus_and_keys(self):
@@ -293,7 +314,7 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertTrue(pump(PATIENCE, lambda: recorder.checked()))
         self.assertEqual(recorder.checked(), [("Signs", "Aries", 0)])
         self.assertEqual(len(recorder.description_changes()), 1)
-        self.assertNotIn("Aries to", program.details())
+        self.assertNotIn("rules Aries", program.details())
 
         # Tab to the decanate systems; Shift+Space ticks one, and the rule unticks every
         # rulership system, each with its own event.
@@ -313,7 +334,7 @@ class ScreenReaderTest(unittest.TestCase):
             ("Sign rulership systems", "Hierarchical", 0)]))
         self.assertEqual(len(recorder.description_changes()), 1)
         self.assertEqual(program.ticked("Sign rulership systems"), [])
-        self.assertIn("Chaldean (Sepharial) decanates: Taurus", program.details())
+        self.assertIn("rules the 1st decanate of Taurus — Chaldean (Sepharial)", program.details())
 
         # Every modifier and the keypad tick through the same rules.
         for press, ticked_after in [("ctrl+space", []), ("alt+space", [0]),
@@ -343,8 +364,7 @@ class ScreenReaderTest(unittest.TestCase):
             ("Sign rulership systems", "Exoteric (Modern)", 0)])
         self.assertEqual(program.ticked("Sign rulership systems"), [0, 3, 4])
         self.assertEqual(len(recorder.description_changes()), 1)
-        self.assertTrue(program.details().startswith(
-            "Ancient/Traditional Rulerships: Aries to Mars"))
+        self.assertIn("\nMars rules Aries — Ancient/Traditional\n", program.details())
 
         # A mode ticks its signs and unticks the rest: one event for each sign that changed.
         recorder.clear()

@@ -32,17 +32,26 @@ STEPS = [
      ["Exoteric (Modern)", "Ancient/Traditional unticked"], []),
     ("None of the signs", ["shift+Tab"] * 6 + ["space"], ["All 12 signs unticked"], []),
     ("All signs", ["shift+Tab", "space"], ["All 12 signs ticked"], []),
-    # Back past the signs list to the chart, last in the tab ring.
+    # Back past the signs list to the chart, last in the tab ring: the summary, not the parts.
     ("tab to the chart", ["shift+Tab", "shift+Tab"],
-     ["Rulership chart image", "lines of Exoteric (Modern) Rulerships join 12 signs to"],
-     ["Striped signs", "Aries to Mars"]),
-    # Orca's flat review, by its desktop keys: the chart's details line by line.
-    ("flat review: the current line", ["KP_Up"],
-     ["Exoteric (Modern) Rulerships: Aries to Mars"], []),
-    ("flat review: the next line", ["KP_Page_Up"], ["Striped signs: Aries with rays 1 and 7"],
-     []),
-    ("flat review: the line after", ["KP_Page_Up"], ["Striped planets:"], []),
-    ("flat review: back a line", ["KP_Home"], ["Striped signs:"], []),
+     ["Rulership chart image", "12 lines of Exoteric (Modern) Rulerships join 12 signs to"],
+     ["rules Aries", "takes part"]),
+    # Orca's flat review, by its desktop keys: the chart's parts where they are drawn, a row of
+    # sign boxes, the relations between, a row of planet boxes; the keys move line by line and,
+    # within the relations, one relation at a time.
+    ("flat review: the current line", ["KP_Up"], ["Rulership chart"], []),
+    ("flat review: the sign boxes", ["KP_Page_Up"],
+     ["Aries — rays 1 (red) and 7 (magenta); takes part", "Pisces — rays 2 (blue) and 6"],
+     ["rules"]),
+    ("flat review: the relations", ["KP_Page_Up"],
+     ["Mars rules Aries — Exoteric (Modern)", "Neptune rules Pisces — Exoteric (Modern)"],
+     ["takes part"]),
+    ("flat review: the next relation", ["KP_Right"], ["Moon rules Cancer — Exoteric (Modern)"], []),
+    ("flat review: the planet boxes", ["KP_Page_Up"],
+     ["Moon — ray 4 (yellow); non-sacred; takes part", "Vulcan — ray 1 (red); takes no part",
+      "Pluto — ray 1 (red); non-sacred; takes part"], ["rules"]),
+    ("flat review: back a line", ["KP_Home"], ["Mars rules Aries — Exoteric (Modern)"],
+     ["takes part"]),
     ("back into the signs list", ["Tab"], ["Sagittarius", "9 of 12"], ["focused child"]),
     ("the next Down", ["Down"], ["Capricorn", "10 of 12"], []),
     ("the Key window opens", ["Tab"] * 13 + ["space"],
@@ -57,7 +66,7 @@ STEPS = [
      ["About", "Quorvane Viewing Utility", "Version 1.0"], []),
     ("the About box closes", ["Return"], ["About"], []),
     ("the chart's menu", ["Tab"] * 4 + ["shift+F10"], ["Copy Chart"], []),
-    ("out of the menu", ["Escape"], ["Rulership chart image"], ["Striped signs", "Aries to Mars"]),
+    ("out of the menu", ["Escape"], ["Rulership chart image"], ["rules Aries", "takes part"]),
 ]
 
 
