@@ -85,7 +85,10 @@ void play()
 // the main window has been shown.
 void scheduleScript()
 {
-    QTimer::singleShot(0, qApp, play);
+    // The start-up check makes a short-lived core application first, to find Qt's plugins.
+    if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        QTimer::singleShot(0, application, play);
+    }
 }
 
 } // namespace
