@@ -2,39 +2,17 @@
 
 #include "Patience.h"
 
+#include "DisplayProbe.h"
+
 #include <QFile>
 #include <QStandardPaths>
 #include <QTest>
-
-#include <cstring>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace test {
 
 namespace {
 
 const QString Socket = QStringLiteral("quorvane-nested");
-
-// The socket file appears when it is bound, a moment before the compositor listens on it.
-bool acceptsConnections(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un address{};
-    if (std::size_t(name.size()) >= sizeof address.sun_path) {
-        return false;
-    }
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
-    const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool connected = client >= 0 && ::connect(client, reinterpret_cast<sockaddr *>(&address),
-                                                    sizeof address) == 0;
-    if (client >= 0) {
-        ::close(client);
-    }
-    return connected;
-}
 
 void end(QProcess &process)
 {
@@ -121,7 +99,10 @@ bool NestedCompositor::startCompositor()
     const QString socket =
         environment.value(QStringLiteral("XDG_RUNTIME_DIR")) + QLatin1Char('/') + Socket;
     const bool listening = QTest::qWaitFor(
-        [&] { return acceptsConnections(socket) || m_compositor.state() == QProcess::NotRunning; },
+        [&] {
+            return waylandCompositorAnswers(QFile::encodeName(socket)) ||
+                   m_compositor.state() == QProcess::NotRunning;
+        },
         Patience);
     if (!listening || m_compositor.state() == QProcess::NotRunning) {
         m_failure =

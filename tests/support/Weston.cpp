@@ -1,38 +1,16 @@
 #include "Weston.h"
 
+#include "DisplayProbe.h"
+
 #include <QFile>
 #include <QStandardPaths>
 #include <QTest>
-
-#include <cstring>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace test {
 
 namespace {
 
 const QString Socket = QStringLiteral("quorvane-test");
-
-// The socket file appears when it is bound, a moment before the compositor listens on it.
-bool acceptsConnections(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un address{};
-    if (std::size_t(name.size()) >= sizeof address.sun_path) {
-        return false;
-    }
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
-    const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool connected = client >= 0 && ::connect(client, reinterpret_cast<sockaddr *>(&address),
-                                                    sizeof address) == 0;
-    if (client >= 0) {
-        ::close(client);
-    }
-    return connected;
-}
 
 } // namespace
 
@@ -49,7 +27,10 @@ Weston::Weston()
                         QStringLiteral("--idle-time=0")});
     const QString socket = m_runtime.filePath(Socket);
     const bool listening = QTest::qWaitFor(
-        [&] { return acceptsConnections(socket) || m_compositor.state() == QProcess::NotRunning; },
+        [&] {
+            return waylandCompositorAnswers(QFile::encodeName(socket)) ||
+                   m_compositor.state() == QProcess::NotRunning;
+        },
         20000);
     if (!listening || m_compositor.state() == QProcess::NotRunning) {
         m_failure = QStringLiteral("weston did not start: ") +
