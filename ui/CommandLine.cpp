@@ -303,8 +303,6 @@ std::optional<CommandLine> readRender(const QCommandLineParser &parser,
         if (request.describe && request.imagePath == "-") {
             return rejected("--render - and --describe would both write to the standard output");
         }
-    } else if (parser.isSet(longName(OptionKind::Format))) {
-        return rejected("--format goes with --render");
     }
     if (parser.isSet(longName(OptionKind::Scale))) {
         if (!render || request.format != ChartFormat::Png) {
@@ -412,7 +410,7 @@ CommandLine readCommandLine(const QStringList &arguments, QtOptions qtOptions)
     }
     const bool drawn =
         parser.isSet(longName(OptionKind::Render)) || parser.isSet(longName(OptionKind::Describe));
-    if (!drawn && parser.isSet(longName(OptionKind::Format))) {
+    if (!parser.isSet(longName(OptionKind::Render)) && parser.isSet(longName(OptionKind::Format))) {
         return rejected("--format goes with --render");
     }
     if (!drawn && !given.empty()) {
