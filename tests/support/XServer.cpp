@@ -15,12 +15,14 @@ XServer::XServer(QSize screen, Manager manager)
         m_failure = QStringLiteral("Xvfb is not installed");
         return;
     }
-    // The server writes the display number it took to standard output once it is ready.
-    m_server->start(QStringLiteral("Xvfb"),
-                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                     QStringLiteral("0"),
-                     QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
-                     QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    // The server writes the display number it took to standard output once it is ready. It
+    // outlives each program run on it, as a desktop's server does: by default Xvfb resets when
+    // its last client leaves, and refuses the next one for a moment.
+    m_server->start(
+        QStringLiteral("Xvfb"),
+        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+         QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
+         QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
     const bool ready = QTest::qWaitFor(
         [this] { return m_server->canReadLine() || m_server->state() == QProcess::NotRunning; },
         20000);
