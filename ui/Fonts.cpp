@@ -12,6 +12,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -46,7 +47,10 @@ struct Match {
     bool narrow() const { return !family.isEmpty() && width <= FC_WIDTH_SEMICONDENSED; }
 };
 
-Match bestMatch(const char *name)
+enum class Width : std::uint8_t { Any, Narrow };
+
+// The first face fontconfig ranks for `name` that Qt can draw and, when asked, that is narrow.
+Match bestMatch(const char *name, Width width = Width::Any)
 {
     const auto release = [](FcPattern *pattern) { FcPatternDestroy(pattern); };
     const std::unique_ptr<FcPattern, decltype(release)> pattern(
@@ -79,21 +83,25 @@ Match bestMatch(const char *name)
         for (int k = 1; FcPatternGetString(font, FC_FAMILY, k, &family) == FcResultMatch; ++k) {
             match.name = QString::fromUtf8(reinterpret_cast<const char *>(family));
         }
-        return match;
+        if (width == Width::Any || match.narrow()) {
+            return match;
+        }
     }
     return {};
 }
 
 // Qt, asked for a face it lacks, takes the first face of the style hint (DejaVu Sans, far
 // wider). Fontconfig knows the faces made to the same measures as ours (Nimbus Sans Narrow,
-// Arial Narrow) and, failing those, a condensed sans.
+// Arial Narrow) and, failing those, a condensed sans. Its ranking puts the family before the
+// width: with Noto Sans installed, which has no condensed face, the first sans is Noto Sans
+// at its normal width, so the ranking is read on to the first narrow face.
 Match standIn()
 {
     const Match same = bestMatch(UiFontFamily);
     if (same.narrow()) {
         return same;
     }
-    const Match condensed = bestMatch("sans-serif:width=75");
+    const Match condensed = bestMatch("sans-serif:width=75", Width::Narrow);
     return condensed.narrow() || same.family.isEmpty() ? condensed : same;
 }
 
