@@ -1,96 +1,138 @@
 #include "ChartDescription.h"
 
 #include "Drawing.h"
+#include "TableNames.h"
 #include "WordList.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 #include <vector>
 
 namespace {
 
-// "ray 4", "rays 1 and 7".
-std::string rayList(TRaySet rays)
+class Words {
+    Q_DECLARE_TR_FUNCTIONS(ChartWords)
+};
+
+QString nameOf(NameTable table, std::size_t index)
 {
-    std::vector<std::string> numbers;
-    for (std::size_t i = 0; i < RayCount; ++i) {
-        if ((rays >> i) & 1U) {
-            numbers.push_back(std::to_string(i + 1));
-        }
-    }
-    return (numbers.size() == 1 ? "ray " : "rays ") + JoinWords(numbers);
+    return QString::fromStdString(TableName(table, index));
 }
 
-std::string sentence(std::string_view subject, const std::vector<std::string> &items)
+// "ray 4", "rays 1 and 7".
+QString rayList(TRaySet rays)
 {
-    return std::string(subject) + ": " + JoinWords(items) + ". ";
+    QStringList numbers;
+    for (std::size_t i = 0; i < RayCount; ++i) {
+        if ((rays >> i) & 1U) {
+            numbers.push_back(QString::number(i + 1));
+        }
+    }
+    //: A box's rays, the numbers joined as a list: "ray 4", "rays 1 and 7".
+    return numbers.size() == 1 ? Words::tr("ray %1").arg(numbers.front())
+                               : Words::tr("rays %1").arg(JoinWords(numbers));
+}
+
+//: A sentence of the description: its subject, then its list. "Striped signs: ...".
+QString sentence(const QString &subject, const QString &items)
+{
+    return Words::tr("%1: %2.").arg(subject, items);
 }
 
 // Boxes, and the signs of a decanate system, are told apart by semicolons, since each one's
 // own list is already joined by "and".
-std::string semicolonSentence(std::string_view subject, const std::vector<std::string> &boxes)
+QString semicolonList(const QStringList &items)
 {
-    std::string text = std::string(subject) + ": ";
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        text += (i > 0 ? "; " : "") + boxes[i];
+    QString text = items.front();
+    for (qsizetype i = 1; i < items.size(); ++i) {
+        //: Two entries of a description's list that are lists themselves.
+        text = Words::tr("%1; %2").arg(text, items.at(i));
     }
-    return text + ". ";
+    return text;
+}
+
+// The description's sentences as one text.
+QString sentences(const QStringList &all)
+{
+    QString text = all.front();
+    for (qsizetype i = 1; i < all.size(); ++i) {
+        //: One sentence of the description, then the next.
+        text = Words::tr("%1 %2").arg(text, all.at(i));
+    }
+    return text;
 }
 
 // "all" when every name is ticked, "none" when none is, otherwise the ticked names.
-template <std::size_t N, typename Names>
-std::string tickedNames(const std::array<bool, N> &ticked, const Names &names)
+template <std::size_t N> QString tickedNames(const std::array<bool, N> &ticked, NameTable table)
 {
-    std::vector<std::string> chosen;
+    QStringList chosen;
     for (std::size_t i = 0; i < N; ++i) {
         if (ticked.at(i)) {
-            chosen.emplace_back(names.at(i));
+            chosen.push_back(nameOf(table, i));
         }
     }
-    if (chosen.size() == N) {
-        return "all";
+    if (chosen.size() == static_cast<qsizetype>(N)) {
+        //: In the caption, every sign or every planet: "signs: all".
+        return Words::tr("all");
     }
-    return chosen.empty() ? "none" : JoinWords(chosen);
+    //: In the caption, no sign or no planet: "planets: none".
+    return chosen.empty() ? Words::tr("none") : JoinWords(chosen);
 }
 
-// The ticked rulership systems as one entry ending in `rulerships`, then each ticked decanate
-// system.
-std::vector<std::string> tickedSystems(const ChartSelection &selection,
-                                       std::string_view rulershipsWord)
+enum class Use : std::uint8_t { Caption, Summary };
+
+// The ticked rulership systems as one entry, then each ticked decanate system.
+QStringList tickedSystems(const ChartSelection &selection, Use use)
 {
-    std::vector<std::string> rulerships;
+    QStringList rulerships;
     for (std::size_t r = 0; r < RulershipSystemCount; ++r) {
         if (selection.RulershipSelected.at(r)) {
-            rulerships.emplace_back(RulershipSystemNames.at(r));
+            rulerships.push_back(nameOf(NameTable::RulershipSystems, r));
         }
     }
-    std::vector<std::string> systems;
+    QStringList systems;
     if (!rulerships.empty()) {
-        systems.push_back(JoinWords(rulerships) + std::string(rulershipsWord));
+        //: The ticked rulership systems, joined as a list, in the one-line caption:
+        //: "Exoteric (Modern), Esoteric and Hierarchical rulerships".
+        systems.push_back(use == Use::Caption
+                              ? Words::tr("%1 rulerships").arg(JoinWords(rulerships))
+                              //: The same in the one-sentence summary, after
+                              //: "36 lines of".
+                              : Words::tr("%1 Rulerships", "summary").arg(JoinWords(rulerships)));
     }
     for (std::size_t d = 0; d < DecanateSystemCount; ++d) {
         if (selection.DecanateSystemSelected.at(d)) {
-            systems.push_back(std::string(DecanateSystemNames.at(d)) + " decanates");
+            //: A ticked decanate system: "Chaldean (Sepharial) decanates".
+            systems.push_back(Words::tr("%1 decanates").arg(nameOf(NameTable::DecanateSystems, d)));
         }
     }
     return systems;
 }
 
-} // namespace
-
-std::string CaptionRulershipChart(const ChartSelection &selection)
+// "12 signs", "1 planet".
+QString counted(std::int64_t n, NameTable table)
 {
-    const std::vector<std::string> systems = tickedSystems(selection, " rulerships");
-    std::string caption = systems.empty() ? "No system" : systems.front();
-    for (std::size_t i = 1; i < systems.size(); ++i) {
-        caption += "; " + systems[i];
+    const auto count = static_cast<int>(n);
+    if (table == NameTable::Signs) {
+        return n == 1 ? Words::tr("1 sign") : Words::tr("%n signs", "", count);
     }
-    return caption + " — signs: " + tickedNames(selection.SignSelected, SignNames) +
-           "; planets: " + tickedNames(selection.PlanetSelected, PlanetNames);
+    return n == 1 ? Words::tr("1 planet") : Words::tr("%n planets", "", count);
 }
 
-std::string SummarizeRulershipChart(const ChartSelection &selection)
+QString caption(const ChartSelection &selection)
+{
+    const QStringList systems = tickedSystems(selection, Use::Caption);
+    //: The caption when no system is ticked.
+    const QString ticked = systems.empty() ? Words::tr("No system") : semicolonList(systems);
+    //: The one-line caption of a printed chart: the ticked systems, signs and planets.
+    return Words::tr("%1 — signs: %2; planets: %3")
+        .arg(ticked, tickedNames(selection.SignSelected, NameTable::SignLabels),
+             tickedNames(selection.PlanetSelected, NameTable::Planets));
+}
+
+QString summary(const ChartSelection &selection)
 {
     std::size_t lineCount = 0;
     std::array<bool, SignCount> signTookPart{};
@@ -101,19 +143,21 @@ std::string SummarizeRulershipChart(const ChartSelection &selection)
         planetTookPart.at(line.planet) = true;
     });
     if (lineCount == 0) {
-        return "No lines are drawn.";
+        return Words::tr("No lines are drawn.");
     }
-    const std::vector<std::string> systems = tickedSystems(selection, " Rulerships");
-    const auto count = [](const auto &tookPart, const char *noun) {
-        const auto n = std::count(tookPart.begin(), tookPart.end(), true);
-        return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
-    };
-    return std::to_string(lineCount) + (lineCount == 1 ? " line of " : " lines of ") +
-           JoinWords(systems) + (lineCount == 1 ? " joins " : " join ") +
-           count(signTookPart, "sign") + " to " + count(planetTookPart, "planet") + ".";
+    const QString systems = JoinWords(tickedSystems(selection, Use::Summary));
+    const QString signs =
+        counted(std::count(signTookPart.begin(), signTookPart.end(), true), NameTable::Signs);
+    const QString planets =
+        counted(std::count(planetTookPart.begin(), planetTookPart.end(), true), NameTable::Planets);
+    //: The chart in one sentence: its lines' systems, and how many signs and planets they join.
+    const QString pattern = lineCount == 1 ? Words::tr("1 line of %1 joins %2 to %3.")
+                                           : Words::tr("%n lines of %1 join %2 to %3.", "",
+                                                       static_cast<int>(lineCount));
+    return pattern.arg(systems, signs, planets);
 }
 
-std::string DescribeRulershipChart(const ChartSelection &selection)
+QString description(const ChartSelection &selection)
 {
     std::vector<ChartLine> lines;
     std::array<bool, SignCount> signTookPart{};
@@ -124,73 +168,101 @@ std::string DescribeRulershipChart(const ChartSelection &selection)
         planetTookPart.at(line.planet) = true;
     });
 
-    std::string text;
+    QStringList said;
     if (lines.empty()) {
-        text += "No lines are drawn and no box is striped. ";
+        said.push_back(Words::tr("No lines are drawn and no box is striped."));
     }
 
     // Told system by system, the way the Key groups the colours.
     for (std::size_t r = 0; r < RulershipSystemCount; ++r) {
-        std::vector<std::string> joins;
+        QStringList joins;
         for (const ChartLine &line : lines) {
             if (line.kind == ChartLine::Kind::Rulership && line.system == static_cast<int>(r)) {
-                joins.push_back(std::string(SignFullNames.at(line.sign)) + " to " +
-                                std::string(PlanetNames.at(line.planet)));
+                //: A sign and the planet that rules it: "Aries to Mars".
+                joins.push_back(Words::tr("%1 to %2")
+                                    .arg(nameOf(NameTable::Signs, line.sign),
+                                         nameOf(NameTable::Planets, line.planet)));
             }
         }
         if (!joins.empty()) {
-            text += sentence(std::string(RulershipSystemNames.at(r)) + " Rulerships", joins);
+            //: The heading of one rulership system's sentence: "Esoteric Rulerships".
+            said.push_back(
+                sentence(Words::tr("%1 Rulerships").arg(nameOf(NameTable::RulershipSystems, r)),
+                         JoinWords(joins)));
         }
     }
 
     for (std::size_t d = 0; d < DecanateSystemCount; ++d) {
-        std::vector<std::string> signs;
+        QStringList signs;
         for (std::size_t s = 0; s < SignCount; ++s) {
-            std::vector<std::string> decanates;
+            QStringList decanates;
             for (const ChartLine &line : lines) {
                 if (line.kind == ChartLine::Kind::Decanate && line.system == static_cast<int>(d) &&
                     line.sign == static_cast<int>(s)) {
-                    decanates.push_back(std::string(DecanateNames.at(line.place)) + " to " +
-                                        std::string(PlanetNames.at(line.planet)));
+                    decanates.push_back(Words::tr("%1 to %2")
+                                            .arg(nameOf(NameTable::Decanates, line.place),
+                                                 nameOf(NameTable::Planets, line.planet)));
                 }
             }
             if (!decanates.empty()) {
-                signs.push_back(std::string(SignFullNames.at(s)) + ", " + JoinWords(decanates));
+                //: A sign and its decanates' rulers: "Aries, 1st Decanate to Mars, ...".
+                signs.push_back(
+                    Words::tr("%1, %2").arg(nameOf(NameTable::Signs, s), JoinWords(decanates)));
             }
         }
         if (!signs.empty()) {
-            text += semicolonSentence(std::string(DecanateSystemNames.at(d)) + " decanates", signs);
+            said.push_back(
+                sentence(Words::tr("%1 decanates").arg(nameOf(NameTable::DecanateSystems, d)),
+                         semicolonList(signs)));
         }
     }
 
-    std::vector<std::string> stripedSigns;
+    QStringList stripedSigns;
     for (std::size_t s = 0; s < SignCount; ++s) {
         if (signTookPart.at(s)) {
-            stripedSigns.push_back(std::string(SignFullNames.at(s)) + " with " +
-                                   rayList(SignRays.at(s)));
+            //: A striped box and its rays: "Aries with rays 1 and 7".
+            stripedSigns.push_back(
+                Words::tr("%1 with %2").arg(nameOf(NameTable::Signs, s), rayList(SignRays.at(s))));
         }
     }
     if (!stripedSigns.empty()) {
-        text += semicolonSentence("Striped signs", stripedSigns);
+        said.push_back(sentence(Words::tr("Striped signs"), semicolonList(stripedSigns)));
     }
 
-    std::vector<std::string> stripedPlanets;
-    std::vector<std::string> nonSacred;
+    QStringList stripedPlanets;
+    QStringList nonSacred;
     for (std::size_t p = 0; p < PlanetCount; ++p) {
         if (planetTookPart.at(p)) {
-            stripedPlanets.push_back(std::string(PlanetNames.at(p)) + " with " +
-                                     rayList(static_cast<TRaySet>(1U << PlanetRay.at(p))));
+            stripedPlanets.push_back(
+                Words::tr("%1 with %2")
+                    .arg(nameOf(NameTable::Planets, p),
+                         rayList(static_cast<TRaySet>(1U << PlanetRay.at(p)))));
         }
         if (IsNonSacred(p)) {
-            nonSacred.push_back(std::string(PlanetNames.at(p)));
+            nonSacred.push_back(nameOf(NameTable::Planets, p));
         }
     }
     if (!stripedPlanets.empty()) {
-        text += semicolonSentence("Striped planets", stripedPlanets);
+        said.push_back(sentence(Words::tr("Striped planets"), semicolonList(stripedPlanets)));
     }
-    text += sentence("Non-sacred planets, named in italics", nonSacred);
+    said.push_back(
+        sentence(Words::tr("Non-sacred planets, named in italics"), JoinWords(nonSacred)));
+    return sentences(said);
+}
 
-    // No trailing blank after the last sentence.
-    text.pop_back();
-    return text;
+} // namespace
+
+std::string CaptionRulershipChart(const ChartSelection &selection)
+{
+    return caption(selection).toStdString();
+}
+
+std::string SummarizeRulershipChart(const ChartSelection &selection)
+{
+    return summary(selection).toStdString();
+}
+
+std::string DescribeRulershipChart(const ChartSelection &selection)
+{
+    return description(selection).toStdString();
 }

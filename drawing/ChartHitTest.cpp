@@ -1,13 +1,20 @@
 #include "ChartHitTest.h"
 
 #include "ColorWords.h"
+#include "TableNames.h"
 #include "WordList.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace {
+
+class Words {
+    Q_DECLARE_TR_FUNCTIONS(ChartWords)
+};
 
 bool inside(const ChartLayout &layout, std::int32_t top, std::int32_t index, double x, double y)
 {
@@ -33,23 +40,22 @@ bool sameRelation(const ChartLine &a, const ChartLine &b)
            (a.kind == ChartLine::Kind::Rulership || a.place == b.place);
 }
 
-std::string rayWords(TRaySet rays)
+// "ray 4 (yellow)", "rays 1 (red) and 7 (magenta)".
+QString rayWords(TRaySet rays)
 {
-    std::string text;
-    const std::uint8_t count = CountRays(rays);
-    std::uint8_t said = 0;
+    QStringList numbers;
     for (std::size_t i = 0; i < RayCount; ++i) {
-        if (((rays >> i) & 1U) == 0) {
-            continue;
+        if (((rays >> i) & 1U) != 0) {
+            //: A ray's number and its colour in words: "1 (red)".
+            numbers.push_back(
+                Words::tr("%1 (%2)").arg(QString::number(i + 1), colorWords(RayColors.at(i))));
         }
-        text += ListSeparator(said, count);
-        text += std::to_string(i + 1) + " (" + std::string(colorWords(RayColors.at(i))) + ")";
-        ++said;
     }
-    return (count == 1 ? "ray " : "rays ") + text;
+    return numbers.size() == 1 ? Words::tr("ray %1").arg(numbers.front())
+                               : Words::tr("rays %1").arg(JoinWords(numbers));
 }
 
-std::string boxWords(const ChartHit &hit, const ChartSelection &selection)
+QString boxWords(const ChartHit &hit, const ChartSelection &selection)
 {
     bool takesPart = false;
     const bool sign = hit.box == ChartHit::Box::Sign;
@@ -57,14 +63,36 @@ std::string boxWords(const ChartHit &hit, const ChartSelection &selection)
         takesPart = takesPart || (sign ? line.sign : line.planet) == hit.boxIndex;
     });
     const auto index = static_cast<std::size_t>(hit.boxIndex);
-    std::string text =
-        sign ? std::string(SignFullNames.at(index)) + " — " + rayWords(SignRays.at(index))
-             : std::string(PlanetNames.at(index)) + " — " +
-                   rayWords(static_cast<TRaySet>(1U << PlanetRay.at(index)));
+    const QString name =
+        QString::fromStdString(TableName(sign ? NameTable::Signs : NameTable::Planets, index));
+    const QString rays =
+        rayWords(sign ? SignRays.at(index) : static_cast<TRaySet>(1U << PlanetRay.at(index)));
+    //: A box under the pointer: its name, its rays, and whether a drawn line joins it.
     if (!sign && IsNonSacred(index)) {
-        text += "; non-sacred";
+        return (takesPart ? Words::tr("%1 — %2; non-sacred; takes part")
+                          : Words::tr("%1 — %2; non-sacred; takes no part"))
+            .arg(name, rays);
     }
-    return text + (takesPart ? "; takes part" : "; takes no part");
+    return (takesPart ? Words::tr("%1 — %2; takes part") : Words::tr("%1 — %2; takes no part"))
+        .arg(name, rays);
+}
+
+// "Mars rules Aries — Ancient/Traditional, Exoteric (DK)", "Sun rules the 2nd decanate of
+// Aries — Chaldean (Sepharial)".
+QString relationWords(const ChartLine &line, const QString &systems)
+{
+    const QString planet = QString::fromStdString(TableName(NameTable::Planets, line.planet));
+    const QString sign = QString::fromStdString(TableName(NameTable::Signs, line.sign));
+    if (line.kind == ChartLine::Kind::Rulership) {
+        //: A line under the pointer: the planet, the sign it rules, and the systems that say so.
+        return Words::tr("%1 rules %2 — %3").arg(planet, sign, systems);
+    }
+    //: A decanate line under the pointer: the planet, the decanate's sign, the system.
+    const std::array<QString, DecanateCount> decanates{
+        Words::tr("%1 rules the 1st decanate of %2 — %3"),
+        Words::tr("%1 rules the 2nd decanate of %2 — %3"),
+        Words::tr("%1 rules the 3rd decanate of %2 — %3")};
+    return decanates.at(static_cast<std::size_t>(line.place)).arg(planet, sign, systems);
 }
 
 } // namespace
@@ -99,34 +127,31 @@ ChartHit HitTestChart(const TRect &rect, const ChartSelection &selection, double
 std::string DescribeChartHit(const ChartHit &hit, const ChartSelection &selection)
 {
     if (hit.box != ChartHit::Box::None) {
-        return boxWords(hit, selection);
+        return boxWords(hit, selection).toStdString();
     }
-    std::string text;
+    QStringList relations;
     std::array<bool, MaxChartLines> told{};
     for (std::size_t i = 0; i < hit.lineCount; ++i) {
         if (told.at(i)) {
             continue;
         }
         const ChartLine &line = hit.lines.at(i);
-        text += text.empty() ? "" : "\n";
-        text += std::string(PlanetNames.at(line.planet)) + " rules ";
-        if (line.kind == ChartLine::Kind::Decanate) {
-            text += "the " + std::string(DecanateOrdinal(line.place)) + " decanate of ";
-        }
-        text += std::string(SignFullNames.at(line.sign)) + " — ";
         // One relation drawn by several ticked systems is told once, naming them all.
+        QStringList systems;
         for (std::size_t j = i; j < hit.lineCount; ++j) {
             const ChartLine &other = hit.lines.at(j);
             if (told.at(j) || !sameRelation(line, other)) {
                 continue;
             }
             told.at(j) = true;
-            text += j == i ? "" : ", ";
-            text += other.kind == ChartLine::Kind::Rulership ? RulershipSystemNames.at(other.system)
-                                                             : DecanateSystemNames.at(other.system);
+            systems.push_back(QString::fromStdString(
+                TableName(other.kind == ChartLine::Kind::Rulership ? NameTable::RulershipSystems
+                                                                   : NameTable::DecanateSystems,
+                          static_cast<std::size_t>(other.system))));
         }
+        relations.push_back(relationWords(line, JoinWords(systems, ListEnd::Comma)));
     }
-    return text;
+    return relations.join(QLatin1Char('\n')).toStdString();
 }
 
 namespace {

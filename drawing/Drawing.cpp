@@ -1,6 +1,7 @@
 #include "Drawing.h"
 
 #include "Checked.h"
+#include "TableNames.h"
 
 #include <array>
 
@@ -97,7 +98,8 @@ void DrawRulershipChart(TCanvas &canvas, const TRect &rect, const ChartSelection
     for (std::int32_t s = 0; s < BoxesPerRow; ++s) {
         const TRect box{layout.boxLeft(s), layout.signTop, layout.boxRight(s), layout.signBottom};
         const TRaySet rays = signTookPart.at(s) ? SignRays.at(s) : TRaySet{0};
-        DrawLabelledBox(canvas, box, SignNames.at(s), rays);
+        DrawLabelledBox(canvas, box, TableName(NameTable::SignLabels, static_cast<std::size_t>(s)),
+                        rays);
     }
 
     canvas.Brush.setStyle(TBrushStyle::bsSolid);
@@ -108,7 +110,8 @@ void DrawRulershipChart(TCanvas &canvas, const TRect &rect, const ChartSelection
                         layout.planetBottom};
         canvas.Font.setStyle(IsNonSacred(p) ? TFontStyles(TFontStyle::fsItalic) : TFontStyles());
         const TRaySet rays = planetTookPart.at(p) ? raySetOf(PlanetRay.at(p)) : TRaySet{0};
-        DrawLabelledBox(canvas, box, PlanetNames.at(p), rays);
+        DrawLabelledBox(canvas, box,
+                        TableName(NameTable::PlanetLabels, static_cast<std::size_t>(p)), rays);
     }
 
     canvas.Brush.setStyle(TBrushStyle::bsClear);

@@ -1,30 +1,22 @@
-// Lists of words as a sentence reads them.
+// Lists of words as a sentence reads them, in the language the program speaks.
 #pragma once
 
-#include <cstddef>
-#include <iterator>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <span>
 #include <string>
-#include <string_view>
 
-// What goes before item `index` of `count`: nothing before the first, `last` before the last
-// and a comma before the others.
-constexpr std::string_view ListSeparator(std::size_t index, std::size_t count,
-                                         std::string_view last = " and ")
-{
-    if (index == 0) {
-        return {};
-    }
-    return index + 1 == count ? last : ", ";
-}
+// What joins the last item of a list to the others.
+enum class ListEnd : std::uint8_t {
+    And,   // "a, b and c"
+    Or,    // "a, b or c"
+    Comma, // "a, b, c"
+};
 
-// "a", "a and b", "a, b and c"; with " or ", "a, b or c".
-template <typename Words> std::string JoinWords(const Words &words, std::string_view last = " and ")
-{
-    std::string text;
-    std::size_t index = 0;
-    for (const auto &word : words) {
-        text += ListSeparator(index++, std::size(words), last);
-        text += word;
-    }
-    return text;
-}
+// "a", "a and b", "a, b and c", each join as the translations installed say it.
+QString JoinWords(const QStringList &words, ListEnd end = ListEnd::And);
+
+// The same for UTF-8 words, giving UTF-8.
+std::string JoinWords(std::span<const std::string> words, ListEnd end = ListEnd::And);

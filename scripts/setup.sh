@@ -4,9 +4,12 @@
 # installation that holds dpkg's lock rather than failing.
 set -euo pipefail
 
+# qt6-l10n-tools brings lupdate and lrelease, qt6-tools-dev CMake's qt_add_translations for them,
+# qt6-translations-l10n the words of Qt's own dialogs in each language.
 packages=(
   cmake ninja-build g++
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libfontconfig-dev libxcb1-dev
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   fonts-liberation
   "$@"
 )

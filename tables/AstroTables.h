@@ -8,6 +8,8 @@
 //   ray      0..6   ray index i is ray i + 1
 #pragma once
 
+#include <QtGlobal>
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -30,34 +32,69 @@ inline constexpr std::size_t RulershipSystemCount = 5;
 inline constexpr std::size_t DecanateSystemCount = 3;
 inline constexpr std::size_t DecanateCount = 3;
 
+// The names are English; each is marked for Qt's translation tools with the context its
+// translation is looked up in (see TableNames.h), and a name's use is its context: the
+// abbreviation that fits a box is another word than the name read in full.
 // The tables keep their hand-made layout: one row per sign, planet or system.
 // clang-format off
 inline constexpr std::array<std::string_view, SignCount> SignNames{
-    "Aries", "Taurus",  "Gemini",  "Cancer",  "Leo",      "Virgo",
-    "Libra", "Scorpio", "Sagitt.", "Capric.", "Aquarius", "Pisces"};
+    QT_TRANSLATE_NOOP("SignLabel", "Aries"),    QT_TRANSLATE_NOOP("SignLabel", "Taurus"),
+    QT_TRANSLATE_NOOP("SignLabel", "Gemini"),   QT_TRANSLATE_NOOP("SignLabel", "Cancer"),
+    QT_TRANSLATE_NOOP("SignLabel", "Leo"),      QT_TRANSLATE_NOOP("SignLabel", "Virgo"),
+    QT_TRANSLATE_NOOP("SignLabel", "Libra"),    QT_TRANSLATE_NOOP("SignLabel", "Scorpio"),
+    QT_TRANSLATE_NOOP("SignLabel", "Sagitt."),  QT_TRANSLATE_NOOP("SignLabel", "Capric."),
+    QT_TRANSLATE_NOOP("SignLabel", "Aquarius"), QT_TRANSLATE_NOOP("SignLabel", "Pisces")};
 
 // The same signs unshortened, for words that are read rather than fitted into a box.
 inline constexpr std::array<std::string_view, SignCount> SignFullNames{
-    "Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
-    "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+    QT_TRANSLATE_NOOP("Sign", "Aries"),       QT_TRANSLATE_NOOP("Sign", "Taurus"),
+    QT_TRANSLATE_NOOP("Sign", "Gemini"),      QT_TRANSLATE_NOOP("Sign", "Cancer"),
+    QT_TRANSLATE_NOOP("Sign", "Leo"),         QT_TRANSLATE_NOOP("Sign", "Virgo"),
+    QT_TRANSLATE_NOOP("Sign", "Libra"),       QT_TRANSLATE_NOOP("Sign", "Scorpio"),
+    QT_TRANSLATE_NOOP("Sign", "Sagittarius"), QT_TRANSLATE_NOOP("Sign", "Capricorn"),
+    QT_TRANSLATE_NOOP("Sign", "Aquarius"),    QT_TRANSLATE_NOOP("Sign", "Pisces")};
 
 inline constexpr std::array<std::string_view, PlanetCount> PlanetNames{
-    "Moon", "Sun",     "Vulcan", "Mercury", "Venus",   "Earth",
-    "Mars", "Jupiter", "Saturn", "Uranus",  "Neptune", "Pluto"};
+    QT_TRANSLATE_NOOP("Planet", "Moon"),    QT_TRANSLATE_NOOP("Planet", "Sun"),
+    QT_TRANSLATE_NOOP("Planet", "Vulcan"),  QT_TRANSLATE_NOOP("Planet", "Mercury"),
+    QT_TRANSLATE_NOOP("Planet", "Venus"),   QT_TRANSLATE_NOOP("Planet", "Earth"),
+    QT_TRANSLATE_NOOP("Planet", "Mars"),    QT_TRANSLATE_NOOP("Planet", "Jupiter"),
+    QT_TRANSLATE_NOOP("Planet", "Saturn"),  QT_TRANSLATE_NOOP("Planet", "Uranus"),
+    QT_TRANSLATE_NOOP("Planet", "Neptune"), QT_TRANSLATE_NOOP("Planet", "Pluto")};
 
-inline constexpr std::array<std::string_view, ModeCount> ModeNames{"Cardinal", "Fixed", "Mutable"};
+// The planets as their boxes show them: in English their names, which all fit; a language
+// whose names are longer shortens them here.
+inline constexpr std::array<std::string_view, PlanetCount> PlanetLabels{
+    QT_TRANSLATE_NOOP("PlanetLabel", "Moon"),    QT_TRANSLATE_NOOP("PlanetLabel", "Sun"),
+    QT_TRANSLATE_NOOP("PlanetLabel", "Vulcan"),  QT_TRANSLATE_NOOP("PlanetLabel", "Mercury"),
+    QT_TRANSLATE_NOOP("PlanetLabel", "Venus"),   QT_TRANSLATE_NOOP("PlanetLabel", "Earth"),
+    QT_TRANSLATE_NOOP("PlanetLabel", "Mars"),    QT_TRANSLATE_NOOP("PlanetLabel", "Jupiter"),
+    QT_TRANSLATE_NOOP("PlanetLabel", "Saturn"),  QT_TRANSLATE_NOOP("PlanetLabel", "Uranus"),
+    QT_TRANSLATE_NOOP("PlanetLabel", "Neptune"), QT_TRANSLATE_NOOP("PlanetLabel", "Pluto")};
 
-inline constexpr std::array<std::string_view, ElementCount> ElementNames{"Fire", "Earth", "Air",
-                                                                         "Water"};
+inline constexpr std::array<std::string_view, ModeCount> ModeNames{
+    QT_TRANSLATE_NOOP("Mode", "Cardinal"), QT_TRANSLATE_NOOP("Mode", "Fixed"),
+    QT_TRANSLATE_NOOP("Mode", "Mutable")};
+
+inline constexpr std::array<std::string_view, ElementCount> ElementNames{
+    QT_TRANSLATE_NOOP("Element", "Fire"), QT_TRANSLATE_NOOP("Element", "Earth"),
+    QT_TRANSLATE_NOOP("Element", "Air"),  QT_TRANSLATE_NOOP("Element", "Water")};
 
 inline constexpr std::array<std::string_view, RulershipSystemCount> RulershipSystemNames{
-    "Ancient/Traditional", "Exoteric (DK)", "Exoteric (Modern)", "Esoteric", "Hierarchical"};
+    QT_TRANSLATE_NOOP("RulershipSystem", "Ancient/Traditional"),
+    QT_TRANSLATE_NOOP("RulershipSystem", "Exoteric (DK)"),
+    QT_TRANSLATE_NOOP("RulershipSystem", "Exoteric (Modern)"),
+    QT_TRANSLATE_NOOP("RulershipSystem", "Esoteric"),
+    QT_TRANSLATE_NOOP("RulershipSystem", "Hierarchical")};
 
 inline constexpr std::array<std::string_view, DecanateSystemCount> DecanateSystemNames{
-    "Chaldean (Sepharial)", "Indian (Leo)", "Esoteric (DK)"};
+    QT_TRANSLATE_NOOP("DecanateSystem", "Chaldean (Sepharial)"),
+    QT_TRANSLATE_NOOP("DecanateSystem", "Indian (Leo)"),
+    QT_TRANSLATE_NOOP("DecanateSystem", "Esoteric (DK)")};
 
 inline constexpr std::array<std::string_view, DecanateCount> DecanateNames{
-    "1st Decanate", "2nd Decanate", "3rd Decanate"};
+    QT_TRANSLATE_NOOP("Decanate", "1st Decanate"), QT_TRANSLATE_NOOP("Decanate", "2nd Decanate"),
+    QT_TRANSLATE_NOOP("Decanate", "3rd Decanate")};
 
 // Cardinal, Fixed, Mutable.
 inline constexpr std::array<TSignSet, ModeCount> ModeSigns{0x0249, 0x0492, 0x0924};
@@ -165,11 +202,4 @@ constexpr std::uint8_t CountRays(TRaySet rays)
 constexpr bool IsNonSacred(std::size_t planet)
 {
     return ((NonSacredPlanets >> planet) & 1U) != 0;
-}
-
-// "1st", "2nd", "3rd": the decanate's name without its noun.
-constexpr std::string_view DecanateOrdinal(std::size_t decanate)
-{
-    const std::string_view name = DecanateNames.at(decanate);
-    return name.substr(0, name.find(' '));
 }

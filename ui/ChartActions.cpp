@@ -25,15 +25,13 @@
 #include <QStandardPaths>
 #include <QToolTip>
 
-#include <algorithm>
-#include <array>
 #include <utility>
 
 TChartActions::TChartActions(TForm1 &form)
     : m_form(form)
     , m_menu(new QMenu(form.Image1))
 {
-    m_menu->setAccessibleName(QStringLiteral("Chart"));
+    m_menu->setAccessibleName(tr("Chart"));
     // Closing the menu leaves the focus on the chart without a focus change of its own; screen
     // readers would stay on the closed menu and say nothing.
     connect(m_menu, &QMenu::aboutToHide, this, [this] {
@@ -42,12 +40,10 @@ TChartActions::TChartActions(TForm1 &form)
             QAccessible::updateAccessibility(&focus);
         }
     });
-    QAction *copy =
-        m_menu->addAction(QStringLiteral("&Copy Chart"), this, &TChartActions::copyChart);
+    QAction *copy = m_menu->addAction(tr("&Copy Chart"), this, &TChartActions::copyChart);
     copy->setShortcut(QKeySequence::Copy);
-    m_menu->addAction(QStringLiteral("&Save Chart As…"), this, &TChartActions::saveChartAs);
-    QAction *print =
-        m_menu->addAction(QStringLiteral("&Print Chart…"), this, &TChartActions::printChart);
+    m_menu->addAction(tr("&Save Chart As…"), this, &TChartActions::saveChartAs);
+    QAction *print = m_menu->addAction(tr("&Print Chart…"), this, &TChartActions::printChart);
     print->setShortcut(QKeySequence::Print);
     // Anywhere in the main window, whatever control has the focus.
     for (const auto &[keys, slot] : {std::pair{QKeySequence::Copy, &TChartActions::copyChart},
@@ -72,15 +68,16 @@ void TChartActions::copyChart()
 namespace {
 
 // The file types offered, in the order of ChartFormat.
-const std::array<QString, 3> ChartFilters{QStringLiteral("PNG image (*.png)"),
-                                          QStringLiteral("SVG drawing (*.svg)"),
-                                          QStringLiteral("PDF document (*.pdf)")};
+QStringList chartFilters()
+{
+    return {TChartActions::tr("PNG image (*.png)"), TChartActions::tr("SVG drawing (*.svg)"),
+            TChartActions::tr("PDF document (*.pdf)")};
+}
 
 ChartFormat formatOfFilter(const QString &filter)
 {
-    const auto found = std::find(ChartFilters.begin(), ChartFilters.end(), filter);
-    return found == ChartFilters.end() ? ChartFormat::Png
-                                       : static_cast<ChartFormat>(found - ChartFilters.begin());
+    const qsizetype found = chartFilters().indexOf(filter);
+    return found < 0 ? ChartFormat::Png : static_cast<ChartFormat>(found);
 }
 
 // Print to File offers the name Save would, as a PDF in the user's documents (or home) folder:
@@ -96,9 +93,9 @@ QString printFilePath(const ChartSelection &selection)
 
 void TChartActions::saveChartAs()
 {
-    QFileDialog dialog(&m_form, QStringLiteral("Save Chart As"));
+    QFileDialog dialog(&m_form, tr("Save Chart As"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({ChartFilters.begin(), ChartFilters.end()});
+    dialog.setNameFilters(chartFilters());
     dialog.setDefaultSuffix(chartSuffix(ChartFormat::Png));
     dialog.selectFile(chartFileName(m_form.shownSelection()));
     // Choosing another file type changes the suffix of the name to match.
@@ -119,8 +116,9 @@ void TChartActions::saveChartAs()
         chartFormatOf(path).value_or(formatOfFilter(dialog.selectedNameFilter()));
     const QString failure = writeChart(m_form.shownChart(), QFile::encodeName(path), format);
     if (!failure.isEmpty()) {
-        QMessageBox::warning(&m_form, QStringLiteral("Save Chart As"),
-                             QStringLiteral("The chart could not be saved as %1: %2")
+        QMessageBox::warning(&m_form, tr("Save Chart As"),
+                             //: The file's name, then the reason in the C library's words.
+                             tr("The chart could not be saved as %1: %2")
                                  .arg(QDir::toNativeSeparators(path), failure));
     }
 }
@@ -135,7 +133,7 @@ void TChartActions::printChart()
     // the first choice, and the name waits for Print to File.
     printer.setOutputFormat(QPrinter::NativeFormat);
     QPrintDialog dialog(&printer, &m_form);
-    dialog.setWindowTitle(QStringLiteral("Print Chart"));
+    dialog.setWindowTitle(tr("Print Chart"));
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
@@ -146,15 +144,16 @@ void TChartActions::printChart()
         const QString failure = writeChartDocument(
             chartPdf(m_form.shownChart(), printer.pageLayout()), QFile::encodeName(path));
         if (!failure.isEmpty()) {
-            QMessageBox::warning(&m_form, QStringLiteral("Print Chart"),
-                                 QStringLiteral("The chart could not be printed to %1: %2")
+            QMessageBox::warning(&m_form, tr("Print Chart"),
+                                 tr("The chart could not be printed to %1: %2")
                                      .arg(QDir::toNativeSeparators(path), failure));
         }
         return;
     }
     if (!::printChart(m_form.shownChart(), printer)) {
-        QMessageBox::warning(&m_form, QStringLiteral("Print Chart"),
-                             QStringLiteral("The chart could not be printed on %1.")
+        QMessageBox::warning(&m_form, tr("Print Chart"),
+                             //: The printer's name, or the file it prints to.
+                             tr("The chart could not be printed on %1.")
                                  .arg(printer.outputFileName().isEmpty()
                                           ? printer.printerName()
                                           : QDir::toNativeSeparators(printer.outputFileName())));

@@ -3,6 +3,7 @@
 #include "Strings.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QRandomGenerator>
 
@@ -219,7 +220,7 @@ QString writeChartPng(const QImage &chart, const QByteArray &path)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!chart.save(&buffer, "PNG")) {
-        return QStringLiteral("the image could not be encoded");
+        return QCoreApplication::translate("ChartFile", "the image could not be encoded");
     }
     return writeFileWhole(png, path);
 }
@@ -227,7 +228,7 @@ QString writeChartPng(const QImage &chart, const QByteArray &path)
 QString writeChartDocument(const QByteArray &document, const QByteArray &path)
 {
     if (document.isEmpty()) {
-        return QStringLiteral("the drawing could not be made");
+        return QCoreApplication::translate("ChartFile", "the drawing could not be made");
     }
     return writeFileWhole(document, path);
 }

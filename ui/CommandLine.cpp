@@ -1,11 +1,14 @@
 #include "CommandLine.h"
 
 #include "AstroTables.h"
+#include "Language.h"
 #include "NameMatch.h"
+#include "TableNames.h"
 #include "Version.h"
 #include "WordList.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -27,39 +30,59 @@ enum class OptionKind {
     Planets,
     Systems,
     Decanates,
-    Scale
+    Scale,
+    Language
 };
 
 struct ProgramOption {
     std::string_view shortName; // without its dash; empty: none
     std::string_view longName;  // without its dashes
     std::string_view valueName; // empty: the option takes no value
-    std::string_view description;
+    const char *description;    // marked for translation
     OptionKind kind;
 };
 
 // The program's own options; the usage lists them in this order.
+// The value names are the options' own syntax, the same in every language, as the option names
+// are; the descriptions refer to them.
 constexpr std::array ProgramOptions{
-    ProgramOption{"h", "help", "", "show this help and exit", OptionKind::Help},
-    ProgramOption{"v", "version", "", "print the version and exit", OptionKind::Version},
+    ProgramOption{"h", "help", "", QT_TRANSLATE_NOOP("CommandLine", "show this help and exit"),
+                  OptionKind::Help},
+    ProgramOption{"v", "version", "",
+                  QT_TRANSLATE_NOOP("CommandLine", "print the version and exit"),
+                  OptionKind::Version},
     ProgramOption{"", "render", "FILE",
-                  "draw the chart into a .png, .svg or .pdf FILE (- for the standard output) and "
-                  "exit",
+                  QT_TRANSLATE_NOOP("CommandLine", "draw the chart into a .png, .svg or .pdf FILE "
+                                                   "(- for the standard output) and exit"),
                   OptionKind::Render},
-    ProgramOption{"", "format", "FORMAT", "png, svg or pdf, where the FILE's name does not say",
+    ProgramOption{"", "format", "FORMAT",
+                  QT_TRANSLATE_NOOP("CommandLine", "png, svg or pdf, where the FILE's name does "
+                                                   "not say"),
                   OptionKind::Format},
-    ProgramOption{"", "describe", "", "print the chart in words, without a display, and exit",
+    ProgramOption{"", "describe", "",
+                  QT_TRANSLATE_NOOP("CommandLine", "print the chart in words, without a display, "
+                                                   "and exit"),
                   OptionKind::Describe},
-    ProgramOption{"", "signs", "LIST", "the signs to tick, or all or none", OptionKind::Signs},
-    ProgramOption{"", "planets", "LIST", "the planets to tick, or all or none",
+    ProgramOption{"", "signs", "LIST",
+                  QT_TRANSLATE_NOOP("CommandLine", "the signs to tick, or all or none"),
+                  OptionKind::Signs},
+    ProgramOption{"", "planets", "LIST",
+                  QT_TRANSLATE_NOOP("CommandLine", "the planets to tick, or all or none"),
                   OptionKind::Planets},
     ProgramOption{"", "systems", "LIST",
-                  "the rulership systems to tick, or all (as the All button) or none",
+                  QT_TRANSLATE_NOOP("CommandLine", "the rulership systems to tick, or all (as the "
+                                                   "All button) or none"),
                   OptionKind::Systems},
-    ProgramOption{"", "decanates", "NAME", "the decanate system to tick, or none",
+    ProgramOption{"", "decanates", "NAME",
+                  QT_TRANSLATE_NOOP("CommandLine", "the decanate system to tick, or none"),
                   OptionKind::Decanates},
-    ProgramOption{"", "scale", "N", "device pixels per pixel of a PNG image, 1 to 4 (1)",
+    ProgramOption{"", "scale", "N",
+                  QT_TRANSLATE_NOOP("CommandLine", "device pixels per pixel of a PNG image, 1 to "
+                                                   "4 (1)"),
                   OptionKind::Scale},
+    ProgramOption{"", "language", "CODE",
+                  QT_TRANSLATE_NOOP("CommandLine", "the language to speak, as below"),
+                  OptionKind::Language},
 };
 
 // Echoed values are cut to this many characters.
@@ -139,75 +162,49 @@ std::string shown(const QString &argument)
 
 namespace {
 
+class Words {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 CommandLine ended(int status, std::string out)
 {
     return {status, std::move(out), {}, std::nullopt};
 }
 
 // One line naming what is wrong, exit status 2.
-CommandLine rejected(const std::string &what)
+CommandLine rejected(const QString &what)
 {
-    return {2, {}, "quorvane: " + what + "; see 'quorvane --help'", std::nullopt};
+    //: What is wrong with the command line, then where to read what it takes.
+    const QString line = Words::tr("%1; see 'quorvane --help'").arg(what);
+    return {2, {}, "quorvane: " + line.toStdString(), std::nullopt};
 }
 
 // One line naming a wrong value and what is accepted, exit status 2.
-CommandLine rejectedValue(OptionKind kind, const QString &value, const std::string &accepted)
+CommandLine rejectedValue(OptionKind kind, const QString &value, const QString &accepted)
 {
-    return {2,
-            {},
-            "quorvane: --" + std::string(option(kind).longName) + " does not take '" +
-                shown(value) + "'; it takes " + accepted,
-            std::nullopt};
+    //: The option, the value given, and what the option takes.
+    const QString line = Words::tr("--%1 does not take '%2'; it takes %3")
+                             .arg(longName(kind), QString::fromStdString(shown(value)), accepted);
+    return {2, {}, "quorvane: " + line.toStdString(), std::nullopt};
 }
 
-std::string usage()
+// The names of a list in the language spoken, a UTF-8 string each.
+std::span<const std::string> namesOf(SelectionStep::List list)
 {
-    std::string usage =
-        "Usage: quorvane [options]\n"
-        "Quorvane Viewing Utility: a chart of which planets rule which zodiac signs and\n"
-        "decanates under the rulership systems you tick, with a key to its colours.\n"
-        "\n"
-        "Options:\n";
-    for (const ProgramOption &option : ProgramOptions) {
-        std::string names = option.shortName.empty() ? "      --" + std::string(option.longName)
-                                                     : "  -" + std::string(option.shortName) +
-                                                           ", --" + std::string(option.longName);
-        if (!option.valueName.empty()) {
-            names += " " + std::string(option.valueName);
-        }
-        names.resize(std::max<std::size_t>(names.size() + 2, 26), ' ');
-        usage += names + std::string(option.description) + "\n";
+    switch (list) {
+    case SelectionStep::List::Signs:
+        return TableNames(NameTable::Signs);
+    case SelectionStep::List::Planets:
+        return TableNames(NameTable::Planets);
+    case SelectionStep::List::Systems:
+        return TableNames(NameTable::RulershipSystems);
+    case SelectionStep::List::Decanates:
+        break;
     }
-    usage += "\n"
-             "With --render or --describe the chart starts as the window does, then each of\n"
-             "--signs, --planets, --systems and --decanates ticks its list in the order given,\n"
-             "by the window's rules: ticking a decanate system unticks every rulership system\n"
-             "and the other decanate systems, ticking a rulership system unticks the decanate\n"
-             "systems, and of the first three rulership systems only one stays ticked. A LIST\n"
-             "is names separated by commas, in any case; a unique beginning of a name will do.\n"
-             "  signs:     " +
-             JoinWords(SignFullNames, ", ") +
-             "\n"
-             "  planets:   " +
-             JoinWords(PlanetNames, ", ") +
-             "\n"
-             "  systems:   " +
-             JoinWords(RulershipSystemNames, ", ") +
-             "\n"
-             "  decanates: " +
-             JoinWords(DecanateSystemNames, ", ") +
-             "\n"
-             "For example: quorvane --render chart.png --systems esoteric --scale 2\n"
-             "\n"
-             "Qt's own options, such as -platform NAME, -display NAME and -qwindowgeometry\n"
-             "WxH+X+Y, work as well for the window.\n"
-             "\n"
-             "The window needs a graphical display: an X11 display (DISPLAY) or a Wayland\n"
-             "compositor (WAYLAND_DISPLAY). --render and --describe need none.\n";
-    return usage;
+    return TableNames(NameTable::DecanateSystems);
 }
 
-std::span<const std::string_view> namesOf(SelectionStep::List list)
+std::span<const std::string_view> englishNamesOf(SelectionStep::List list)
 {
     switch (list) {
     case SelectionStep::List::Signs:
@@ -217,18 +214,104 @@ std::span<const std::string_view> namesOf(SelectionStep::List list)
     case SelectionStep::List::Systems:
         return RulershipSystemNames;
     case SelectionStep::List::Decanates:
-        return DecanateSystemNames;
+        break;
     }
-    return {};
+    return DecanateSystemNames;
 }
 
-std::string meantNames(std::span<const std::string_view> names, const std::vector<std::size_t> &at)
+QString namesList(SelectionStep::List list, ListEnd end)
 {
-    std::vector<std::string_view> meant;
-    for (const std::size_t index : at) {
-        meant.push_back(names[index]);
+    QStringList names;
+    for (const std::string &name : namesOf(list)) {
+        names.push_back(QString::fromStdString(name));
     }
-    return JoinWords(meant, " or ");
+    return JoinWords(names, end);
+}
+
+QString usage()
+{
+    QString usage =
+        Words::tr("Usage: quorvane [options]\n"
+                  "Quorvane Viewing Utility: a chart of which planets rule which zodiac signs and\n"
+                  "decanates under the rulership systems you tick, with a key to its colours.\n"
+                  "\n"
+                  "Options:\n");
+    for (const ProgramOption &option : ProgramOptions) {
+        QString names = option.shortName.empty()
+                            ? QStringLiteral("      --") + text(option.longName)
+                            : QStringLiteral("  -") + text(option.shortName) +
+                                  QStringLiteral(", --") + text(option.longName);
+        if (!option.valueName.empty()) {
+            names += QLatin1Char(' ') + text(option.valueName);
+        }
+        usage += names.leftJustified(std::max<qsizetype>(names.size() + 2, 26)) +
+                 QCoreApplication::translate("CommandLine", option.description) + QLatin1Char('\n');
+    }
+    //: Translators: say here, too, that the names in English are taken as well.
+    usage +=
+        Words::tr("\n"
+                  "With --render or --describe the chart starts as the window does, then each "
+                  "of\n"
+                  "--signs, --planets, --systems and --decanates ticks its list in the order "
+                  "given,\n"
+                  "by the window's rules: ticking a decanate system unticks every rulership "
+                  "system\n"
+                  "and the other decanate systems, ticking a rulership system unticks the "
+                  "decanate\n"
+                  "systems, and of the first three rulership systems only one stays ticked. A "
+                  "LIST\n"
+                  "is names separated by commas, in any case; a unique beginning of a name will "
+                  "do.\n");
+    //: The names each list takes, aligned.
+    usage += Words::tr("  signs:     %1\n"
+                       "  planets:   %2\n"
+                       "  systems:   %3\n"
+                       "  decanates: %4\n")
+                 .arg(namesList(SelectionStep::List::Signs, ListEnd::Comma),
+                      namesList(SelectionStep::List::Planets, ListEnd::Comma),
+                      namesList(SelectionStep::List::Systems, ListEnd::Comma),
+                      namesList(SelectionStep::List::Decanates, ListEnd::Comma));
+    usage += Words::tr("For example: quorvane --render chart.png --systems esoteric --scale 2\n"
+                       "\n"
+                       "Qt's own options, such as -platform NAME, -display NAME and "
+                       "-qwindowgeometry\n"
+                       "WxH+X+Y, work as well for the window.\n"
+                       "\n"
+                       "The window needs a graphical display: an X11 display (DISPLAY) or a "
+                       "Wayland\n"
+                       "compositor (WAYLAND_DISPLAY). --render and --describe need none.\n");
+    //: The languages' codes, joined as a list, go on a line of their own.
+    usage += Words::tr("\n"
+                       "The language is the desktop's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), where "
+                       "it is\n"
+                       "translated, or else English; --language CODE chooses one of\n"
+                       "  %1\n")
+                 .arg(JoinWords(TLanguage::available(), ListEnd::Comma));
+    return usage;
+}
+
+// What a list's option takes, for a value it does not take.
+QString accepted(SelectionStep::List list)
+{
+    if (list == SelectionStep::List::Decanates) {
+        //: The decanate systems' names, joined by "or".
+        return Words::tr("one of %1, or none").arg(namesList(list, ListEnd::Or));
+    }
+    //: A list's names, joined by "or".
+    return Words::tr("names separated by commas from %1, or all or none")
+        .arg(namesList(list, ListEnd::Or));
+}
+
+// Each item's names: in the language spoken, and in English.
+std::vector<std::vector<std::string>> spellingsOf(SelectionStep::List list)
+{
+    const std::span<const std::string> names = namesOf(list);
+    const std::span<const std::string_view> english = englishNamesOf(list);
+    std::vector<std::vector<std::string>> spellings;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        spellings.push_back({names[i], std::string(english[i])});
+    }
+    return spellings;
 }
 
 // Reads "all", "none" or names separated by commas; one decanate system at most.
@@ -236,7 +319,6 @@ std::optional<CommandLine> readStep(OptionKind kind, const QString &value, Selec
 {
     constexpr auto first = static_cast<int>(OptionKind::Signs);
     step.list = static_cast<SelectionStep::List>(static_cast<int>(kind) - first);
-    const std::span<const std::string_view> names = namesOf(step.list);
     const bool single = step.list == SelectionStep::List::Decanates;
     if (value.compare(u"all", Qt::CaseInsensitive) == 0 && !single) {
         step.choice = SelectionStep::Choice::All;
@@ -246,17 +328,21 @@ std::optional<CommandLine> readStep(OptionKind kind, const QString &value, Selec
         step.choice = SelectionStep::Choice::None;
         return std::nullopt;
     }
-    const std::string accepted =
-        single ? "one of " + nameList(names) + ", or none"
-               : "names separated by commas from " + nameList(names) + ", or all or none";
+    const std::vector<std::vector<std::string>> spellings = spellingsOf(step.list);
     for (const QString &name : value.split(u',')) {
-        const std::vector<std::size_t> meant = namesMeant(name.toLatin1().toStdString(), names);
+        const std::vector<std::size_t> meant = namesMeant(name.toLatin1().toStdString(), spellings);
         if (meant.size() > 1) {
-            return rejected("--" + std::string(option(kind).longName) + " '" + shown(name) +
-                            "' could be " + meantNames(names, meant));
+            QStringList names;
+            for (const std::size_t index : meant) {
+                names.push_back(QString::fromStdString(namesOf(step.list)[index]));
+            }
+            //: The option, the beginning of a name given, and the names it begins.
+            return rejected(Words::tr("--%1 '%2' could be %3")
+                                .arg(longName(kind), QString::fromStdString(shown(name)),
+                                     JoinWords(names, ListEnd::Or)));
         }
         if (meant.empty() || (single && !step.items.empty())) {
-            return rejectedValue(kind, name.isEmpty() ? value : name, accepted);
+            return rejectedValue(kind, name.isEmpty() ? value : name, accepted(step.list));
         }
         step.items.push_back(meant.front());
     }
@@ -272,14 +358,17 @@ std::optional<CommandLine> readFormat(const QCommandLineParser &parser, RenderRe
         const QString value = parser.value(longName(OptionKind::Format));
         const std::optional<ChartFormat> format = chartFormatOf(QStringLiteral("a.") + value);
         if (!format) {
-            return rejectedValue(OptionKind::Format, value, "png, svg or pdf");
+            return rejectedValue(OptionKind::Format, value, Words::tr("png, svg or pdf"));
         }
         request.format = *format;
     } else if (const std::optional<ChartFormat> format = chartFormatOf(path)) {
         request.format = *format;
     } else if (!QFileInfo(path).suffix().isEmpty()) {
-        return rejected("'" + shown(QString::fromLatin1(request.imagePath)) +
-                        "' does not end in .png, .svg or .pdf: give --format png, svg or pdf");
+        //: The file's name as given.
+        return rejected(
+            Words::tr("'%1' does not end in .png, .svg or .pdf: give --format png, svg "
+                      "or pdf")
+                .arg(QString::fromStdString(shown(QString::fromLatin1(request.imagePath)))));
     }
     return std::nullopt;
 }
@@ -294,23 +383,24 @@ std::optional<CommandLine> readRender(const QCommandLineParser &parser,
         const QString file = parser.value(longName(OptionKind::Render));
         if (file.isEmpty()) {
             return rejectedValue(OptionKind::Render, file,
-                                 "the name of a file to write: .png, .svg or .pdf");
+                                 Words::tr("the name of a file to write: .png, .svg or .pdf"));
         }
         request.imagePath = file.toLatin1().toStdString();
         if (std::optional<CommandLine> wrong = readFormat(parser, request)) {
             return wrong;
         }
         if (request.describe && request.imagePath == "-") {
-            return rejected("--render - and --describe would both write to the standard output");
+            return rejected(
+                Words::tr("--render - and --describe would both write to the standard output"));
         }
     }
     if (parser.isSet(longName(OptionKind::Scale))) {
         if (!render || request.format != ChartFormat::Png) {
-            return rejected("--scale applies to a PNG image only");
+            return rejected(Words::tr("--scale applies to a PNG image only"));
         }
         const QString value = parser.value(longName(OptionKind::Scale));
         if (value.size() != 1 || value[0] < u'1' || value[0] > u'4') {
-            return rejectedValue(OptionKind::Scale, value, "1, 2, 3 or 4");
+            return rejectedValue(OptionKind::Scale, value, Words::tr("1, 2, 3 or 4"));
         }
         request.scale = value[0].digitValue();
     }
@@ -347,6 +437,24 @@ bool asksForNoWindow(int argc, char **argv)
     });
 }
 
+std::optional<QString> languageAsked(const QStringList &arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const ProgramOption *option = optionNamed(nameOf(arguments[i]));
+        if (!option || option->kind != OptionKind::Language) {
+            continue;
+        }
+        const qsizetype equals = arguments[i].indexOf(u'=');
+        if (equals >= 0) {
+            return arguments[i].sliced(equals + 1);
+        }
+        if (i + 1 < arguments.size()) {
+            return arguments[i + 1];
+        }
+    }
+    return std::nullopt;
+}
+
 QStringList argumentBytes(int argc, char **argv)
 {
     QStringList arguments;
@@ -365,7 +473,8 @@ CommandLine readCommandLine(const QStringList &arguments, QtOptions qtOptions)
             continue;
         }
         if (i + 1 == arguments.size() || looksLikeOption(arguments[i + 1])) {
-            return rejected("option '" + shown(arguments[i]) + "' needs a value");
+            return rejected(Words::tr("option '%1' needs a value")
+                                .arg(QString::fromStdString(shown(arguments[i]))));
         }
         ++i;
     }
@@ -377,45 +486,56 @@ CommandLine readCommandLine(const QStringList &arguments, QtOptions qtOptions)
             names << text(option.shortName);
         }
         names << text(option.longName);
-        parser.addOption(
-            QCommandLineOption(names, text(option.description), text(option.valueName)));
+        parser.addOption(QCommandLineOption(names, QString::fromLatin1(option.description),
+                                            text(option.valueName)));
     }
     const bool parsed = parser.parse(arguments);
     if (parser.isSet(longName(OptionKind::Help))) {
-        return ended(0, usage());
+        return ended(0, usage().toStdString());
     }
     if (parser.isSet(longName(OptionKind::Version))) {
         return ended(0, "quorvane " + std::string(ProgramVersion) + "\n");
     }
     const bool othersAreQts = qtOptions == QtOptions::Among;
     if (!othersAreQts && !parser.unknownOptionNames().isEmpty()) {
-        return rejected("unknown option '" +
-                        shown(argumentNaming(arguments, parser.unknownOptionNames().front())) +
-                        "'");
+        return rejected(Words::tr("unknown option '%1'")
+                            .arg(QString::fromStdString(shown(
+                                argumentNaming(arguments, parser.unknownOptionNames().front())))));
     }
     if (!parsed && parser.unknownOptionNames().isEmpty()) {
-        return rejected(parser.errorText().toStdString());
+        return rejected(parser.errorText());
     }
     if (!othersAreQts && !parser.positionalArguments().isEmpty()) {
-        return rejected("unexpected argument '" + shown(parser.positionalArguments().front()) +
-                        "': the program opens no files");
+        return rejected(
+            Words::tr("unexpected argument '%1': the program opens no files")
+                .arg(QString::fromStdString(shown(parser.positionalArguments().front()))));
     }
     std::vector<OptionKind> given;
     for (const QString &name : parser.optionNames()) {
         const OptionKind kind = optionNamed(name)->kind;
         if (std::find(given.begin(), given.end(), kind) != given.end()) {
-            return rejected("--" + longName(kind).toStdString() + " is given twice");
+            return rejected(Words::tr("--%1 is given twice").arg(longName(kind)));
         }
         given.push_back(kind);
     }
     const bool drawn =
         parser.isSet(longName(OptionKind::Render)) || parser.isSet(longName(OptionKind::Describe));
+    if (parser.isSet(longName(OptionKind::Language))) {
+        const QString code = parser.value(longName(OptionKind::Language));
+        const QStringList languages = TLanguage::available();
+        if (!TLanguage::matching(code, languages)) {
+            //: The languages' codes, joined by "or".
+            return rejectedValue(OptionKind::Language, code,
+                                 Words::tr("one of %1").arg(JoinWords(languages, ListEnd::Or)));
+        }
+        given.erase(std::find(given.begin(), given.end(), OptionKind::Language));
+    }
     if (!parser.isSet(longName(OptionKind::Render)) && parser.isSet(longName(OptionKind::Format))) {
-        return rejected("--format goes with --render");
+        return rejected(Words::tr("--format goes with --render"));
     }
     if (!drawn && !given.empty()) {
-        return rejected("--signs, --planets, --systems, --decanates and --scale go with --render "
-                        "or --describe");
+        return rejected(Words::tr("--signs, --planets, --systems, --decanates and --scale go with "
+                                  "--render or --describe"));
     }
     if (!drawn) {
         return {};

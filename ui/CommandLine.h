@@ -48,6 +48,10 @@ bool asksForNoWindow(int argc, char **argv);
 // readable length, with control characters, and bytes that are not UTF-8, written as \xNN.
 std::string shown(const QString &argument);
 
+// The value of --language among `arguments` (as argumentBytes gives them), read before the rest
+// so that all the program says is said in that language.
+std::optional<QString> languageAsked(const QStringList &arguments);
+
 // Each argument's bytes as Latin-1 characters, so that a file name keeps every byte it has.
 QStringList argumentBytes(int argc, char **argv);
 

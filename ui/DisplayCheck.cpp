@@ -1,8 +1,10 @@
 #include "DisplayCheck.h"
 
 #include "DisplayProbe.h"
+#include "WordList.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -25,9 +27,14 @@ constexpr std::array PluginPackages{
     PluginPackage{"vnc", "libqt6gui6"},      PluginPackage{"vkkhrdisplay", "libqt6gui6"},
 };
 
-constexpr std::string_view NoDisplay =
-    "cannot open a display: set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running one, or "
-    "start the program under a virtual one with 'xvfb-run -a quorvane'";
+std::string noDisplay()
+{
+    return QCoreApplication::translate(
+               "DisplayCheck", "cannot open a display: set DISPLAY (X11) or WAYLAND_DISPLAY "
+                               "(Wayland) to a running one, or start the program under a "
+                               "virtual one with 'xvfb-run -a quorvane'")
+        .toStdString();
+}
 
 // What Qt's own options that choose the platform say; Qt takes the last of each, with one dash
 // or two.
@@ -85,44 +92,65 @@ std::string missingPlugin(const std::string &platform, const QStringList &instal
     const auto known =
         std::find_if(PluginPackages.begin(), PluginPackages.end(),
                      [&](const PluginPackage &row) { return row.plugin == platform; });
+    const QString name = QString::fromStdString(platform);
     if (known != PluginPackages.end()) {
-        return "the Qt platform plugin \"" + platform + "\" is not installed: the Debian package " +
-               std::string(known->package) + " provides it";
+        //: The plugin's name, then the Debian package's.
+        return QCoreApplication::translate("DisplayCheck", "the Qt platform plugin \"%1\" is not "
+                                                           "installed: the Debian package %2 "
+                                                           "provides it")
+            .arg(name, QString::fromLatin1(known->package.data(),
+                                           static_cast<qsizetype>(known->package.size())))
+            .toStdString();
     }
-    return "there is no Qt platform plugin \"" + platform +
-           "\"; installed are: " + installed.join(QStringLiteral(", ")).toStdString();
+    //: The plugin asked for, then the names of those installed.
+    return QCoreApplication::translate("DisplayCheck",
+                                       "there is no Qt platform plugin \"%1\"; installed are: %2")
+        .arg(name, JoinWords(installed, ListEnd::Comma))
+        .toStdString();
 }
 
 std::optional<DisplayFailure> x11Failure(const QByteArray &display, DisplayCheck &check)
 {
     if (display.isEmpty()) {
-        return failed(std::string(NoDisplay));
+        return failed(noDisplay());
     }
     check.connection = std::make_unique<TX11Connection>(display);
     if (check.connection->answers()) {
         return std::nullopt;
     }
     check.connection.reset();
-    return failed("cannot open the X11 display \"" + display.toStdString() +
-                  "\": no X server answers there, or it refuses this program");
+    return failed(QCoreApplication::translate("DisplayCheck",
+                                              "cannot open the X11 display \"%1\": no X server "
+                                              "answers there, or it refuses this program")
+                      .arg(QString::fromLocal8Bit(display))
+                      .toStdString());
 }
 
 std::optional<DisplayFailure> waylandFailure(const QByteArray &x11Display)
 {
     const QByteArray named = qgetenv("WAYLAND_DISPLAY");
     if (named.isEmpty() && x11Display.isEmpty()) {
-        return failed(std::string(NoDisplay));
+        return failed(noDisplay());
     }
     // libwayland's own default when none is named.
     const QByteArray compositor = named.isEmpty() ? QByteArray("wayland-0") : named;
     if (waylandCompositorAnswers(compositor)) {
         return std::nullopt;
     }
-    std::string line = "cannot connect to the Wayland compositor \"" + compositor.toStdString() +
-                       "\": no compositor answers there";
-    if (!compositor.startsWith('/') && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        line += " (XDG_RUNTIME_DIR, the folder of its socket, is not set)";
-    }
+    const QString name = QString::fromLocal8Bit(compositor);
+    std::string line =
+        !compositor.startsWith('/') && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
+            ? QCoreApplication::translate("DisplayCheck",
+                                          "cannot connect to the Wayland compositor \"%1\": no "
+                                          "compositor answers there (XDG_RUNTIME_DIR, the folder "
+                                          "of its socket, is not set)")
+                  .arg(name)
+                  .toStdString()
+            : QCoreApplication::translate("DisplayCheck",
+                                          "cannot connect to the Wayland compositor \"%1\": no "
+                                          "compositor answers there")
+                  .arg(name)
+                  .toStdString();
     return failed(line);
 }
 
@@ -148,8 +176,14 @@ DisplayCheck checkDisplay(const std::vector<char *> &arguments)
     DisplayCheck check;
     const QtChoice choice = qtChoice(arguments);
     if (!choice.missingValue.empty()) {
-        check.failure = DisplayFailure{2, "quorvane: option '" + choice.missingValue +
-                                              "' needs a value; see 'quorvane --help'"};
+        const QString missing =
+            QCoreApplication::translate("CommandLine", "option '%1' needs a value")
+                .arg(QString::fromLocal8Bit(choice.missingValue));
+        check.failure = DisplayFailure{
+            2,
+            "quorvane: " + QCoreApplication::translate("CommandLine", "%1; see 'quorvane --help'")
+                               .arg(missing)
+                               .toStdString()};
         return check;
     }
     const QStringList installed = platformPluginNames(choice.pluginFolders);

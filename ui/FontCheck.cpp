@@ -3,11 +3,13 @@
 #include "AstroTables.h"
 #include "Drawing.h"
 #include "Fonts.h"
-#include "Strings.h"
+#include "TableNames.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "WordList.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 
 #include <cstdio>
@@ -24,17 +26,18 @@ void checkChartLabels(QStringList &cutOff)
     italic.setItalic(true);
     const QFontMetrics upright(uiFont());
     const QFontMetrics slanted(italic);
-    for (const std::string_view name : SignNames) {
-        if (upright.horizontalAdvance(toQString(name)) > layout.boxWidth - LabelRoom) {
-            cutOff << toQString(name) + QStringLiteral(" (chart)");
+    const auto check = [&](const std::string &label, const QFontMetrics &metrics) {
+        const QString name = QString::fromStdString(label);
+        if (metrics.horizontalAdvance(name) > layout.boxWidth - LabelRoom) {
+            //: A chart label that its box cuts off, in the list of those that do not fit.
+            cutOff << QCoreApplication::translate("FontCheck", "%1 (chart)").arg(name);
         }
+    };
+    for (const std::string &label : TableNames(NameTable::SignLabels)) {
+        check(label, upright);
     }
-    for (std::size_t p = 0; p < PlanetNames.size(); ++p) {
-        const QString name = toQString(PlanetNames[p]);
-        if ((IsNonSacred(p) ? slanted : upright).horizontalAdvance(name) >
-            layout.boxWidth - LabelRoom) {
-            cutOff << name + QStringLiteral(" (chart)");
-        }
+    for (std::size_t p = 0; p < PlanetCount; ++p) {
+        check(TableName(NameTable::PlanetLabels, p), IsNonSacred(p) ? slanted : upright);
     }
 }
 
@@ -45,7 +48,10 @@ void reportTextsCutOff(TKeyBox &keyBox)
     QStringList cutOff = textsCutOff({Form1, AboutBox, &keyBox});
     checkChartLabels(cutOff);
     if (!cutOff.isEmpty()) {
-        std::fprintf(stderr, "quorvane: in that face these texts do not fit their boxes: %s\n",
-                     qPrintable(cutOff.join(QStringLiteral(", "))));
+        //: The texts that do not fit, joined as a list.
+        const QString line = QCoreApplication::translate(
+            "FontCheck", "in that face these texts do not fit their boxes: %1");
+        std::fprintf(stderr, "quorvane: %s\n",
+                     qPrintable(line.arg(JoinWords(cutOff, ListEnd::Comma))));
     }
 }

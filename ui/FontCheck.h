@@ -1,4 +1,5 @@
-// When the program's face is missing: does the stand-in leave every text whole?
+// When the program's face is missing, or speaks another language than English: does every text
+// stay whole?
 #pragma once
 
 class TKeyBox;

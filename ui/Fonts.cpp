@@ -176,8 +176,11 @@ void chooseUiFont()
         }
         replaced() = true;
         const QString name = match.name.isEmpty() ? QFontInfo(uiFont()).family() : match.name;
-        std::fprintf(stderr, "quorvane: font \"%s\" is not installed; using \"%s\" instead\n",
-                     UiFontFamily, qPrintable(name));
+        //: The missing face's name, then the stand-in's.
+        const QString line = QCoreApplication::translate(
+            "Fonts", "font \"%1\" is not installed; using \"%2\" instead");
+        std::fprintf(stderr, "quorvane: %s\n",
+                     qPrintable(line.arg(QString::fromLatin1(UiFontFamily), name)));
     }
 }
 

@@ -1,18 +1,23 @@
 #include "NameMatch.h"
 
-#include "WordList.h"
+#include <QString>
 
-#include <cctype>
+#include <algorithm>
 
 namespace {
 
-// Letters and digits alone, in lower case.
-std::string folded(std::string_view text)
+// Letters and digits alone, without their accents, in lower case. Vowel signs are marks too
+// (Devanagari writes them so); dropped on both sides of a comparison they still tell names
+// apart.
+QString folded(std::string_view text)
 {
-    std::string result;
-    for (const char c : text) {
-        if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
-            result += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const QString decomposed = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+                                   .normalized(QString::NormalizationForm_KD);
+    QString result;
+    for (const QChar c : decomposed) {
+        if (c.isLetterOrNumber()) {
+            // A keyboard without the Turkish dotless i types it as i.
+            result += c == u'\u0131' ? QChar(u'i') : c.toCaseFolded();
         }
     }
     return result;
@@ -20,26 +25,26 @@ std::string folded(std::string_view text)
 
 } // namespace
 
-std::vector<std::size_t> namesMeant(std::string_view typed, std::span<const std::string_view> names)
+std::vector<std::size_t> namesMeant(std::string_view typed,
+                                    std::span<const std::vector<std::string>> spellings)
 {
-    const std::string key = folded(typed);
+    const QString key = folded(typed);
     std::vector<std::size_t> begun;
-    if (key.empty()) {
+    if (key.isEmpty()) {
         return begun;
     }
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string name = folded(names[i]);
-        if (name == key) {
+    for (std::size_t i = 0; i < spellings.size(); ++i) {
+        std::vector<QString> names;
+        for (const std::string &name : spellings[i]) {
+            names.push_back(folded(name));
+        }
+        if (std::find(names.begin(), names.end(), key) != names.end()) {
             return {i};
         }
-        if (name.starts_with(key)) {
+        if (std::any_of(names.begin(), names.end(),
+                        [&key](const QString &name) { return name.startsWith(key); })) {
             begun.push_back(i);
         }
     }
     return begun;
-}
-
-std::string nameList(std::span<const std::string_view> names)
-{
-    return JoinWords(names, " or ");
 }

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-// The indices of the names that `typed` may mean, in any case and with or without spaces and
-// punctuation ("exoteric-dk", "Exoteric (DK)"): the one it spells whole, or else every one it
-// begins ("sagitt" one, "s" two: Scorpio and Sagittarius); none when it begins none.
+// The indices of the items that `typed` (UTF-8) may mean, where `spellings[i]` holds item i's
+// names (in the language the program speaks, and in English). A name matches in any case, with
+// or without spaces, punctuation and accents ("exoteric-dk" for "Exoteric (DK)", "belier" for
+// "Bélier", "ikizler" for "İkizler"): the item of a name it spells whole, or else every item
+// with a name it begins ("sagitt" one, "s" two: Scorpio and Sagittarius); none when it begins
+// none.
 std::vector<std::size_t> namesMeant(std::string_view typed,
-                                    std::span<const std::string_view> names);
-
-// "Aries, Taurus or Pisces", for saying what is accepted.
-std::string nameList(std::span<const std::string_view> names);
+                                    std::span<const std::vector<std::string>> spellings);

@@ -4,6 +4,8 @@
 #include "ChartExport.h"
 #include "ChartFile.h"
 #include "Fonts.h"
+#include "Language.h"
+#include "Output.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -75,7 +77,7 @@ SelectionState selectionAfter(const std::vector<SelectionStep> &steps)
     return state;
 }
 
-int renderChart(const RenderRequest &request, char *programName)
+int renderChart(const RenderRequest &request, char *programName, TLanguage &language)
 {
     // No display is needed or looked for, and the picture depends on the options alone: the
     // screen's scale is the one asked for (Qt hints glyphs only on an unscaled screen, and the
@@ -93,11 +95,14 @@ int renderChart(const RenderRequest &request, char *programName)
     int argc = 1;
     char *argv[] = {programName, nullptr};
     const QGuiApplication application(argc, argv);
+    language.install();
     if (!canDrawLabels()) {
-        std::fprintf(stderr,
-                     "quorvane: no face can draw the chart's labels: install %s (Debian "
-                     "package fonts-liberation)\n",
-                     UiFontFamily);
+        //: The face's name follows.
+        const QString line = QCoreApplication::translate(
+            "RenderChart",
+            "no face can draw the chart's labels: install %1 (Debian package fonts-liberation)");
+        std::fprintf(stderr, "quorvane: %s\n",
+                     qPrintable(line.arg(QString::fromLatin1(UiFontFamily))));
         return 1;
     }
     chooseUiFont();
@@ -109,14 +114,17 @@ int renderChart(const RenderRequest &request, char *programName)
         const QString failure =
             writeChart(chart, QByteArray::fromStdString(request.imagePath), request.format);
         if (!failure.isEmpty()) {
-            std::fprintf(stderr, "quorvane: cannot write '%s': %s\n",
-                         shown(QString::fromLatin1(request.imagePath)).c_str(),
-                         failure.toLocal8Bit().constData());
+            //: The file's name as given, then the reason.
+            const QString line =
+                QCoreApplication::translate("RenderChart", "cannot write '%1': %2")
+                    .arg(QString::fromStdString(shown(QString::fromLatin1(request.imagePath))),
+                         failure);
+            std::fprintf(stderr, "quorvane: %s\n", qPrintable(line));
             return 1;
         }
     }
     if (request.describe) {
         std::printf("%s\n", DescribeRulershipChart(chart.selection).c_str());
     }
-    return 0;
+    return withOutputWritten(0);
 }

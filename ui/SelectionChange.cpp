@@ -1,5 +1,9 @@
 #include "SelectionChange.h"
 
+#include "WordList.h"
+
+#include <QCoreApplication>
+
 #include <cstdint>
 
 namespace {
@@ -7,54 +11,94 @@ namespace {
 // Beyond three names a listener loses track; a number says it at once.
 constexpr qsizetype MaxNamed = 3;
 
-QString joinNames(const QStringList &names)
-{
-    if (names.size() == 1) {
-        return names.front();
-    }
-    return names.mid(0, names.size() - 1).join(QLatin1String(", ")) + QLatin1String(" and ") +
-           names.back();
-}
+// What is said of a list when all its items, or more than can be named, changed.
+struct ListPhrases {
+    const char *allTicked;
+    const char *allUnticked;
+    const char *someTicked;
+    const char *someUnticked;
+};
 
-QStringList namesOf(std::uint16_t items, const ListWords &list)
+constexpr const char *Context = "TicksChange";
+
+// By SelectionList.
+constexpr std::array<ListPhrases, SelectionListCount> Phrases{{
+    {QT_TRANSLATE_N_NOOP("TicksChange", "All %n signs ticked."),
+     QT_TRANSLATE_N_NOOP("TicksChange", "All %n signs unticked."),
+     QT_TRANSLATE_N_NOOP("TicksChange", "%n signs ticked."),
+     QT_TRANSLATE_N_NOOP("TicksChange", "%n signs unticked.")},
+    {QT_TRANSLATE_N_NOOP("TicksChange", "All %n planets ticked."),
+     QT_TRANSLATE_N_NOOP("TicksChange", "All %n planets unticked."),
+     QT_TRANSLATE_N_NOOP("TicksChange", "%n planets ticked."),
+     QT_TRANSLATE_N_NOOP("TicksChange", "%n planets unticked.")},
+    {QT_TRANSLATE_N_NOOP("TicksChange", "All %n modes ticked."),
+     QT_TRANSLATE_N_NOOP("TicksChange", "All %n modes unticked."),
+     QT_TRANSLATE_N_NOOP("TicksChange", "%n modes ticked."),
+     QT_TRANSLATE_N_NOOP("TicksChange", "%n modes unticked.")},
+    {QT_TRANSLATE_N_NOOP("TicksChange", "All %n elements ticked."),
+     QT_TRANSLATE_N_NOOP("TicksChange", "All %n elements unticked."),
+     QT_TRANSLATE_N_NOOP("TicksChange", "%n elements ticked."),
+     QT_TRANSLATE_N_NOOP("TicksChange", "%n elements unticked.")},
+    {QT_TRANSLATE_N_NOOP("TicksChange", "All %n sign rulership systems ticked."),
+     QT_TRANSLATE_N_NOOP("TicksChange", "All %n sign rulership systems unticked."),
+     QT_TRANSLATE_N_NOOP("TicksChange", "%n sign rulership systems ticked."),
+     QT_TRANSLATE_N_NOOP("TicksChange", "%n sign rulership systems unticked.")},
+    {QT_TRANSLATE_N_NOOP("TicksChange", "All %n decanate systems ticked."),
+     QT_TRANSLATE_N_NOOP("TicksChange", "All %n decanate systems unticked."),
+     QT_TRANSLATE_N_NOOP("TicksChange", "%n decanate systems ticked."),
+     QT_TRANSLATE_N_NOOP("TicksChange", "%n decanate systems unticked.")},
+}};
+
+QStringList namesOf(std::uint16_t items, const QStringList &names)
 {
-    QStringList names;
-    for (qsizetype i = 0; i < list.names.size(); ++i) {
+    QStringList named;
+    for (qsizetype i = 0; i < names.size(); ++i) {
         if ((items >> i) & 1U) {
-            names.push_back(list.names.at(i));
+            named.push_back(names.at(i));
         }
     }
-    return names;
+    return named;
 }
 
-QString phrase(const ListWords &list, const QStringList &items, const char *verb)
+QString phrase(std::size_t list, const QStringList &names, const QStringList &items, bool ticked)
 {
-    QString subject;
-    if (items.size() == list.names.size()) {
-        subject = QStringLiteral("All %1 %2").arg(items.size()).arg(list.noun);
-    } else if (items.size() > MaxNamed) {
-        subject = QStringLiteral("%1 %2").arg(items.size()).arg(list.noun);
-    } else {
-        subject = joinNames(items);
+    const ListPhrases &phrases = Phrases.at(list);
+    const auto count = static_cast<int>(items.size());
+    if (items.size() == names.size()) {
+        return QCoreApplication::translate(
+            Context, ticked ? phrases.allTicked : phrases.allUnticked, nullptr, count);
     }
-    return subject + QLatin1Char(' ') + QLatin1String(verb) + QLatin1Char('.');
+    if (items.size() > MaxNamed) {
+        return QCoreApplication::translate(
+            Context, ticked ? phrases.someTicked : phrases.someUnticked, nullptr, count);
+    }
+    //: Up to three items of a list, named, that the action ticked: "Aries and Leo ticked."
+    return (ticked ? QCoreApplication::translate("TicksChange", "%1 ticked.")
+                   //: The same, unticked.
+                   : QCoreApplication::translate("TicksChange", "%1 unticked."))
+        .arg(JoinWords(items));
 }
 
 } // namespace
 
 QString DescribeTicksChange(const std::array<ListChange, SelectionListCount> &changes,
-                            const std::array<ListWords, SelectionListCount> &words)
+                            const std::array<QStringList, SelectionListCount> &names)
 {
     QStringList sentences;
     for (std::size_t l = 0; l < SelectionListCount; ++l) {
-        const QStringList unticked = namesOf(changes.at(l).unticked, words.at(l));
-        const QStringList ticked = namesOf(changes.at(l).ticked, words.at(l));
+        const QStringList unticked = namesOf(changes.at(l).unticked, names.at(l));
+        const QStringList ticked = namesOf(changes.at(l).ticked, names.at(l));
         if (!unticked.isEmpty()) {
-            sentences.push_back(phrase(words.at(l), unticked, "unticked"));
+            sentences.push_back(phrase(l, names.at(l), unticked, false));
         }
         if (!ticked.isEmpty()) {
-            sentences.push_back(phrase(words.at(l), ticked, "ticked"));
+            sentences.push_back(phrase(l, names.at(l), ticked, true));
         }
     }
-    return sentences.join(QLatin1Char(' '));
+    QString text = sentences.value(0);
+    for (qsizetype i = 1; i < sentences.size(); ++i) {
+        //: One announcement of what an action changed, then the next.
+        text = QCoreApplication::translate("TicksChange", "%1 %2").arg(text, sentences.at(i));
+    }
+    return text;
 }

@@ -8,15 +8,10 @@
 
 #include <array>
 
-// What a listener calls one list's items: together, plural ("signs"), and each in list order.
-struct ListWords {
-    QString noun;
-    QStringList names;
-};
-
 // "Exoteric (Modern), Esoteric and Hierarchical unticked.", "All 12 signs ticked.": what the
 // selection rules changed beyond the item acted on (SelectionOutcome::changes), list by list,
-// unticks first; up to three items by name, more by their number, a whole list as "All". Empty
-// when the rules changed nothing else.
+// unticks first; up to three items by name (`names`, by SelectionList, each list's items in
+// order), more by their number, a whole list as "All". Empty when the rules changed nothing
+// else.
 QString DescribeTicksChange(const std::array<ListChange, SelectionListCount> &changes,
-                            const std::array<ListWords, SelectionListCount> &words);
+                            const std::array<QStringList, SelectionListCount> &names);

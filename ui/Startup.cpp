@@ -6,6 +6,8 @@
 #include "FontCheck.h"
 #include "Fonts.h"
 #include "Forms.h"
+#include "Language.h"
+#include "Output.h"
 #include "PlatformStart.h"
 #include "RenderChart.h"
 #include "Unit1.h"
@@ -15,11 +17,10 @@
 #include <QApplication>
 #include <QIcon>
 
-#include <cerrno>
+#include <array>
 #include <cstdio>
-#include <cstring>
 #include <memory>
-#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,17 +30,6 @@ std::unique_ptr<QApplication> startApplication(int &argc, char **&argv)
 {
     const TPlatformStart platformStart("quorvane");
     return std::make_unique<QApplication>(argc, argv);
-}
-
-// What was printed must have reached its file: a full disk is a failure, not a success.
-int withOutputWritten(int status)
-{
-    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-        std::fprintf(stderr, "quorvane: cannot write to the standard output: %s\n",
-                     std::strerror(errno));
-        return 1;
-    }
-    return status;
 }
 
 // Prints what the command line gave and returns its status.
@@ -52,27 +42,51 @@ int ended(const CommandLine &commandLine)
     return withOutputWritten(*commandLine.exitStatus);
 }
 
+// What is said before the application of the window or of the drawing starts (the usage, a
+// fault in the command line, a display that does not answer) is said in the program's language
+// too: translations need an application to be installed in, and the folder they are in is found
+// from the program's, so one without a platform stands in meanwhile.
+class TEarlyApplication {
+public:
+    explicit TEarlyApplication(char *programName)
+        : m_argv{programName, nullptr}
+        , m_application(m_argc, m_argv.data())
+    {
+    }
+
+private:
+    int m_argc = 1;
+    std::array<char *, 2> m_argv;
+    QCoreApplication m_application;
+};
+
 // The usage, the version, or a chart drawn or described: no display, no window.
-int runWithoutWindow(int argc, char **argv)
+int runWithoutWindow(int argc, char **argv, std::unique_ptr<TEarlyApplication> early,
+                     TLanguage &language)
 {
     const CommandLine commandLine = readCommandLine(argumentBytes(argc, argv));
     if (commandLine.exitStatus) {
         return ended(commandLine);
     }
-    return withOutputWritten(renderChart(*commandLine.render, argv[0]));
+    early.reset();
+    return renderChart(*commandLine.render, argv[0], language);
 }
 
 } // namespace
 
 int runProgram(int &argc, char **argv)
 {
+    auto early = std::make_unique<TEarlyApplication>(argv[0]);
+    TLanguage language;
+    language.choose(languageAsked(argumentBytes(argc, argv)));
+    language.install();
     if (asksForNoWindow(argc, argv)) {
-        return runWithoutWindow(argc, argv);
+        return runWithoutWindow(argc, argv, std::move(early), language);
     }
     // A fault in our own options is told before any display is looked for.
-    if (const CommandLine early = readCommandLine(argumentBytes(argc, argv), QtOptions::Among);
-        early.exitStatus) {
-        return ended(early);
+    if (const CommandLine faults = readCommandLine(argumentBytes(argc, argv), QtOptions::Among);
+        faults.exitStatus) {
+        return ended(faults);
     }
     std::vector<char *> arguments =
         TPlatformStart::withPlatformChosen(std::vector<char *>(argv, argv + argc));
@@ -81,12 +95,14 @@ int runProgram(int &argc, char **argv)
         std::fprintf(stderr, "%s\n", display.failure->line.c_str());
         return display.failure->exitStatus;
     }
+    early.reset();
     int argumentCount = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);
     char **argumentValues = arguments.data();
     const std::unique_ptr<QApplication> application =
         startApplication(argumentCount, argumentValues);
     display.connection.reset();
+    language.install();
     // Qt has taken its own options out of the arguments; what is left is ours.
     const CommandLine commandLine = readCommandLine(argumentBytes(argumentCount, argumentValues));
     if (commandLine.exitStatus) {
@@ -104,7 +120,7 @@ int runProgram(int &argc, char **argv)
     // Owned by the main window: the window system keeps them with it and above it.
     TAboutBox aboutBox(&form1);
     TKeyBox keyBox(&form1);
-    if (uiFontIsStandIn()) {
+    if (uiFontIsStandIn() || language.code() != TLanguage::English) {
         reportTextsCutOff(keyBox);
     }
     centerOnScreen(form1);

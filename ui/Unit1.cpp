@@ -1,7 +1,6 @@
 #include "Unit1.h"
 
 #include "Announcement.h"
-#include "AstroTables.h"
 #include "ChartActions.h"
 #include "ChartDescription.h"
 #include "ChartExport.h"
@@ -15,10 +14,13 @@
 #include "SelectionRules.h"
 #include "Strings.h"
 #include "SystemColors.h"
+#include "TableNames.h"
 #include "Unit2.h"
 #include "Unit3.h"
 
 #include <array>
+#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -27,18 +29,14 @@ TForm1 *Form1 = nullptr;
 namespace {
 
 // `spoken`, when given, names the items for screen readers where the list shows abbreviations.
-template <std::size_t N>
-void appendAll(TCheckListBox &list, const std::array<std::string_view, N> &names,
-               const std::array<std::string_view, N> *spoken = nullptr)
+void appendAll(TCheckListBox &list, NameTable shown, std::optional<NameTable> spoken = {})
 {
-    for (std::size_t i = 0; i < N; ++i) {
-        list.append(toQString(names[i]), spoken ? toQString((*spoken)[i]) : QString());
+    const std::span<const std::string> names = TableNames(shown);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        list.append(QString::fromStdString(names[i]),
+                    spoken ? QString::fromStdString(TableName(*spoken, i)) : QString());
     }
 }
-
-// What a listener calls the items of each list together, by SelectionList.
-constexpr std::array<const char *, SelectionListCount> ListNouns{
-    "signs", "planets", "modes", "elements", "sign rulership systems", "decanate systems"};
 
 constexpr TColor fontColorOf(bool emphasised)
 {
@@ -94,17 +92,16 @@ void TForm1::makeKeyboardFriendly()
     lstSigns->setFocus();
 }
 
-std::array<ListWords, SelectionListCount> TForm1::listWords() const
+std::array<QStringList, SelectionListCount> TForm1::spokenNames() const
 {
-    std::array<ListWords, SelectionListCount> words;
+    std::array<QStringList, SelectionListCount> names;
     for (std::size_t l = 0; l < SelectionListCount; ++l) {
         const TCheckListBox &list = listOf(static_cast<SelectionList>(l));
-        words.at(l).noun = QLatin1String(ListNouns.at(l));
         for (int i = 0; i < list.count(); ++i) {
-            words.at(l).names.push_back(list.spokenName(i));
+            names.at(l).push_back(list.spokenName(i));
         }
     }
-    return words;
+    return names;
 }
 
 void TForm1::connectEvents()
@@ -138,17 +135,16 @@ void TForm1::connectEvents()
 
 void TForm1::FormCreate()
 {
-    appendAll(*lstSigns, SignNames, &SignFullNames);
-    appendAll(*lstPlanets, PlanetNames);
-    appendAll(*lstModes, ModeNames);
-    appendAll(*lstElements, ElementNames);
-    appendAll(*lstRulers, RulershipSystemNames);
-    appendAll(*lstDecans, DecanateSystemNames);
+    appendAll(*lstSigns, NameTable::SignLabels, NameTable::Signs);
+    appendAll(*lstPlanets, NameTable::Planets);
+    appendAll(*lstModes, NameTable::Modes);
+    appendAll(*lstElements, NameTable::Elements);
+    appendAll(*lstRulers, NameTable::RulershipSystems);
+    appendAll(*lstDecans, NameTable::DecanateSystems);
     showSelection(StartSelection());
     for (std::size_t l = 0; l < SelectionListCount; ++l) {
         listOf(static_cast<SelectionList>(l))
-            .setAccessibleDescription(
-                QStringLiteral("No item is current; Down goes to the first."));
+            .setAccessibleDescription(tr("No item is current; Down goes to the first."));
     }
     RedrawChart();
 }
@@ -219,7 +215,7 @@ void TForm1::act(const SelectionAction &action)
     showSelection(outcome.state);
     RedrawChart();
     if (m_screenReaderListening) {
-        m_announcement->announce(DescribeTicksChange(outcome.changes, listWords()));
+        m_announcement->announce(DescribeTicksChange(outcome.changes, spokenNames()));
     }
 }
 

@@ -71,7 +71,7 @@ private:
     void act(const SelectionAction &action);
     void flipped(SelectionList list);
     // What a listener calls each list's items, by SelectionList.
-    std::array<ListWords, SelectionListCount> listWords() const;
+    std::array<QStringList, SelectionListCount> spokenNames() const;
     // Tells screen readers what the chart now shows.
     void describeChart();
     void makeKeyboardFriendly();

@@ -4,6 +4,7 @@
 #include "Credits.h"
 #include "Fonts.h"
 #include "Forms.h"
+#include "Version.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -94,10 +95,13 @@ TAboutBox::TAboutBox(QWidget *parent)
     keepUiFont(*this);
     setControlColor(*this, clBtnFace);
     fitLogo();
-    Copyright->setText(QString::fromUtf8(CreditLine));
+    Copyright->setText(tr(CreditLine));
+    Version->setText(tr("Version %1").arg(QLatin1String(ProgramVersion)));
     // A screen reader reads a dialog's loose captions only when they have three words or more,
     // which would leave the version out: it is read with the product's name.
-    ProductName->setAccessibleName(ProductName->text() + QStringLiteral(", ") + Version->text());
+    //: The About box's product line and version, read as one: "Quorvane Viewing Utility,
+    //: Version 1.0".
+    ProductName->setAccessibleName(tr("%1, %2").arg(ProductName->text(), Version->text()));
     sizeToText(*ProductName);
     sizeToText(*Version);
     sizeToText(*Copyright);

@@ -6,14 +6,13 @@
 #include "Drawing.h"
 #include "Fonts.h"
 #include "Forms.h"
-#include "Strings.h"
+#include "TableNames.h"
 
 #include <QApplication>
 #include <QWindow>
 
 #include <array>
 #include <cstddef>
-#include <string_view>
 
 TKeyBox *KeyBox = nullptr;
 
@@ -21,11 +20,11 @@ namespace {
 
 // The table sizes decide N, so a row missing on either side does not compile.
 template <std::size_t N>
-void writeCaptions(const std::array<QLabel *, N> &labels,
-                   const std::array<std::string_view, N> &names, const QString &suffix = {})
+void writeCaptions(const std::array<QLabel *, N> &labels, NameTable table,
+                   const QString &pattern = QStringLiteral("%1"))
 {
     for (std::size_t i = 0; i < N; ++i) {
-        labels[i]->setText(toQString(names[i]) + suffix);
+        labels[i]->setText(pattern.arg(QString::fromStdString(TableName(table, i))));
     }
 }
 
@@ -44,8 +43,9 @@ void nameBars(const std::array<TShape *, N> &shapes, const std::array<QLabel *, 
               const std::array<TRgbColor, N> &colors, QStringList &legend)
 {
     for (std::size_t i = 0; i < N; ++i) {
-        shapes[i]->setAccessibleName(labels[i]->text() + QStringLiteral(", ") +
-                                     toQString(colorWords(colors[i])));
+        //: A colour bar of the Key, spoken: its caption, then its colour: "Ray 1, red".
+        shapes[i]->setAccessibleName(
+            TKeyBox::tr("%1, %2").arg(labels[i]->text(), colorWords(colors[i])));
         labels[i]->setBuddy(shapes[i]);
         legend.push_back(shapes[i]->accessibleName());
     }
@@ -79,8 +79,8 @@ TKeyBox::TKeyBox(QWidget *parent)
     setTextColor(*Label12, clGray);
     setTextColor(*Label13, clGray);
     // What the two samples show, which their captions leave to the eye.
-    Label12->setAccessibleDescription(QStringLiteral("name upright"));
-    Label13->setAccessibleDescription(QStringLiteral("name in italics"));
+    Label12->setAccessibleDescription(tr("name upright"));
+    Label13->setAccessibleDescription(tr("name in italics"));
     connect(Button1, &QPushButton::clicked, this, &TKeyBox::Button1Click);
     // The legend's own window taking the focus is its activation: isActiveWindow() and the
     // activation events also hold while the owner is active, which shares its activation with a
@@ -108,9 +108,12 @@ TKeyBox::~TKeyBox()
 
 void TKeyBox::FormActivate()
 {
-    writeCaptions(std::array{Label0, Label1, Label2, Label3, Label4}, RulershipSystemNames,
-                  QStringLiteral(" Rulerships"));
-    writeCaptions(std::array{Label14, Label15, Label16}, DecanateNames);
+    //: The Key's caption of a rulership system's line colour: "Esoteric Rulerships".
+    const QString rulerships = tr("%1 Rulerships");
+    writeCaptions(std::array{Label0, Label1, Label2, Label3, Label4}, NameTable::RulershipSystems,
+                  rulerships);
+    writeCaptions(std::array<QLabel *, DecanateCount>{Label14, Label15, Label16},
+                  NameTable::Decanates);
     writeColors(std::array{Shape14, Shape15, Shape16}, DecanateColors);
     writeColors(std::array{Shape0, Shape1, Shape2, Shape3, Shape4}, RulershipColors);
     writeColors(std::array{Shape5, Shape6, Shape7, Shape8, Shape9, Shape10, Shape11}, RayColors);
@@ -125,9 +128,15 @@ void TKeyBox::FormActivate()
              std::array{Label5, Label6, Label7, Label8, Label9, Label10, Label11}, RayColors,
              legend);
     for (const QLabel *sample : {Label12, Label13}) {
-        legend.push_back(sample->text() + QStringLiteral(", ") + sample->accessibleDescription());
+        legend.push_back(tr("%1, %2").arg(sample->text(), sample->accessibleDescription()));
     }
-    setAccessibleDescription(legend.join(QStringLiteral("; ")) + QLatin1Char('.'));
+    QString whole = legend.front();
+    for (qsizetype i = 1; i < legend.size(); ++i) {
+        //: Two entries of the Key's whole legend, spoken when it opens.
+        whole = tr("%1; %2").arg(whole, legend.at(i));
+    }
+    //: The end of the Key's whole legend.
+    setAccessibleDescription(tr("%1.").arg(whole));
 }
 
 void TKeyBox::Button1Click()

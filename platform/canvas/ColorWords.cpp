@@ -1,5 +1,7 @@
 #include "ColorWords.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -8,27 +10,27 @@ namespace {
 
 struct NamedColor {
     TColor color; // 0x00BBGGRR
-    std::string_view words;
+    const char *words;
 };
 
 // Names a listener knows without a colour chart; the nearest one names any colour.
 constexpr std::array<NamedColor, 16> Names{{
-    {0x000000, "black"},
-    {0xFFFFFF, "white"},
-    {0x808080, "grey"},
-    {0xC0C0C0, "light grey"},
-    {0x0000FF, "red"},
-    {0x000080, "dark red"},
-    {0x008000, "green"},
-    {0x00FF00, "light green"},
-    {0xFF0000, "blue"},
-    {0x800000, "dark blue"},
-    {0xFFFF00, "light blue"},
-    {0x808000, "teal"},
-    {0x00FFFF, "yellow"},
-    {0x0088FF, "orange"},
-    {0xFF00FF, "magenta"},
-    {0x800080, "purple"},
+    {0x000000, QT_TRANSLATE_NOOP("Color", "black")},
+    {0xFFFFFF, QT_TRANSLATE_NOOP("Color", "white")},
+    {0x808080, QT_TRANSLATE_NOOP("Color", "grey")},
+    {0xC0C0C0, QT_TRANSLATE_NOOP("Color", "light grey")},
+    {0x0000FF, QT_TRANSLATE_NOOP("Color", "red")},
+    {0x000080, QT_TRANSLATE_NOOP("Color", "dark red")},
+    {0x008000, QT_TRANSLATE_NOOP("Color", "green")},
+    {0x00FF00, QT_TRANSLATE_NOOP("Color", "light green")},
+    {0xFF0000, QT_TRANSLATE_NOOP("Color", "blue")},
+    {0x800000, QT_TRANSLATE_NOOP("Color", "dark blue")},
+    {0xFFFF00, QT_TRANSLATE_NOOP("Color", "light blue")},
+    {0x808000, QT_TRANSLATE_NOOP("Color", "teal")},
+    {0x00FFFF, QT_TRANSLATE_NOOP("Color", "yellow")},
+    {0x0088FF, QT_TRANSLATE_NOOP("Color", "orange")},
+    {0xFF00FF, QT_TRANSLATE_NOOP("Color", "magenta")},
+    {0x800080, QT_TRANSLATE_NOOP("Color", "purple")},
 }};
 
 constexpr int channel(TColor color, int shift)
@@ -48,9 +50,9 @@ constexpr std::int64_t distance(TColor a, TColor b)
 
 } // namespace
 
-std::string_view colorWords(TColor color)
+QString colorWords(TColor color)
 {
-    std::string_view nearest;
+    const char *nearest = nullptr;
     std::int64_t best = std::numeric_limits<std::int64_t>::max();
     for (const NamedColor &named : Names) {
         if (const std::int64_t d = distance(color, named.color); d < best) {
@@ -58,5 +60,5 @@ std::string_view colorWords(TColor color)
             nearest = named.words;
         }
     }
-    return nearest;
+    return QCoreApplication::translate("Color", nearest);
 }

@@ -2,8 +2,8 @@
 
 #include "Color.h"
 
-#include <string_view>
+#include <QString>
 
 // The everyday name of the colour nearest to `color` (0x00BBGGRR), for saying a colour in
-// words: "red", "light blue", "grey"...
-std::string_view colorWords(TColor color);
+// words: "red", "light blue", "grey"..., in the language of the translations installed.
+QString colorWords(TColor color);

@@ -2,6 +2,7 @@
 
 #include "CheckListBox.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 CheckItemAccessible::CheckItemAccessible(TCheckListBox *list, int row)
@@ -62,7 +63,10 @@ QString CheckItemAccessible::text(QAccessible::Text t) const
         return m_list->spokenName(m_row);
     }
     if (t == QAccessible::Description) {
-        return QStringLiteral("%1 of %2").arg(m_row + 1).arg(m_list->count());
+        //: An item's place in its list: "9 of 12".
+        return QCoreApplication::translate("CheckItemAccessible", "%1 of %2")
+            .arg(m_row + 1)
+            .arg(m_list->count());
     }
     return {};
 }

@@ -1,0 +1,111 @@
+#include "Language.h"
+
+#include "TableNames.h"
+#include "TranslationsFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+
+namespace {
+
+constexpr QLatin1StringView Prefix("quorvane_");
+
+// "de_AT.UTF-8@euro" is de_AT: the encoding and the modifier choose no language.
+QString localeName(const QString &name)
+{
+    QString bare = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    return bare.replace(QLatin1Char('-'), QLatin1Char('_'));
+}
+
+} // namespace
+
+QString TLanguage::folder()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                           QLatin1String(TranslationsFolder));
+}
+
+QStringList TLanguage::available()
+{
+    QStringList codes{English};
+    const QStringList files =
+        QDir(folder()).entryList({Prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        codes.push_back(file.sliced(Prefix.size()).chopped(3));
+    }
+    return codes;
+}
+
+std::optional<QString> TLanguage::matching(const QString &name, const QStringList &available)
+{
+    const QString bare = localeName(name);
+    for (const QString &code : available) {
+        if (code.compare(bare, Qt::CaseInsensitive) == 0) {
+            return code;
+        }
+    }
+    const QLocale asked(bare);
+    if (bare.isEmpty() || bare == QLatin1String("C") || bare == QLatin1String("POSIX") ||
+        asked.language() == QLocale::English) {
+        return English;
+    }
+    // QLocale knows nothing of a name it cannot read and makes it C.
+    if (asked.language() == QLocale::C) {
+        return std::nullopt;
+    }
+    for (const QString &code : available) {
+        const QLocale translation(code);
+        if (code != English && translation.language() == asked.language() &&
+            translation.script() == asked.script()) {
+            return code;
+        }
+    }
+    return std::nullopt;
+}
+
+QString TLanguage::ofDesktop(const QStringList &available)
+{
+    for (const QString &entry :
+         qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (const std::optional<QString> code = matching(entry, available)) {
+            return *code;
+        }
+    }
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty()) {
+            return matching(value, available).value_or(English);
+        }
+    }
+    return English;
+}
+
+void TLanguage::choose(const std::optional<QString> &asked)
+{
+    const QStringList codes = available();
+    const std::optional<QString> chosen = asked ? matching(*asked, codes) : std::nullopt;
+    m_code = chosen.value_or(ofDesktop(codes));
+    if (m_code == English) {
+        return;
+    }
+    if (!m_program.load(Prefix + m_code, folder())) {
+        m_code = English;
+        return;
+    }
+    // Qt has no translation of its own for some languages (Hindi): its dialogs stay English.
+    (void)m_qt.load(QLocale(m_code), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+void TLanguage::install()
+{
+    if (!m_qt.isEmpty()) {
+        QCoreApplication::installTranslator(&m_qt);
+    }
+    if (!m_program.isEmpty()) {
+        QCoreApplication::installTranslator(&m_program);
+    }
+    TranslateTableNames();
+}
