@@ -10,7 +10,7 @@ namespace {
 QChar accented(QChar c)
 {
     static const QHash<QChar, QChar> marked = [] {
-        const QString plain = QStringLiteral("aceinosuyzAEINOSUZ");
+        const QString plain = QString::fromLatin1(PseudoAccented);
         const QString marks = QStringLiteral("áçéîñóšúýžÁÉÎÑÓŠÚŽ");
         QHash<QChar, QChar> table;
         for (qsizetype i = 0; i < plain.size(); ++i) {
@@ -65,7 +65,7 @@ QString pseudoTranslation(const QString &source)
         if (c == u'&' && i + 1 < last) {
             // The accelerator's letter stays one a keyboard can type.
             core += source.sliced(i, 2);
-            letters += source.at(++i);
+            letters += accented(source.at(++i));
             ++shown;
             continue;
         }
@@ -76,9 +76,10 @@ QString pseudoTranslation(const QString &source)
         shown += c == u'\n' ? 0 : 1;
     }
     const qsizetype padding = (shown + 2) / 3;
-    QString more;
-    for (qsizetype k = 0; k < padding; ++k) {
-        more += letters.isEmpty() ? QChar(u'~') : letters.at(k % letters.size());
+    // Set apart, so that it never runs on from a placeholder's word.
+    QString more = padding > 0 ? QStringLiteral("\u00B7") : QString();
+    for (qsizetype k = 1; k < padding; ++k) {
+        more += letters.isEmpty() ? QChar(u'~') : letters.at((k - 1) % letters.size());
     }
     return source.first(first) + QChar(PseudoOpen) + core + more + QChar(PseudoClose) +
            source.sliced(last);

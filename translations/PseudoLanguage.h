@@ -10,8 +10,12 @@
 inline constexpr char16_t PseudoOpen = u'\u2039';  // ‹
 inline constexpr char16_t PseudoClose = u'\u203A'; // ›
 
-// "Signs" as ‹Šîĝñšŝî›: within the markers, the letters accented and a third more of them
-// repeated at the end; the placeholders (%1, %n), the accelerator's letter after & and the
+// The letters that a pseudo-translation never leaves plain, but after an & that marks them as
+// the accelerator: a word within the markers that has one is not the pseudo-language's.
+inline constexpr const char *PseudoAccented = "aceinosuyzAEINOSUZ";
+
+// "Signs" as ‹Šîgñš·Š›: within the markers, the letters accented and a third more, a dot and
+// the letters again; the placeholders (%1, %n), the accelerator's letter after & and the
 // whitespace at either end kept as they are.
 QString pseudoTranslation(const QString &source);
 

@@ -1,14 +1,11 @@
 #include "Fonts.h"
 
-#include <QAbstractButton>
+#include "TextFit.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QGroupBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QStyle>
-#include <QStyleOptionViewItem>
+#include <QWidget>
 
 #include <fontconfig/fontconfig.h>
 
@@ -105,49 +102,6 @@ Match standIn()
     return condensed.narrow() || same.family.isEmpty() ? condensed : same;
 }
 
-int textWidth(const QWidget &widget, const QString &text)
-{
-    return widget.fontMetrics().horizontalAdvance(text);
-}
-
-// Room for the text inside each kind of control, as the style lays it out.
-void checkControl(const QWidget &widget, QStringList &cutOff)
-{
-    const auto report = [&](const QString &text) {
-        cutOff << QStringLiteral("%1 (%2)").arg(text, widget.objectName());
-    };
-    if (const auto *label = qobject_cast<const QLabel *>(&widget)) {
-        if (!label->text().isEmpty() && !label->wordWrap() &&
-            textWidth(*label, label->text()) > label->contentsRect().width()) {
-            report(label->text());
-        }
-    } else if (const auto *button = qobject_cast<const QAbstractButton *>(&widget)) {
-        // Inside the button's bevel.
-        if (textWidth(*button, button->text()) > button->width() - 6) {
-            report(button->text());
-        }
-    } else if (const auto *group = qobject_cast<const QGroupBox *>(&widget)) {
-        if (textWidth(*group, group->title()) > group->width() - 16) {
-            report(group->title());
-        }
-    } else if (const auto *list = qobject_cast<const QListWidget *>(&widget)) {
-        for (int row = 0; row < list->count(); ++row) {
-            QStyleOptionViewItem option;
-            option.initFrom(list);
-            option.rect = list->visualItemRect(list->item(row));
-            option.features |=
-                QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-            option.text = list->item(row)->text();
-            const QRect room =
-                list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list);
-            const int right = std::min(room.right(), list->viewport()->width() - 1);
-            if (room.left() + textWidth(*list, option.text) > right + 1) {
-                report(option.text);
-            }
-        }
-    }
-}
-
 } // namespace
 
 QFont uiFont(int pixelSize)
@@ -211,7 +165,9 @@ QStringList textsCutOff(std::initializer_list<const QWidget *> windows)
     QStringList cutOff;
     for (const QWidget *window : windows) {
         for (const QWidget *widget : window->findChildren<const QWidget *>()) {
-            checkControl(*widget, cutOff);
+            for (const TextOverrun &cut : textOverruns(*widget)) {
+                cutOff << QStringLiteral("%1 (%2)").arg(cut.text, widget->objectName());
+            }
         }
     }
     return cutOff;

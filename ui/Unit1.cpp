@@ -15,6 +15,7 @@
 #include "Strings.h"
 #include "SystemColors.h"
 #include "TableNames.h"
+#include "TextFit.h"
 #include "Unit2.h"
 #include "Unit3.h"
 
@@ -63,6 +64,8 @@ TForm1::TForm1(QWidget *parent)
     m_screenReaderListening = QAccessible::isActive();
     QAccessible::installActivationObserver(this);
     FormCreate();
+    // A language whose words are longer than the English ones widens what holds them.
+    fitTexts(*this);
 }
 
 TForm1::~TForm1()

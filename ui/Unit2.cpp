@@ -4,6 +4,7 @@
 #include "Credits.h"
 #include "Fonts.h"
 #include "Forms.h"
+#include "TextFit.h"
 #include "Version.h"
 
 #include <QPainter>
@@ -111,6 +112,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     setTabOrder(OKButton, Label1);
     setTabOrder(Label1, Comments);
     OKButton->setFocus();
+    fitTexts(*this);
     connect(Label1, &TLabel::click, this, &TAboutBox::Label1Click);
     connect(Comments, &TLabel::click, this, &TAboutBox::CommentsClick);
     // Modal result 1: exec() returns QDialog::Accepted.

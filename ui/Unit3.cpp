@@ -7,6 +7,7 @@
 #include "Fonts.h"
 #include "Forms.h"
 #include "TableNames.h"
+#include "TextFit.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -93,6 +94,7 @@ TKeyBox::TKeyBox(QWidget *parent)
     // A desktop that never activates the legend (a compositor without keyboard focus for it)
     // still shows its captions and colours; activation writes the same again.
     FormActivate();
+    fitTexts(*this);
     // Placed once, here: Qt would centre a dialog that was never placed on every showing and
     // lose the place the user moved it to.
     centerOnScreen(*this);

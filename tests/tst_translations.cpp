@@ -1,0 +1,251 @@
+// The translations as lupdate and lrelease meet them: every Qt Linguist file in the repository
+// is what lupdate makes of the sources now (no word added, none dropped), the pseudo-language's
+// is what its generator makes of that, and every language is complete: no entry unfinished or
+// empty, every placeholder and accelerator of the English kept, every file built.
+#include "Prerequisite.h"
+#include "PseudoLanguage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+const QString Sources = QStringLiteral(TRANSLATIONS_SOURCE_DIR);
+const QString Built = QStringLiteral(BUILT_TRANSLATIONS);
+const QString Pseudo = QStringLiteral("quorvane_" PSEUDO_LANGUAGE ".ts");
+
+QStringList tsFiles()
+{
+    return QDir(Sources).entryList({QStringLiteral("quorvane_*.ts")}, QDir::Files, QDir::Name);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One message of a file as a translator sees it.
+struct Message {
+    QString context;
+    QString source;
+    QString type; // the translation's: "unfinished", "vanished", "obsolete" or none
+    QStringList forms;
+};
+
+QList<Message> messages(const QByteArray &ts)
+{
+    QList<Message> found;
+    QXmlStreamReader reader(ts);
+    QString context;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement()) {
+            continue;
+        }
+        if (reader.name() == QLatin1String("name")) {
+            context = reader.readElementText();
+        } else if (reader.name() == QLatin1String("message")) {
+            found.push_back({context, {}, {}, {}});
+        } else if (reader.name() == QLatin1String("source")) {
+            found.back().source = reader.readElementText();
+        } else if (reader.name() == QLatin1String("translation")) {
+            found.back().type = reader.attributes().value(QLatin1String("type")).toString();
+            if (reader.readNext() == QXmlStreamReader::Characters && !reader.isWhitespace()) {
+                found.back().forms.push_back(reader.text().toString());
+            }
+        } else if (reader.name() == QLatin1String("numerusform")) {
+            found.back().forms.push_back(reader.readElementText());
+        }
+    }
+    return found;
+}
+
+QSet<QString> placeholders(const QString &text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%(L?[1-9][0-9]?|n)"));
+    QSet<QString> found;
+    for (const QRegularExpressionMatch &match : placeholder.globalMatch(text)) {
+        found.insert(match.captured());
+    }
+    return found;
+}
+
+bool hasAccelerator(const QString &text)
+{
+    return text.contains(QRegularExpression(QStringLiteral("&[^&\\s]")));
+}
+
+// What is wrong with one translated message, or nothing.
+QString faultOf(const Message &message)
+{
+    if (!message.type.isEmpty()) {
+        return message.type;
+    }
+    if (message.forms.isEmpty() ||
+        std::any_of(message.forms.begin(), message.forms.end(),
+                    [](const QString &form) { return form.trimmed().isEmpty(); })) {
+        return QStringLiteral("empty");
+    }
+    for (const QString &form : message.forms) {
+        QSet<QString> expected = placeholders(message.source);
+        // A plural form may leave the number out ("one sign"), but not stand for another.
+        QSet<QString> given = placeholders(form);
+        if (message.forms.size() > 1) {
+            expected.remove(QStringLiteral("%n"));
+            given.remove(QStringLiteral("%n"));
+        }
+        if (given != expected) {
+            return QStringLiteral("placeholders differ in \"%1\"").arg(form);
+        }
+        if (hasAccelerator(form) != hasAccelerator(message.source)) {
+            return QStringLiteral("accelerator differs in \"%1\"").arg(form);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void filesAreCurrent();
+    void everyLanguageComplete_data();
+    void everyLanguageComplete();
+    void pseudoText_data();
+    void pseudoText();
+};
+
+// lupdate run on copies of the files, as `cmake --build build --target translations` runs it
+// on the files themselves, changes nothing.
+void TranslationsTest::filesAreCurrent()
+{
+    const QString lupdate = QStringLiteral(LUPDATE);
+    if (!test::started(QFile::exists(lupdate)
+                           ? QString()
+                           : QStringLiteral("lupdate is missing: scripts/setup.sh installs it"))) {
+        return;
+    }
+    QTemporaryDir copies;
+    QVERIFY(copies.isValid());
+    QStringList copied;
+    for (const QString &name : tsFiles()) {
+        QVERIFY(QFile::copy(QDir(Sources).filePath(name), copies.filePath(name)));
+        copied << copies.filePath(name);
+    }
+    QVERIFY2(copied.size() > 0, "no translation files");
+    QProcess process;
+    process.start(lupdate, QStringList{QStringLiteral("@" LUPDATE_SOURCES), QStringLiteral("-ts")}
+                               << copied
+                               << QStringLiteral(LUPDATE_OPTIONS).split(QLatin1Char(' ')));
+    QVERIFY2(process.waitForFinished(60000) && process.exitCode() == 0,
+             process.readAllStandardError().constData());
+    // lupdate names every file it updates and, indented, what it found and did there; anything
+    // else is a warning about the sources (a translator's comment that no text takes, a tr() it
+    // cannot read).
+    const QStringList warnings =
+        QString::fromLocal8Bit(process.readAllStandardError() + process.readAllStandardOutput())
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+            .filter(QRegularExpression(QStringLiteral("^(?!Updating |    )")));
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    const QString pseudo = copies.filePath(Pseudo);
+    QFile filled(pseudo);
+    QVERIFY(filled.open(QIODevice::ReadOnly));
+    const QByteArray generated = pseudoTranslated(filled.readAll());
+    filled.close();
+    QVERIFY(filled.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    filled.write(generated);
+    filled.close();
+
+    QStringList stale;
+    for (const QString &name : tsFiles()) {
+        const QSet<QString> now = [&] {
+            QSet<QString> keys;
+            for (const Message &message : messages(contents(copies.filePath(name)))) {
+                keys.insert(message.context + QLatin1String(": ") + message.source);
+            }
+            return keys;
+        }();
+        QSet<QString> before;
+        for (const Message &message : messages(contents(QDir(Sources).filePath(name)))) {
+            before.insert(message.context + QLatin1String(": ") + message.source);
+        }
+        for (const QString &added : now - before) {
+            stale << QStringLiteral("%1 lacks %2").arg(name, added);
+        }
+        for (const QString &dropped : before - now) {
+            stale << QStringLiteral("%1 still has %2").arg(name, dropped);
+        }
+        if (contents(copies.filePath(name)) != contents(QDir(Sources).filePath(name))) {
+            stale << QStringLiteral("%1 is not as lupdate writes it").arg(name);
+        }
+    }
+    QVERIFY2(stale.isEmpty(),
+             qPrintable(QStringLiteral("cmake --build build --target translations makes them "
+                                       "current:\n") +
+                        stale.join(QLatin1Char('\n'))));
+}
+
+void TranslationsTest::everyLanguageComplete_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const QString &name : tsFiles()) {
+        QTest::newRow(qPrintable(name)) << name;
+    }
+}
+
+// Each language has every message translated, and each is built for the program to load.
+void TranslationsTest::everyLanguageComplete()
+{
+    QFETCH(QString, file);
+    const QList<Message> all = messages(contents(QDir(Sources).filePath(file)));
+    QVERIFY(!all.isEmpty());
+    QStringList faults;
+    for (const Message &message : all) {
+        if (const QString fault = faultOf(message); !fault.isEmpty()) {
+            faults << QStringLiteral("%1: \"%2\": %3").arg(message.context, message.source, fault);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    const QString qm = QDir(Built).filePath(file.chopped(3) + QStringLiteral(".qm"));
+    QVERIFY2(QFile::exists(qm),
+             qPrintable(file + QStringLiteral(" is not built: translations/CMakeLists.txt must "
+                                              "list its language")));
+}
+
+void TranslationsTest::pseudoText_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("pseudo");
+    QTest::newRow("a third longer, accented")
+        << QStringLiteral("Signs") << QStringLiteral("‹Šîgñš·Š›");
+    QTest::newRow("placeholders kept")
+        << QStringLiteral("%1 of %2") << QStringLiteral("‹%1 óf %2·ó›");
+    QTest::newRow("plural number kept")
+        << QStringLiteral("%n signs") << QStringLiteral("‹%n šîgñš·š›");
+    QTest::newRow("accelerator's letter kept")
+        << QStringLiteral("E&xit") << QStringLiteral("‹É&xît·É›");
+    QTest::newRow("accelerator's letter accented where it repeats")
+        << QStringLiteral("&Save") << QStringLiteral("‹&Sávé·Š›");
+    QTest::newRow("spaces at the ends outside")
+        << QStringLiteral(" Signs ") << QStringLiteral(" ‹Šîgñš·Š› ");
+    QTest::newRow("no letters") << QStringLiteral("%1, %2") << QStringLiteral("‹%1, %2·›");
+}
+
+void TranslationsTest::pseudoText()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, pseudo);
+    QCOMPARE(pseudoTranslation(source), pseudo);
+}
+
+QTEST_APPLESS_MAIN(TranslationsTest)
+#include "tst_translations.moc"
