@@ -132,6 +132,18 @@ void OptionsTest::table_data()
     row("a selection with nothing to draw", QStringLiteral("--systems esoteric"), 2,
         QStringLiteral("quorvane: --signs, --planets, --systems, --decanates and --scale go with "
                        "--render or --describe"));
+    // Languages: the windows' as well as the drawing's.
+    row("a language for the window", QStringLiteral("--language en_XA"), -1, {});
+    row("a language for the words", QStringLiteral("--language en_XA --describe"), -1, {},
+        QStringLiteral("no image words x1"));
+    row("a locale's name", QStringLiteral("--describe --language=en_GB.UTF-8"), -1, {},
+        QStringLiteral("no image words x1"));
+    row("a language without a translation", QStringLiteral("--language ja --describe"), 2,
+        QStringLiteral("quorvane: --language does not take 'ja'; it takes one of en"));
+    row("--language without its code", QStringLiteral("--describe --language"), 2,
+        QStringLiteral("quorvane: option '--language' needs a value"));
+    row("--language twice", QStringLiteral("--language en --language=en"), 2,
+        QStringLiteral("quorvane: --language is given twice"));
     // Names
     row("a beginning of two signs", QStringLiteral("--describe --signs s"), 2,
         QStringLiteral("quorvane: --signs 's' could be Scorpio or Sagittarius"));
@@ -242,5 +254,6 @@ void OptionsTest::beforeQt()
     QVERIFY(!commandLine.render);
 }
 
-QTEST_APPLESS_MAIN(OptionsTest)
+// An application, for the folder of the translations to be found from the test's own.
+QTEST_GUILESS_MAIN(OptionsTest)
 #include "tst_options.moc"

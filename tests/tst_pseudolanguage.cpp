@@ -165,8 +165,7 @@ Run run(const QStringList &arguments, const QStringList &variables = {})
     }
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(QUORVANE_PROGRAM),
-                  QStringList{QStringLiteral("--language"), Code} + arguments);
+    process.start(QStringLiteral(QUORVANE_PROGRAM), arguments);
     Run result;
     if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit) {
         result.exitCode = process.exitCode();
@@ -300,7 +299,9 @@ void PseudoLanguageTest::commandLineIsTranslated_data()
     QTest::addColumn<int>("exitCode");
     const auto row = [](const char *tag, const QString &arguments, int exitCode,
                         const QStringList &variables = {}) {
-        QTest::newRow(tag) << arguments.split(QLatin1Char(' ')) << variables << exitCode;
+        QTest::newRow(tag) << (QStringList{QStringLiteral("--language"), Code} +
+                               arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                           << variables << exitCode;
     };
     row("the usage", QStringLiteral("--help"), 0);
     row("the chart in words", QStringLiteral("--describe --systems all"), 0);
@@ -313,6 +314,14 @@ void PseudoLanguageTest::commandLineIsTranslated_data()
     row("an option that does not apply", QStringLiteral("--describe --scale 2"), 2);
     row("a file that cannot be written", QStringLiteral("--render /nonexistent/chart.png"), 1);
     row("no display", QString(), 1, {QStringLiteral("QT_QPA_PLATFORM=xcb")});
+    // The desktop's language, where no --language is given; a wrong --language is told in it.
+    QTest::newRow("the desktop's language")
+        << QStringList{QStringLiteral("--describe")}
+        << QStringList{QStringLiteral("LANGUAGE=") + Code} << 0;
+    QTest::newRow("a wrong --language, told in the desktop's")
+        << QStringList{QStringLiteral("--language"), QStringLiteral("ja"),
+                       QStringLiteral("--describe")}
+        << QStringList{QStringLiteral("LANGUAGE=") + Code} << 2;
 }
 
 void PseudoLanguageTest::commandLineIsTranslated()
@@ -320,7 +329,6 @@ void PseudoLanguageTest::commandLineIsTranslated()
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, variables);
     QFETCH(int, exitCode);
-    arguments.removeAll(QString());
     const Run result = run(arguments, variables);
     QCOMPARE(result.exitCode, exitCode);
     const QString said = exitCode == 0 ? result.out : result.err;
