@@ -315,9 +315,8 @@ void PseudoLanguageTest::commandLineIsTranslated_data()
     row("a file that cannot be written", QStringLiteral("--render /nonexistent/chart.png"), 1);
     row("no display", QString(), 1, {QStringLiteral("QT_QPA_PLATFORM=xcb")});
     // The desktop's language, where no --language is given; a wrong --language is told in it.
-    QTest::newRow("the desktop's language")
-        << QStringList{QStringLiteral("--describe")}
-        << QStringList{QStringLiteral("LANGUAGE=") + Code} << 0;
+    QTest::newRow("the desktop's language") << QStringList{QStringLiteral("--describe")}
+                                            << QStringList{QStringLiteral("LANGUAGE=") + Code} << 0;
     QTest::newRow("a wrong --language, told in the desktop's")
         << QStringList{QStringLiteral("--language"), QStringLiteral("ja"),
                        QStringLiteral("--describe")}
