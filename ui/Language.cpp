@@ -94,6 +94,11 @@ void TLanguage::choose(const std::optional<QString> &asked)
         m_code = English;
         return;
     }
+    // Fontconfig chooses the faces of a script the program's face lacks by the language it is
+    // told (Simplified forms for Chinese); it reads this before it first chooses one.
+    if (qEnvironmentVariableIsEmpty("FC_LANG")) {
+        qputenv("FC_LANG", m_code.toLower().replace(QLatin1Char('_'), QLatin1Char('-')).toLatin1());
+    }
     // Qt has no translation of its own for some languages (Hindi): its dialogs stay English.
     (void)m_qt.load(QLocale(m_code), QStringLiteral("qtbase"), QStringLiteral("_"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath));

@@ -28,7 +28,8 @@ public:
     static QString ofDesktop(const QStringList &available);
 
     // Chooses the language that `asked` (--language's value) matches, else the desktop's, and
-    // loads its translations: the program's, and Qt's own for its dialogs where Qt has one.
+    // loads its translations: the program's, and Qt's own for its dialogs where Qt has one. Tells
+    // fontconfig the language, unless FC_LANG says one: call it before any face is chosen.
     void choose(const std::optional<QString> &asked);
     // Puts the translations into the application that runs now, which holds them until it
     // ends, and looks the tables' names up again. Call it for each application made.

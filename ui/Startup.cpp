@@ -60,6 +60,24 @@ private:
     QCoreApplication m_application;
 };
 
+QtMessageHandler qtsHandler = nullptr;
+
+// Drawing a script that the program's face lacks (Devanagari), Qt says that the face has no
+// OpenType tables for it before it takes a face that has them: that fallback is what is meant,
+// and nobody is to be told of it.
+void withoutFallbackNotes(QtMsgType type, const QMessageLogContext &context,
+                          const QString &message)
+{
+    if (message.startsWith(QLatin1String("  OpenType support missing for "))) {
+        return;
+    }
+    if (qtsHandler) {
+        qtsHandler(type, context, message);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+}
+
 // The usage, the version, or a chart drawn or described: no display, no window.
 int runWithoutWindow(int argc, char **argv, std::unique_ptr<TEarlyApplication> early,
                      TLanguage &language)
@@ -96,6 +114,7 @@ int runProgram(int &argc, char **argv)
         return display.failure->exitStatus;
     }
     early.reset();
+    qtsHandler = qInstallMessageHandler(withoutFallbackNotes);
     int argumentCount = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);
     char **argumentValues = arguments.data();
