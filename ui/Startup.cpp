@@ -65,8 +65,7 @@ QtMessageHandler qtsHandler = nullptr;
 // Drawing a script that the program's face lacks (Devanagari), Qt says that the face has no
 // OpenType tables for it before it takes a face that has them: that fallback is what is meant,
 // and nobody is to be told of it.
-void withoutFallbackNotes(QtMsgType type, const QMessageLogContext &context,
-                          const QString &message)
+void withoutFallbackNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (message.startsWith(QLatin1String("  OpenType support missing for "))) {
         return;
