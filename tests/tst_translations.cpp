@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -120,6 +121,8 @@ private slots:
     void filesAreCurrent();
     void everyLanguageComplete_data();
     void everyLanguageComplete();
+    void menuEntryAndMetainfo_data();
+    void menuEntryAndMetainfo();
     void pseudoText_data();
     void pseudoText();
 };
@@ -219,6 +222,63 @@ void TranslationsTest::everyLanguageComplete()
     QVERIFY2(QFile::exists(qm),
              qPrintable(file + QStringLiteral(" is not built: translations/CMakeLists.txt must "
                                               "list its language")));
+}
+
+void TranslationsTest::menuEntryAndMetainfo_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const QString &name : tsFiles()) {
+        if (name != Pseudo) {
+            const QString code = name.sliced(QStringLiteral("quorvane_").size()).chopped(3);
+            QTest::newRow(qPrintable(code)) << code;
+        }
+    }
+}
+
+// The menu entry and the AppStream metainfo speak every language the program does: each of
+// their texts for the user has the language's version beside the English one.
+void TranslationsTest::menuEntryAndMetainfo()
+{
+    QFETCH(QString, code);
+    const QString entry = QString::fromUtf8(contents(QStringLiteral(DESKTOP_ENTRY)));
+    QVERIFY(!entry.isEmpty());
+    for (const char *key : {"GenericName", "Comment", "Keywords"}) {
+        const QRegularExpression line(
+            QStringLiteral("^%1\\[%2\\]=\\S").arg(QLatin1String(key), code),
+            QRegularExpression::MultilineOption);
+        QVERIFY2(entry.contains(line),
+                 qPrintable(QStringLiteral("%1[%2]").arg(QLatin1String(key), code)));
+    }
+    // Each element of the metainfo that has words, in English and in the language.
+    QHash<QString, int> english;
+    QHash<QString, int> translated;
+    QXmlStreamReader reader(contents(QStringLiteral(METAINFO)));
+    QStringList within;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement()) {
+            within.removeLast();
+            continue;
+        }
+        if (!reader.isStartElement()) {
+            continue;
+        }
+        within << reader.name().toString();
+        const QString path = within.join(QLatin1Char('/'));
+        if (!path.endsWith(QLatin1String("summary")) && !path.endsWith(QLatin1String("caption")) &&
+            !path.endsWith(QLatin1String("component/description/p"))) {
+            continue;
+        }
+        const QStringView language = reader.attributes().value(QLatin1String("xml:lang"));
+        if (language.isEmpty()) {
+            ++english[path];
+        } else if (language == code) {
+            ++translated[path];
+        }
+    }
+    QVERIFY(!reader.hasError());
+    QVERIFY(!english.isEmpty());
+    QCOMPARE(translated, english);
 }
 
 void TranslationsTest::pseudoText_data()
