@@ -64,21 +64,36 @@ QString sentences(const QStringList &all)
     return text;
 }
 
-// "all" when every name is ticked, "none" when none is, otherwise the ticked names.
-template <std::size_t N> QString tickedNames(const std::array<bool, N> &ticked, NameTable table)
+// "all" when every sign is ticked, "none" when none is, otherwise the ticked signs' labels.
+QString tickedSigns(const std::array<bool, SignCount> &ticked)
 {
     QStringList chosen;
-    for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t i = 0; i < SignCount; ++i) {
         if (ticked.at(i)) {
-            chosen.push_back(nameOf(table, i));
+            chosen.push_back(nameOf(NameTable::SignLabels, i));
         }
     }
-    if (chosen.size() == static_cast<qsizetype>(N)) {
-        //: In the caption, every sign or every planet: "signs: all".
-        return Words::tr("all");
+    if (chosen.size() == static_cast<qsizetype>(SignCount)) {
+        //: In the caption, every sign: "signs: all".
+        return Words::tr("all", "signs");
     }
-    //: In the caption, no sign or no planet: "planets: none".
-    return chosen.empty() ? Words::tr("none") : JoinWords(chosen);
+    //: In the caption, no sign: "signs: none".
+    return chosen.empty() ? Words::tr("none", "signs") : JoinWords(chosen);
+}
+
+// The same for the planets, by name.
+QString tickedPlanets(const std::array<bool, PlanetCount> &ticked)
+{
+    QStringList chosen;
+    for (std::size_t i = 0; i < PlanetCount; ++i) {
+        if (ticked.at(i)) {
+            chosen.push_back(nameOf(NameTable::Planets, i));
+        }
+    }
+    if (chosen.size() == static_cast<qsizetype>(PlanetCount)) {
+        return Words::tr("all", "planets");
+    }
+    return chosen.empty() ? Words::tr("none", "planets") : JoinWords(chosen);
 }
 
 enum class Use : std::uint8_t { Caption, Summary };
@@ -128,8 +143,7 @@ QString caption(const ChartSelection &selection)
     const QString ticked = systems.empty() ? Words::tr("No system") : semicolonList(systems);
     //: The one-line caption of a printed chart: the ticked systems, signs and planets.
     return Words::tr("%1 — signs: %2; planets: %3")
-        .arg(ticked, tickedNames(selection.SignSelected, NameTable::SignLabels),
-             tickedNames(selection.PlanetSelected, NameTable::Planets));
+        .arg(ticked, tickedSigns(selection.SignSelected), tickedPlanets(selection.PlanetSelected));
 }
 
 QString summary(const ChartSelection &selection)

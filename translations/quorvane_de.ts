@@ -39,16 +39,6 @@
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>all</source>
-        <extracomment>In the caption, every sign or every planet: &quot;signs: all&quot;.</extracomment>
-        <translation>alle</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <extracomment>In the caption, no sign or no planet: &quot;planets: none&quot;.</extracomment>
-        <translation>keine</translation>
-    </message>
-    <message>
         <source>%1 rulerships</source>
         <extracomment>The ticked rulership systems, joined as a list, in the one-line caption: &quot;Exoteric (Modern), Esoteric and Hierarchical rulerships&quot;.</extracomment>
         <translation>Herrschersysteme %1</translation>
@@ -186,6 +176,28 @@
     <message>
         <source>%1 rules the 3rd decanate of %2 — %3</source>
         <translation>%1 regiert das 3. Dekanat von %2 — %3</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <comment>signs</comment>
+        <extracomment>In the caption, every sign: &quot;signs: all&quot;.</extracomment>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>signs</comment>
+        <extracomment>In the caption, no sign: &quot;signs: none&quot;.</extracomment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <comment>planets</comment>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>planets</comment>
+        <translation>keine</translation>
     </message>
 </context>
 <context>
@@ -959,16 +971,8 @@ Die Sprache ist die des Desktops (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), sofern
         <translation>Alle Zeichen</translation>
     </message>
     <message>
-        <source>All</source>
-        <translation>Alle</translation>
-    </message>
-    <message>
         <source>None of the signs</source>
         <translation>Keines der Zeichen</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Keine</translation>
     </message>
     <message>
         <source>Modes</source>
@@ -1057,6 +1061,36 @@ Die Sprache ist die des Desktops (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), sofern
     <message>
         <source>No item is current; Down goes to the first.</source>
         <translation>Kein Eintrag ist aktuell; Pfeil nach unten geht zum ersten.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>signs</comment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>signs</comment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>planets</comment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>planets</comment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>rulership systems</comment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>rulership systems</comment>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>

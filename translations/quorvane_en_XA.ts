@@ -39,16 +39,6 @@
             <translation>‹%1 %2·›</translation>
         </message>
         <message>
-            <source>all</source>
-            <extracomment>In the caption, every sign or every planet: &quot;signs: all&quot;.</extracomment>
-            <translation>‹áll·›</translation>
-        </message>
-        <message>
-            <source>none</source>
-            <extracomment>In the caption, no sign or no planet: &quot;planets: none&quot;.</extracomment>
-            <translation>‹ñóñé·ñ›</translation>
-        </message>
-        <message>
             <source>%1 rulerships</source>
             <extracomment>The ticked rulership systems, joined as a list, in the one-line caption: &quot;Exoteric (Modern), Esoteric and Hierarchical rulerships&quot;.</extracomment>
             <translation>‹%1 rúléršhîpš·rúl›</translation>
@@ -186,6 +176,28 @@
         <message>
             <source>%1 rules the 3rd decanate of %2 — %3</source>
             <translation>‹%1 rúléš thé 3rd déçáñáté óf %2 — %3·rúléšthér›</translation>
+        </message>
+        <message>
+            <source>all</source>
+            <comment>signs</comment>
+            <extracomment>In the caption, every sign: &quot;signs: all&quot;.</extracomment>
+            <translation>‹áll·›</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <comment>signs</comment>
+            <extracomment>In the caption, no sign: &quot;signs: none&quot;.</extracomment>
+            <translation>‹ñóñé·ñ›</translation>
+        </message>
+        <message>
+            <source>all</source>
+            <comment>planets</comment>
+            <translation>‹áll·›</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <comment>planets</comment>
+            <translation>‹ñóñé·ñ›</translation>
         </message>
     </context>
     <context>
@@ -956,16 +968,8 @@ tráñšlátéd, ór élšé Éñglîšh; --láñgúágé CÓDÉ çhóóšéš �
             <translation>‹Áll šîgñš·Ál›</translation>
         </message>
         <message>
-            <source>All</source>
-            <translation>‹Áll·›</translation>
-        </message>
-        <message>
             <source>None of the signs</source>
             <translation>‹Ñóñé óf thé šîgñš·Ñóñéó›</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>‹Ñóñé·Ñ›</translation>
         </message>
         <message>
             <source>Modes</source>
@@ -1054,6 +1058,36 @@ tráñšlátéd, ór élšé Éñglîšh; --láñgúágé CÓDÉ çhóóšéš �
         <message>
             <source>No item is current; Down goes to the first.</source>
             <translation>‹Ñó îtém îš çúrréñt; Dówñ góéš tó thé fîršt.·Ñóîtémîšçúrréñ›</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <comment>signs</comment>
+            <translation>‹Áll·›</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <comment>signs</comment>
+            <translation>‹Ñóñé·Ñ›</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <comment>planets</comment>
+            <translation>‹Áll·›</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <comment>planets</comment>
+            <translation>‹Ñóñé·Ñ›</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <comment>rulership systems</comment>
+            <translation>‹Áll·›</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <comment>rulership systems</comment>
+            <translation>‹Ñóñé·Ñ›</translation>
         </message>
     </context>
     <context>
