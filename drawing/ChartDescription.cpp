@@ -119,8 +119,12 @@ QStringList tickedSystems(const ChartSelection &selection, Use use)
     }
     for (std::size_t d = 0; d < DecanateSystemCount; ++d) {
         if (selection.DecanateSystemSelected.at(d)) {
-            //: A ticked decanate system: "Chaldean (Sepharial) decanates".
-            systems.push_back(Words::tr("%1 decanates").arg(nameOf(NameTable::DecanateSystems, d)));
+            const QString name = nameOf(NameTable::DecanateSystems, d);
+            //: A ticked decanate system in the caption: "Chaldean (Sepharial) decanates".
+            systems.push_back(use == Use::Caption ? Words::tr("%1 decanates", "caption").arg(name)
+                                                  //: The same in the summary, after "36 lines
+                                                  //: of".
+                                                  : Words::tr("%1 decanates", "summary").arg(name));
         }
     }
     return systems;
@@ -226,6 +230,8 @@ QString description(const ChartSelection &selection)
         }
         if (!signs.empty()) {
             said.push_back(
+                //: The heading of one decanate system's sentence: "Chaldean (Sepharial)
+                //: decanates".
                 sentence(Words::tr("%1 decanates").arg(nameOf(NameTable::DecanateSystems, d)),
                          semicolonList(signs)));
         }

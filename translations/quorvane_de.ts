@@ -50,7 +50,7 @@
     </message>
     <message>
         <source>%1 decanates</source>
-        <extracomment>A ticked decanate system: &quot;Chaldean (Sepharial) decanates&quot;.</extracomment>
+        <extracomment>The heading of one decanate system&apos;s sentence: &quot;Chaldean (Sepharial) decanates&quot;.</extracomment>
         <translation>Dekanatsystem %1</translation>
     </message>
     <message>
@@ -198,6 +198,17 @@
         <source>none</source>
         <comment>planets</comment>
         <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1 decanates</source>
+        <comment>caption</comment>
+        <extracomment>A ticked decanate system in the caption: &quot;Chaldean (Sepharial) decanates&quot;.</extracomment>
+        <translation>Dekanatsystem %1</translation>
+    </message>
+    <message>
+        <source>%1 decanates</source>
+        <comment>summary</comment>
+        <translation>Dekanatsystem %1</translation>
     </message>
 </context>
 <context>
