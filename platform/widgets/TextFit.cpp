@@ -27,16 +27,20 @@ int textWidth(const QWidget &widget, const QString &text)
 
 void listOverruns(const QListWidget &list, QList<TextOverrun> &overruns)
 {
+    // Inside the list's frame, from its own width: a hidden list that was widened gets its new
+    // viewport and items' rectangles only when it is shown.
+    const int inside = list.contentsRect().width();
     for (int row = 0; row < list.count(); ++row) {
         QStyleOptionViewItem option;
         option.initFrom(&list);
         option.rect = list.visualItemRect(list.item(row));
+        option.rect.setWidth(inside - option.rect.left());
         option.features |=
             QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
         option.text = list.item(row)->text();
         const QRect room =
             list.style()->subElementRect(QStyle::SE_ItemViewItemText, &option, &list);
-        const int right = std::min(room.right(), list.viewport()->width() - 1);
+        const int right = std::min(room.right(), inside - 1);
         const int over = room.left() + textWidth(list, option.text) - (right + 1);
         if (over > 0) {
             overruns.push_back({option.text, over});
@@ -76,12 +80,13 @@ QList<QWidget *> rowFrom(const QWidget &control, const QWidget &box)
     return row;
 }
 
-void widen(QWidget &widget, int pixels)
+// Widens `widget`; `moved` are its children that already grew or moved to make it need more.
+void widen(QWidget &widget, int pixels, const QList<QWidget *> &moved = {})
 {
     QList<QWidget *> centred;
     for (QWidget *child : childWidgets(widget)) {
-        if (std::abs(child->geometry().center().x() - widget.rect().center().x()) <=
-            CentredWithin) {
+        if (!moved.contains(child) && std::abs(child->geometry().center().x() -
+                                               widget.rect().center().x()) <= CentredWithin) {
             centred.push_back(child);
         }
     }
@@ -106,7 +111,7 @@ void widen(QWidget &widget, int pixels)
         }
     }
     if (const int needed = rightmost(row) + std::max(margin, 0) - box->width(); needed > 0) {
-        widen(*box, needed);
+        widen(*box, needed, row);
     }
 }
 
