@@ -34,7 +34,7 @@ others+=($!)
 suite() {
     local run=$1 begun
     begun=$(date +%s)
-    ctest --test-dir "$build_dir" ${FLAKE_LABELS:+-L "$FLAKE_LABELS"} \
+    ctest --test-dir "$build_dir" --output-on-failure ${FLAKE_LABELS:+-L "$FLAKE_LABELS"} \
         --output-junit "$PWD/$logs/run-$run.xml" >"$logs/run-$run.log" 2>&1 || true
     echo "run $run of $runs: $(grep -o '[0-9]* tests failed out of [0-9]*' "$logs/run-$run.log" ||
         echo 'no result'), $(($(date +%s) - begun)) s"
