@@ -92,7 +92,7 @@ class OrcaTest(unittest.TestCase):
             if self.desktop:
                 self.desktop.close()
             # A failure in CI; elsewhere a skip, in the words CTest reads as one.
-            if os.environ.get("CI") == "true":
+            if os.environ.get("CI", "") not in ("", "false", "0"):
                 raise
             print("SKIP   : tst_orca cannot start: %s" % failure)
             self.skipTest("cannot start: %s" % failure)
