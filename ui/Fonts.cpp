@@ -9,7 +9,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -36,6 +35,8 @@ QFont::Stretch &uiStretch()
 // What fontconfig makes of a pattern such as "Liberation Sans Narrow" or
 // "sans-serif:width=75": the best face that Qt can draw (TrueType or CFF; fontconfig may rank
 // a Type 1 copy of the same face first), its family and its width, 100 being normal.
+enum class Width { Any, Narrow };
+
 struct Match {
     QString family;
     int width = FC_WIDTH_NORMAL;
@@ -44,9 +45,9 @@ struct Match {
     bool narrow() const { return !family.isEmpty() && width <= FC_WIDTH_SEMICONDENSED; }
 };
 
-enum class Width : std::uint8_t { Any, Narrow };
-
-// The first face fontconfig ranks for `name` that Qt can draw and, when asked, that is narrow.
+// Fontconfig ranks family before width: asked for a condensed sans, it puts the desktop's
+// first sans (Noto Sans, say) ahead of an installed condensed face, so a narrow one is looked
+// for down the list.
 Match bestMatch(const char *name, Width width = Width::Any)
 {
     const auto release = [](FcPattern *pattern) { FcPatternDestroy(pattern); };
@@ -76,22 +77,21 @@ Match bestMatch(const char *name, Width width = Width::Any)
         Match match;
         match.family = QString::fromUtf8(reinterpret_cast<const char *>(family));
         FcPatternGetInteger(font, FC_WIDTH, 0, &match.width);
+        if (width == Width::Narrow && !match.narrow()) {
+            continue;
+        }
         match.name = match.family;
         for (int k = 1; FcPatternGetString(font, FC_FAMILY, k, &family) == FcResultMatch; ++k) {
             match.name = QString::fromUtf8(reinterpret_cast<const char *>(family));
         }
-        if (width == Width::Any || match.narrow()) {
-            return match;
-        }
+        return match;
     }
     return {};
 }
 
 // Qt, asked for a face it lacks, takes the first face of the style hint (DejaVu Sans, far
 // wider). Fontconfig knows the faces made to the same measures as ours (Nimbus Sans Narrow,
-// Arial Narrow) and, failing those, a condensed sans. Its ranking puts the family before the
-// width: with Noto Sans installed, which has no condensed face, the first sans is Noto Sans
-// at its normal width, so the ranking is read on to the first narrow face.
+// Arial Narrow) and, failing those, a condensed sans.
 Match standIn()
 {
     const Match same = bestMatch(UiFontFamily);
