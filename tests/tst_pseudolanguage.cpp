@@ -63,7 +63,7 @@ QStringList untranslated(const QString &text, const QSet<QString> &allowed = {})
             continue;
         }
         word += c;
-        english = english || (plain.contains(c) && (i == 0 || text.at(i - 1) != u'&'));
+        english = english || plain.contains(c);
     }
     endWord();
     return found;
@@ -236,6 +236,7 @@ void PseudoLanguageTest::windowsShowAndSpeakOnlyTranslatedWords()
     const auto *menu = m_windows->form->Image1->findChild<QMenu *>();
     QVERIFY(menu);
     texts << menu->accessibleName();
+    spoken(QAccessible::queryAccessibleInterface(const_cast<QMenu *>(menu)), texts);
     for (const QAction *action : menu->actions()) {
         texts << action->text();
     }

@@ -291,10 +291,8 @@ void TranslationsTest::pseudoText_data()
         << QStringLiteral("%1 of %2") << QStringLiteral("‹%1 óf %2·ó›");
     QTest::newRow("plural number kept")
         << QStringLiteral("%n signs") << QStringLiteral("‹%n šîgñš·š›");
-    QTest::newRow("accelerator's letter kept")
-        << QStringLiteral("E&xit") << QStringLiteral("‹É&xît·É›");
-    QTest::newRow("accelerator's letter accented where it repeats")
-        << QStringLiteral("&Save") << QStringLiteral("‹&Sávé·Š›");
+    QTest::newRow("accelerator kept, its letter accented")
+        << QStringLiteral("&Save") << QStringLiteral("‹&Šávé·Š›");
     QTest::newRow("spaces at the ends outside")
         << QStringLiteral(" Signs ") << QStringLiteral(" ‹Šîgñš·Š› ");
     QTest::newRow("no letters") << QStringLiteral("%1, %2") << QStringLiteral("‹%1, %2·›");

@@ -63,10 +63,8 @@ QString pseudoTranslation(const QString &source)
         }
         const QChar c = source.at(i);
         if (c == u'&' && i + 1 < last) {
-            // The accelerator's letter stays one a keyboard can type.
-            core += source.sliced(i, 2);
-            letters += accented(source.at(++i));
-            ++shown;
+            // The accelerator's marker stays before its letter, accented as every other.
+            core += c;
             continue;
         }
         core += accented(c);

@@ -10,13 +10,13 @@
 inline constexpr char16_t PseudoOpen = u'\u2039';  // ‹
 inline constexpr char16_t PseudoClose = u'\u203A'; // ›
 
-// The letters that a pseudo-translation never leaves plain, but after an & that marks them as
-// the accelerator: a word within the markers that has one is not the pseudo-language's.
+// The letters that a pseudo-translation never leaves plain: a word within the markers that has
+// one is not the pseudo-language's.
 inline constexpr const char *PseudoAccented = "aceinosuyzAEINOSUZ";
 
 // "Signs" as ‹Šîgñš·Š›: within the markers, the letters accented and a third more, a dot and
-// the letters again; the placeholders (%1, %n), the accelerator's letter after & and the
-// whitespace at either end kept as they are.
+// the letters again; the placeholders (%1, %n), the accelerator's & and the whitespace at either
+// end kept as they are.
 QString pseudoTranslation(const QString &source);
 
 // A Qt Linguist file (.ts) with every message translated by pseudoTranslation, every plural

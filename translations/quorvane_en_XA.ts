@@ -589,6 +589,19 @@ tráñšlátéd, ór élšé Éñglîšh; --láñgúágé CÓDÉ çhóóšéš �
         </message>
     </context>
     <context>
+        <name>MenuItemAccessible</name>
+        <message>
+            <source>%1 of %2</source>
+            <extracomment>An entry's place in its menu: &quot;2 of 3&quot;.</extracomment>
+            <translation>‹%1 óf %2·ó›</translation>
+        </message>
+        <message>
+            <source>%1 menu, %2</source>
+            <extracomment>The menu's name, then the entry's place in it: &quot;Chart menu, 2 of 3&quot;.</extracomment>
+            <translation>‹%1 méñú, %2·mé›</translation>
+        </message>
+    </context>
+    <context>
         <name>Mode</name>
         <message>
             <source>Cardinal</source>
@@ -907,7 +920,7 @@ tráñšlátéd, ór élšé Éñglîšh; --láñgúágé CÓDÉ çhóóšéš �
         </message>
         <message>
             <source>&amp;Save Chart As…</source>
-            <translation>‹&amp;Sávé Chárt Áš…·Šávé›</translation>
+            <translation>‹&amp;Šávé Chárt Áš…·Šávé›</translation>
         </message>
         <message>
             <source>&amp;Print Chart…</source>

@@ -592,6 +592,19 @@ vertaald is, anders Engels; --language CODE kiest er een uit
     </message>
 </context>
 <context>
+    <name>MenuItemAccessible</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>An entry&apos;s place in its menu: &quot;2 of 3&quot;.</extracomment>
+        <translation>%1 van %2</translation>
+    </message>
+    <message>
+        <source>%1 menu, %2</source>
+        <extracomment>The menu&apos;s name, then the entry&apos;s place in it: &quot;Chart menu, 2 of 3&quot;.</extracomment>
+        <translation>Menu %1, %2</translation>
+    </message>
+</context>
+<context>
     <name>Mode</name>
     <message>
         <source>Cardinal</source>

@@ -589,6 +589,19 @@ Dil, çevrilmişse masaüstünün dilidir (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),
     </message>
 </context>
 <context>
+    <name>MenuItemAccessible</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>An entry&apos;s place in its menu: &quot;2 of 3&quot;.</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 menu, %2</source>
+        <extracomment>The menu&apos;s name, then the entry&apos;s place in it: &quot;Chart menu, 2 of 3&quot;.</extracomment>
+        <translation>%1 menüsü, %2</translation>
+    </message>
+</context>
+<context>
     <name>Mode</name>
     <message>
         <source>Cardinal</source>

@@ -1,6 +1,7 @@
 #include "MenuItemAccessible.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QStyle>
@@ -117,9 +118,14 @@ QString MenuItemAccessible::place() const
     if (position == 0) {
         return {};
     }
-    const QString place = QStringLiteral("%1 of %2").arg(position).arg(count);
+    //: An entry's place in its menu: "2 of 3".
+    const QString place =
+        QCoreApplication::translate("MenuItemAccessible", "%1 of %2").arg(position).arg(count);
     const QString menuName = m_menu->accessibleName();
-    return menuName.isEmpty() ? place : QStringLiteral("%1 menu, %2").arg(menuName, place);
+    //: The menu's name, then the entry's place in it: "Chart menu, 2 of 3".
+    return menuName.isEmpty() ? place
+                              : QCoreApplication::translate("MenuItemAccessible", "%1 menu, %2")
+                                    .arg(menuName, place);
 }
 
 // The entries' texts are the program's; nobody else may rename them.
