@@ -828,7 +828,7 @@ traduite, sinon l&apos;anglais&#xa0;; --language CODE en choisit une parmi
     </message>
     <message>
         <source>Gemini</source>
-        <translation>Gémeaux</translation>
+        <translation>Gém.</translation>
     </message>
     <message>
         <source>Cancer</source>
@@ -852,7 +852,7 @@ traduite, sinon l&apos;anglais&#xa0;; --language CODE en choisit une parmi
     </message>
     <message>
         <source>Sagitt.</source>
-        <translation>Sagittaire</translation>
+        <translation>Sagitt.</translation>
     </message>
     <message>
         <source>Capric.</source>

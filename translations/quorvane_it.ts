@@ -852,7 +852,7 @@ tradotta, altrimenti l&apos;inglese; --language CODE ne sceglie una tra
     </message>
     <message>
         <source>Sagitt.</source>
-        <translation>Sagittario</translation>
+        <translation>Sagitt.</translation>
     </message>
     <message>
         <source>Capric.</source>

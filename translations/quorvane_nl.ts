@@ -856,7 +856,7 @@ vertaald is, anders Engels; --language CODE kiest er een uit
     </message>
     <message>
         <source>Capric.</source>
-        <translation>Steenbok</translation>
+        <translation>Steenb.</translation>
     </message>
     <message>
         <source>Aquarius</source>

@@ -1,6 +1,9 @@
 #include "FontCheck.h"
 
 #include "AstroTables.h"
+#include "BitmapCanvas.h"
+#include "ColorTable.h"
+#include "DeviceGrid.h"
 #include "Drawing.h"
 #include "Fonts.h"
 #include "TableNames.h"
@@ -10,34 +13,56 @@
 #include "WordList.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
+#include <QImage>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-// A label's ring takes a pixel on each side, and so does the box's outline.
-constexpr int LabelRoom = 4;
-
-void checkChartLabels(QStringList &cutOff)
+// Whether the label drawn in a plain box leaves the box's first row and column inside the
+// outline untouched: a label that the box cuts off is drawn up to the outline.
+bool keepsClear(const QImage &image, const DeviceGrid::Outline &box)
 {
-    const ChartLayout layout = LayoutChart({0, 0, Form1->Image1->width(), Form1->Image1->height()});
-    QFont italic = uiFont();
-    italic.setItalic(true);
-    const QFontMetrics upright(uiFont());
-    const QFontMetrics slanted(italic);
-    const auto check = [&](const std::string &label, const QFontMetrics &metrics) {
-        const QString name = QString::fromStdString(label);
-        if (metrics.horizontalAdvance(name) > layout.boxWidth - LabelRoom) {
-            //: A chart label that its box cuts off, in the list of those that do not fit.
-            cutOff << QCoreApplication::translate("FontCheck", "%1 (chart)").arg(name);
+    const QRgb inside = ColorTable::paper().pixel(clWhite);
+    const DeviceRect &outer = box.outer;
+    for (std::int64_t y = outer.top + box.band; y < outer.bottom - box.band; ++y) {
+        for (std::int64_t x = outer.left + box.band; x < outer.right - box.band; ++x) {
+            const std::int64_t fromEdge = std::min(std::min(x - outer.left, outer.right - 1 - x),
+                                                   std::min(y - outer.top, outer.bottom - 1 - y));
+            if (fromEdge == box.band &&
+                image.pixel(static_cast<int>(x), static_cast<int>(y)) != inside) {
+                return false;
+            }
         }
-    };
-    for (const std::string &label : TableNames(NameTable::SignLabels)) {
-        check(label, upright);
     }
-    for (std::size_t p = 0; p < PlanetCount; ++p) {
-        check(TableName(NameTable::PlanetLabels, p), IsNonSacred(p) ? slanted : upright);
+    return true;
+}
+
+// Each label as the chart draws it at the screen's ratio, in boxes that no line stripes.
+void checkChartLabels(QStringList &cutOff, double ratio)
+{
+    const QSize size = Form1->Image1->size();
+    QImage image(size * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    TBitmapCanvas canvas(image, uiFont(), ColorTable::paper(), ratio);
+    PaintChart(canvas, ChartSelection{});
+    const ChartLayout layout = LayoutChart({0, 0, size.width(), size.height()});
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(SignCount + PlanetCount); ++i) {
+        const bool sign = i < static_cast<std::int32_t>(SignCount);
+        const std::int32_t column = sign ? i : i - static_cast<std::int32_t>(SignCount);
+        const std::int32_t top = sign ? layout.signTop : layout.planetTop;
+        DeviceGrid grid(ratio);
+        const DeviceGrid::Outline box = grid.outline(
+            layout.boxLeft(column), top, layout.boxRight(column), top + layout.boxHeight, 1);
+        if (!keepsClear(image, box)) {
+            const std::string &label =
+                TableName(sign ? NameTable::SignLabels : NameTable::PlanetLabels,
+                          static_cast<std::size_t>(column));
+            //: A chart label that its box cuts off, in the list of those that do not fit.
+            cutOff << QCoreApplication::translate("FontCheck", "%1 (chart)")
+                          .arg(QString::fromStdString(label));
+        }
     }
 }
 
@@ -46,7 +71,7 @@ void checkChartLabels(QStringList &cutOff)
 void reportTextsCutOff(TKeyBox &keyBox)
 {
     QStringList cutOff = textsCutOff({Form1, AboutBox, &keyBox});
-    checkChartLabels(cutOff);
+    checkChartLabels(cutOff, Form1->devicePixelRatioF());
     if (!cutOff.isEmpty()) {
         //: The texts that do not fit, joined as a list.
         const QString line = QCoreApplication::translate(

@@ -4,6 +4,7 @@
 
 class TKeyBox;
 
-// Measures every chart label, list item and caption of the three windows against its box in
-// the face now in use, and names on stderr, in one line, those that are cut off.
+// Measures every list item and caption of the three windows against its box in the face now in
+// use, draws every chart label in its box at the ratio of the main window's screen, and names
+// on stderr, in one line, those that are cut off.
 void reportTextsCutOff(TKeyBox &keyBox);
