@@ -60,15 +60,18 @@ constexpr std::array LanguageNames{
           "ancient,esoteric"},
     Names{"pt_BR", "áries,leao,Peixes", "aries,leo,pisces", "hierárquico,antigo",
           "hierarchical,ancient"},
-    Names{"ru", "овен,ВЕСЫ,рыб", "aries,libra,pisces", "эзотерический,иерарх", "esoteric,hierarchical"},
+    Names{"ru", "овен,ВЕСЫ,рыб", "aries,libra,pisces", "эзотерический,иерарх",
+          "esoteric,hierarchical"},
     Names{"tr", "koç,ikizler,balik", "aries,gemini,pisces", "ezoterik,antik", "esoteric,ancient"},
-    Names{"zh_CN", "白羊座,天秤,双鱼座", "aries,libra,pisces", "秘传,层级", "esoteric,hierarchical"},
+    Names{"zh_CN", "白羊座,天秤,双鱼座", "aries,libra,pisces", "秘传,层级",
+          "esoteric,hierarchical"},
 };
 
 const Names *namesOf(const QString &code)
 {
-    const auto found = std::find_if(LanguageNames.begin(), LanguageNames.end(),
-                                    [&](const Names &names) { return code == QLatin1String(names.code); });
+    const auto found =
+        std::find_if(LanguageNames.begin(), LanguageNames.end(),
+                     [&](const Names &names) { return code == QLatin1String(names.code); });
     return found == LanguageNames.end() ? nullptr : &*found;
 }
 
@@ -118,8 +121,9 @@ QStringList labelsNotInside(const QImage &bitmap, double ratio, const QSize &cha
     const QList<DeviceBox> boxes = deviceBoxes(ratio, chart);
     for (qsizetype i = 0; i < boxes.size(); ++i) {
         const DeviceBox &b = boxes[i];
-        const std::string &label = TableName(i < 12 ? NameTable::SignLabels : NameTable::PlanetLabels,
-                                             static_cast<std::size_t>(i % 12));
+        const std::string &label =
+            TableName(i < 12 ? NameTable::SignLabels : NameTable::PlanetLabels,
+                      static_cast<std::size_t>(i % 12));
         int labelPixels = 0;
         bool touches = false;
         for (int y = b.top + b.band; y < b.top + b.height - b.band; ++y) {
@@ -222,9 +226,9 @@ void LanguagesTest::windowsAndLabelsFit()
     windows.about->show();
     windows.key->show();
     QScreen *target = QGuiApplication::screens().at(screen);
-    for (QWidget *window : {static_cast<QWidget *>(windows.form.get()),
-                            static_cast<QWidget *>(windows.about.get()),
-                            static_cast<QWidget *>(windows.key.get())}) {
+    for (QWidget *window :
+         {static_cast<QWidget *>(windows.form.get()), static_cast<QWidget *>(windows.about.get()),
+          static_cast<QWidget *>(windows.key.get())}) {
         QVERIFY(QTest::qWaitForWindowExposed(window));
         window->windowHandle()->setScreen(target);
         QCOMPARE(window->devicePixelRatioF(), ScreenRatios.at(static_cast<std::size_t>(screen)));
@@ -263,7 +267,8 @@ void LanguagesTest::commandLineSpeaksIt()
     QCOMPARE(english.exitCode, 0);
 
     const std::unique_ptr<TLanguage> language = speak(code);
-    const QString usage = QString::fromStdString(readCommandLine(arguments({QStringLiteral("--help")})).out);
+    const QString usage =
+        QString::fromStdString(readCommandLine(arguments({QStringLiteral("--help")})).out);
     QVERIFY(!usage.startsWith(QLatin1String("Usage:")));
     QCOMPARE(help.out, usage);
     const QString described =
