@@ -4,6 +4,7 @@
 // and systems taken on the command line as the English ones are.
 #include "ChartDescription.h"
 #include "CommandLine.h"
+#include "CutItems.h"
 #include "Drawing.h"
 #include "Fonts.h"
 #include "Language.h"
@@ -233,8 +234,11 @@ void LanguagesTest::windowsAndLabelsFit()
         window->windowHandle()->setScreen(target);
         QCOMPARE(window->devicePixelRatioF(), ScreenRatios.at(static_cast<std::size_t>(screen)));
     }
-    const QStringList cutOff =
-        textsCutOff({windows.form.get(), windows.about.get(), windows.key.get()});
+    QStringList cutOff = textsCutOff({windows.form.get(), windows.about.get(), windows.key.get()});
+    // The lists as they draw themselves, which elide a text that does not fit.
+    for (const TCheckListBox *list : windows.form->findChildren<TCheckListBox *>()) {
+        cutOff << test::cutItems(*list);
+    }
     QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff.join(QLatin1Char('\n'))));
 
     test::perform(*windows.form, {QStringLiteral("press PlanetNone")});

@@ -616,7 +616,7 @@ Die Sprache ist die des Desktops (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), sofern
     </message>
     <message>
         <source>Mutable</source>
-        <translation>Veränderlich</translation>
+        <translation>Beweglich</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "TextFit.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -8,6 +9,7 @@
 #include <QStyleOptionViewItem>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -23,6 +25,13 @@ constexpr int Passes = 8;
 int textWidth(const QWidget &widget, const QString &text)
 {
     return widget.fontMetrics().horizontalAdvance(text);
+}
+
+// A list lays its items' texts out in fractions of a pixel and elides one that runs past its
+// room by any fraction: in whole pixels, rounded up.
+int itemTextWidth(const QWidget &list, const QString &text)
+{
+    return static_cast<int>(std::ceil(QFontMetricsF(list.font()).horizontalAdvance(text)));
 }
 
 void listOverruns(const QListWidget &list, QList<TextOverrun> &overruns)
@@ -41,7 +50,12 @@ void listOverruns(const QListWidget &list, QList<TextOverrun> &overruns)
         const QRect room =
             list.style()->subElementRect(QStyle::SE_ItemViewItemText, &option, &list);
         const int right = std::min(room.right(), inside - 1);
-        const int over = room.left() + textWidth(list, option.text) - (right + 1);
+        // The style draws the text a focus frame's margin and a pixel inside that rectangle on
+        // either side, and elides what does not fit there.
+        const int margin =
+            list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+        const int over =
+            room.left() + margin + itemTextWidth(list, option.text) - (right + 1 - margin);
         if (over > 0) {
             overruns.push_back({option.text, over});
         }
