@@ -6,6 +6,7 @@
 #include "Announcement.h"
 #include "ChartExport.h"
 #include "Credits.h"
+#include "CutItems.h"
 #include "Fonts.h"
 #include "Language.h"
 #include "Prerequisite.h"
@@ -247,8 +248,12 @@ void PseudoLanguageTest::windowsShowAndSpeakOnlyTranslatedWords()
 
 void PseudoLanguageTest::noTextIsCutOff()
 {
-    const QStringList cutOff =
+    QStringList cutOff =
         textsCutOff({m_windows->form.get(), m_windows->about.get(), m_windows->key.get()});
+    // The lists as they draw themselves, which elide a text that does not fit.
+    for (const TCheckListBox *list : m_windows->form->findChildren<TCheckListBox *>()) {
+        cutOff << test::cutItems(*list);
+    }
     QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff.join(QLatin1Char('\n'))));
 }
 
