@@ -59,6 +59,21 @@ fi
 after=$(chroot "$root" dpkg-query -W | wc -l)
 echo "clean root:     $before packages, $((after - before)) more with the package"
 
+# The translations come with the package, each found from the installed program; the tests'
+# made-up language does not, and its code is taken for English.
+translations=$(chroot "$root" sh -c 'ls /usr/share/quorvane/translations' | tr '\n' ' ')
+echo "translations:   $translations"
+german=$(chroot "$root" env -i PATH=/usr/bin:/bin quorvane --language de --describe --systems esoteric)
+case $german in
+"Herrschersystem Esoterisch: "*) ;;
+*) echo "FAILED: --language de gave: $german" >&2; exit 1 ;;
+esac
+made_up=$(chroot "$root" env -i PATH=/usr/bin:/bin quorvane --language en_XA --describe)
+case $made_up in
+"Exoteric (Modern) Rulerships: "*) ;;
+*) echo "FAILED: the installed program speaks the tests' made-up language: $made_up" >&2; exit 1 ;;
+esac
+
 # The chroot shares the network namespace, so the program reaches the X server through its
 # abstract socket without any mount.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$build_dir/display" 2>/dev/null &

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the program, starts it on a virtual X display and saves its main window as
-# docs/screenshot.png.
+# docs/screenshot.png, or as FILE, in English or in the language CODE:
+#   scripts/screenshot.sh [FILE [CODE]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh xvfb xauth imagemagick
+scripts/setup.sh xvfb xauth imagemagick x11-utils
 scripts/build.sh
 output=${1:-docs/screenshot.png}
+language=${2:-en}
 
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
@@ -13,11 +15,18 @@ cat >"$runtime/shoot" <<SHOOT
 #!/usr/bin/env bash
 set -euo pipefail
 export XDG_RUNTIME_DIR="$runtime"
-"$PWD/${BUILD_DIR:-build}/ui/quorvane" &
+"$PWD/${BUILD_DIR:-build}/ui/quorvane" --language "$language" &
 program=\$!
-sleep 2
-# Without a window manager the window has no frame and sits centred on the 800 x 600 screen.
-import -window root -crop 617x453+91+73 +repage "$output"
+# Without a window manager the window has no frame; a longer language may make it wider, so
+# it is taken by its own id, once it is there and has been painted.
+window=
+for _ in \$(seq 100); do
+    window=\$(xwininfo -root -tree | awk '/"Quorvane": \("quorvane" "Quorvane"\)/ {print \$1; exit}')
+    [ -n "\$window" ] && break
+    sleep 0.1
+done
+sleep 1
+import -window "\$window" "$output"
 kill \$program
 SHOOT
 chmod +x "$runtime/shoot"

@@ -9,6 +9,7 @@
 #include "Fonts.h"
 #include "Language.h"
 #include "OffscreenScreens.h"
+#include "Prerequisite.h"
 #include "ProgramWindows.h"
 #include "SelectionRules.h"
 #include "TableNames.h"
@@ -16,6 +17,7 @@
 #include "UserActions.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -165,6 +167,26 @@ Run run(const QStringList &arguments)
     return result;
 }
 
+// A language in a script that the program's face lacks needs a face of its own installed.
+QString faceMissingFor(const QString &code)
+{
+    struct Needed {
+        const char *code;
+        QFontDatabase::WritingSystem script;
+        const char *package;
+    };
+    for (const Needed &needed :
+         {Needed{"zh_CN", QFontDatabase::SimplifiedChinese, "fonts-noto-cjk"},
+          Needed{"hi", QFontDatabase::Devanagari, "fonts-noto-core"}}) {
+        if (code == QLatin1String(needed.code) &&
+            QFontDatabase::families(needed.script).isEmpty()) {
+            return QStringLiteral("no face writes %1: scripts/setup.sh %2 installs one")
+                .arg(code, QLatin1String(needed.package));
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 class LanguagesTest : public QObject {
@@ -220,6 +242,9 @@ void LanguagesTest::windowsAndLabelsFit()
 {
     QFETCH(QString, code);
     QFETCH(int, screen);
+    if (!test::started(faceMissingFor(code))) {
+        return;
+    }
     const std::unique_ptr<TLanguage> language = speak(code);
     QCOMPARE(language->code(), code);
     test::ProgramWindows windows;
