@@ -17,8 +17,13 @@
 #include "UserActions.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
+#include <QLibraryInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -200,6 +205,8 @@ private slots:
     void commandLineSpeaksIt();
     void namesTakenAsTheEnglishOnes_data();
     void namesTakenAsTheEnglishOnes();
+    void qtsDialogsSpeakIt_data();
+    void qtsDialogsSpeakIt();
 
 private:
     // Installs the language's translations for one test; they go with it.
@@ -347,6 +354,31 @@ void LanguagesTest::namesTakenAsTheEnglishOnes()
     const auto [both, bothError] = steps(mixed.c_str(), names->englishSystems);
     QVERIFY2(bothError.empty(), bothError.c_str());
     QCOMPARE(both.front().back(), std::size_t(8));
+}
+
+void LanguagesTest::qtsDialogsSpeakIt_data()
+{
+    commandLineSpeaksIt_data();
+}
+
+// Qt's own dialogs (files, printing, a message's buttons) speak the language through Qt's
+// translations, where Qt has one: for Hindi it has none.
+void LanguagesTest::qtsDialogsSpeakIt()
+{
+    QFETCH(QString, code);
+    const QString qts = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const bool qtHasIt = code != QLatin1String("hi");
+    if (!test::started(
+            !qtHasIt || QFile::exists(QDir(qts).filePath(QStringLiteral("qtbase_%1.qm").arg(code)))
+                ? QString()
+                : QStringLiteral("Qt's translations are missing: scripts/setup.sh "
+                                 "qt6-translations-l10n installs them"))) {
+        return;
+    }
+    const std::unique_ptr<TLanguage> language = speak(code);
+    const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    const QString cancel = buttons.button(QDialogButtonBox::Cancel)->text();
+    QCOMPARE(cancel != QLatin1String("Cancel"), qtHasIt);
 }
 
 int main(int argc, char *argv[])
