@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -36,6 +37,7 @@ const QPoint ChartRight(560, 120);
 const QPoint TitleBarMaximise(617 - 37, -15);
 
 struct Toplevel {
+    QString id;
     QString parent;
     QString minSize;
     QString maxSize;
@@ -286,8 +288,12 @@ void WaylandTest::windowsAsTheCompositorIsAskedForThem()
     session.start(QStringLiteral(SCRIPTED_SESSION), {});
     QVERIFY(session.waitForFinished(120000));
 
-    QMap<QString, Toplevel> toplevels;
+    // Freed object ids come back: the About box's toplevel may take the Key window's number.
+    QList<Toplevel> toplevels;
+    QMap<QString, qsizetype> latest;
     QStringList said;
+    const QRegularExpression created(
+        QStringLiteral("-> xdg_surface@\\d+\\.get_toplevel\\(new id xdg_toplevel@(\\d+)\\)$"));
     const QRegularExpression request(
         QStringLiteral("-> xdg_toplevel@(\\d+)\\.(set_parent|set_min_size|set_max_size|set_app_id)"
                        "\\((.*)\\)$"));
@@ -298,11 +304,19 @@ void WaylandTest::windowsAsTheCompositorIsAskedForThem()
             said << line;
             continue;
         }
-        const QRegularExpressionMatch match = request.match(line);
-        if (!match.hasMatch()) {
+        const QRegularExpressionMatch made = created.match(line);
+        if (made.hasMatch()) {
+            latest[made.captured(1)] = toplevels.size();
+            Toplevel toplevel;
+            toplevel.id = made.captured(1);
+            toplevels.append(toplevel);
             continue;
         }
-        Toplevel &toplevel = toplevels[match.captured(1)];
+        const QRegularExpressionMatch match = request.match(line);
+        if (!match.hasMatch() || !latest.contains(match.captured(1))) {
+            continue;
+        }
+        Toplevel &toplevel = toplevels[latest.value(match.captured(1))];
         const QString what = match.captured(2);
         const QString value = match.captured(3);
         (what == QLatin1String("set_parent")     ? toplevel.parent
@@ -316,24 +330,21 @@ void WaylandTest::windowsAsTheCompositorIsAskedForThem()
     QCOMPARE(session.exitCode(), 0);
 
     const auto named = [&toplevels](const char *size) {
-        for (auto it = toplevels.cbegin(); it != toplevels.cend(); ++it) {
-            if (it->minSize == QLatin1String(size)) {
-                return it.key();
-            }
-        }
-        return QString();
+        const auto found = std::find_if(toplevels.cbegin(), toplevels.cend(),
+                                        [&](const Toplevel &t) { return t.minSize == size; });
+        return found == toplevels.cend() ? Toplevel{} : *found;
     };
-    const QString main = named("617, 453");
-    const QString key = named("359, 303");
-    const QString about = named("309, 212");
-    QVERIFY(!main.isEmpty() && !key.isEmpty() && !about.isEmpty());
-    QCOMPARE(toplevels[main].parent, QString());
-    for (const QString &dialog : {key, about}) {
-        QCOMPARE(toplevels[dialog].parent, QStringLiteral("xdg_toplevel@") + main);
+    const Toplevel main = named("617, 453");
+    const Toplevel key = named("359, 303");
+    const Toplevel about = named("309, 212");
+    QVERIFY(!main.id.isEmpty() && !key.id.isEmpty() && !about.id.isEmpty());
+    QCOMPARE(main.parent, QString());
+    for (const Toplevel &dialog : {key, about}) {
+        QCOMPARE(dialog.parent, QStringLiteral("xdg_toplevel@") + main.id);
     }
-    for (const QString &window : {main, key, about}) {
-        QCOMPARE(toplevels[window].maxSize, toplevels[window].minSize);
-        QCOMPARE(toplevels[window].appId, QStringLiteral("\"org.example.Quorvane\""));
+    for (const Toplevel &window : {main, key, about}) {
+        QCOMPARE(window.maxSize, window.minSize);
+        QCOMPARE(window.appId, QStringLiteral("\"org.example.Quorvane\""));
     }
 }
 
