@@ -19,9 +19,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -37,7 +37,6 @@ const QPoint ChartRight(560, 120);
 const QPoint TitleBarMaximise(617 - 37, -15);
 
 struct Toplevel {
-    QString id;
     QString parent;
     QString minSize;
     QString maxSize;
@@ -288,12 +287,17 @@ void WaylandTest::windowsAsTheCompositorIsAskedForThem()
     session.start(QStringLiteral(SCRIPTED_SESSION), {});
     QVERIFY(session.waitForFinished(120000));
 
-    // Freed object ids come back: the About box's toplevel may take the Key window's number.
-    QList<Toplevel> toplevels;
-    QMap<QString, qsizetype> latest;
+    // Wayland gives a destroyed object's number to the next new one (as soon as the compositor
+    // has confirmed the deletion), so each toplevel is a record of its own from its creation.
+    struct Record {
+        QString id;
+        Toplevel asked;
+    };
+    std::vector<Record> toplevels;
+    QMap<QString, std::size_t> latest;
     QStringList said;
     const QRegularExpression created(
-        QStringLiteral("-> xdg_surface@\\d+\\.get_toplevel\\(new id xdg_toplevel@(\\d+)\\)$"));
+        QStringLiteral("\\.get_toplevel\\(new id xdg_toplevel@(\\d+)\\)$"));
     const QRegularExpression request(
         QStringLiteral("-> xdg_toplevel@(\\d+)\\.(set_parent|set_min_size|set_max_size|set_app_id)"
                        "\\((.*)\\)$"));
@@ -304,19 +308,16 @@ void WaylandTest::windowsAsTheCompositorIsAskedForThem()
             said << line;
             continue;
         }
-        const QRegularExpressionMatch made = created.match(line);
-        if (made.hasMatch()) {
-            latest[made.captured(1)] = toplevels.size();
-            Toplevel toplevel;
-            toplevel.id = made.captured(1);
-            toplevels.append(toplevel);
+        if (const QRegularExpressionMatch match = created.match(line); match.hasMatch()) {
+            latest[match.captured(1)] = toplevels.size();
+            toplevels.push_back({match.captured(1), {}});
             continue;
         }
         const QRegularExpressionMatch match = request.match(line);
         if (!match.hasMatch() || !latest.contains(match.captured(1))) {
             continue;
         }
-        Toplevel &toplevel = toplevels[latest.value(match.captured(1))];
+        Toplevel &toplevel = toplevels[latest[match.captured(1)]].asked;
         const QString what = match.captured(2);
         const QString value = match.captured(3);
         (what == QLatin1String("set_parent")     ? toplevel.parent
@@ -329,22 +330,25 @@ void WaylandTest::windowsAsTheCompositorIsAskedForThem()
     QCOMPARE(session.exitStatus(), QProcess::NormalExit);
     QCOMPARE(session.exitCode(), 0);
 
-    const auto named = [&toplevels](const char *size) {
-        const auto found = std::find_if(toplevels.cbegin(), toplevels.cend(),
-                                        [&](const Toplevel &t) { return t.minSize == size; });
-        return found == toplevels.cend() ? Toplevel{} : *found;
+    const auto named = [&toplevels](const char *size) -> const Record * {
+        for (const Record &record : toplevels) {
+            if (record.asked.minSize == QLatin1String(size)) {
+                return &record;
+            }
+        }
+        return nullptr;
     };
-    const Toplevel main = named("617, 453");
-    const Toplevel key = named("359, 303");
-    const Toplevel about = named("309, 212");
-    QVERIFY(!main.id.isEmpty() && !key.id.isEmpty() && !about.id.isEmpty());
-    QCOMPARE(main.parent, QString());
-    for (const Toplevel &dialog : {key, about}) {
-        QCOMPARE(dialog.parent, QStringLiteral("xdg_toplevel@") + main.id);
+    const Record *main = named("617, 453");
+    const Record *key = named("359, 303");
+    const Record *about = named("309, 212");
+    QVERIFY(main && key && about);
+    QCOMPARE(main->asked.parent, QString());
+    for (const Record *dialog : {key, about}) {
+        QCOMPARE(dialog->asked.parent, QStringLiteral("xdg_toplevel@") + main->id);
     }
-    for (const Toplevel &window : {main, key, about}) {
-        QCOMPARE(window.maxSize, window.minSize);
-        QCOMPARE(window.appId, QStringLiteral("\"org.example.Quorvane\""));
+    for (const Record *window : {main, key, about}) {
+        QCOMPARE(window->asked.maxSize, window->asked.minSize);
+        QCOMPARE(window->asked.appId, QStringLiteral("\"org.example.Quorvane\""));
     }
 }
 

@@ -38,6 +38,8 @@ QFont::Stretch &uiStretch()
 // What fontconfig makes of a pattern such as "Liberation Sans Narrow" or
 // "sans-serif:width=75": the best face that Qt can draw (TrueType or CFF; fontconfig may rank
 // a Type 1 copy of the same face first), its family and its width, 100 being normal.
+enum class Width { Any, Narrow };
+
 struct Match {
     QString family;
     int width = FC_WIDTH_NORMAL;
@@ -46,7 +48,10 @@ struct Match {
     bool narrow() const { return !family.isEmpty() && width <= FC_WIDTH_SEMICONDENSED; }
 };
 
-Match bestMatch(const char *name)
+// Fontconfig ranks family before width: asked for a condensed sans, it puts the desktop's
+// first sans (Noto Sans, say) ahead of an installed condensed face, so a narrow one is looked
+// for down the list.
+Match bestMatch(const char *name, Width width = Width::Any)
 {
     const auto release = [](FcPattern *pattern) { FcPatternDestroy(pattern); };
     const std::unique_ptr<FcPattern, decltype(release)> pattern(
@@ -75,6 +80,9 @@ Match bestMatch(const char *name)
         Match match;
         match.family = QString::fromUtf8(reinterpret_cast<const char *>(family));
         FcPatternGetInteger(font, FC_WIDTH, 0, &match.width);
+        if (width == Width::Narrow && !match.narrow()) {
+            continue;
+        }
         match.name = match.family;
         for (int k = 1; FcPatternGetString(font, FC_FAMILY, k, &family) == FcResultMatch; ++k) {
             match.name = QString::fromUtf8(reinterpret_cast<const char *>(family));
@@ -93,7 +101,7 @@ Match standIn()
     if (same.narrow()) {
         return same;
     }
-    const Match condensed = bestMatch("sans-serif:width=75");
+    const Match condensed = bestMatch("sans-serif:width=75", Width::Narrow);
     return condensed.narrow() || same.family.isEmpty() ? condensed : same;
 }
 
