@@ -30,9 +30,12 @@ TDialog::TDialog(QWidget *parent)
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TDialog::focusWindowChanged);
 }
 
+// It is asked from another of the program's windows, which has the keyboard. On Wayland Qt learns
+// where the keyboard went a round trip late, so its focus window may still name this dialog
+// then: a shown one is shown anew whatever Qt says.
 void TDialog::bringToFront()
 {
-    if (onWayland() && isVisible() && QGuiApplication::focusWindow() != windowHandle()) {
+    if (onWayland() && isVisible()) {
         showAnew();
         return;
     }

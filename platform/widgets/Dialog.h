@@ -17,8 +17,7 @@ class TDialog : public QDialog {
 public:
     explicit TDialog(QWidget *parent = nullptr);
 
-    // Restored if minimised, raised and activated; on Wayland, when it is shown without the
-    // keyboard, shown anew.
+    // Restored if minimised, raised and activated; shown anew on Wayland when it is shown.
     void bringToFront();
     void setVisible(bool visible) override;
 
