@@ -76,7 +76,7 @@ if grep -q '^build passed' "$logs/parts"; then
     if $quick; then
         part tests tests default default -L 'unit|window' || true
     else
-        part tests tests default default -LE windows || true
+        part tests tests default default -LE wine || true
     fi
 fi
 
@@ -84,13 +84,13 @@ if ! $quick && grep -q '^build passed' "$logs/parts"; then
     # Independent parts side by side: the sanitizer build and its tests; the fuzzer, then
     # memcheck; the packagers' builds and the package.
     (part sanitize-build env PRESET=sanitize scripts/build.sh &&
-        part sanitize-tests tests sanitize sanitize -LE windows) &
+        part sanitize-tests tests sanitize sanitize -LE wine) &
     (part fuzz scripts/fuzz.sh || true
         part memcheck scripts/memcheck.sh) &
     (part release-builds scripts/release-builds.sh || true
         part package scripts/package.sh) &
     if wait "$windows"; then
-        part wine tests wine default -L windows || true
+        part wine tests wine default -L wine || true
     fi
     wait
 elif ! $quick; then
