@@ -113,6 +113,7 @@ private slots:
     void sameOutputAsLinux();
     void refusalsAsOnLinux_data();
     void refusalsAsOnLinux();
+    void deviceIsWrittenThrough();
     void windowShowsTheLinuxChart();
     void clicksTickByTheRules_data();
     void clicksTickByTheRules();
@@ -122,7 +123,7 @@ private slots:
 private:
     QProcessEnvironment environment(const QStringList &variables = {}) const;
     Run wine(const QString &program, const QStringList &arguments,
-             const QStringList &variables = {}) const;
+             const QStringList &variables = {}, const QString &folder = {}) const;
     Run linux(const QStringList &arguments, const QStringList &variables = {}) const;
     [[nodiscard]] bool waitForWine() const;
     QString prefixPath(const QString &windowsName) const;
@@ -177,9 +178,16 @@ void WineTest::initTestCase()
     }
 }
 
+// Ends what is left of the prefix's programs, and its server.
 void WineTest::cleanupTestCase()
 {
-    QProcess::execute(QStringLiteral("wineserver"), {QStringLiteral("-k")});
+    if (!m_server) {
+        return;
+    }
+    QProcess server;
+    server.setProcessEnvironment(environment());
+    server.start(QStringLiteral("wineserver"), {QStringLiteral("-k")});
+    server.waitForFinished(test::Patience);
 }
 
 void WineTest::cleanup()
@@ -207,10 +215,11 @@ QProcessEnvironment WineTest::environment(const QStringList &variables) const
 }
 
 Run WineTest::wine(const QString &program, const QStringList &arguments,
-                   const QStringList &variables) const
+                   const QStringList &variables, const QString &folder) const
 {
     QProcess process;
     process.setProcessEnvironment(environment(variables));
+    process.setWorkingDirectory(folder);
     process.start(QStringLiteral("wine"), QStringList{program} + arguments);
     process.waitForFinished(4 * test::Patience);
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
@@ -380,6 +389,19 @@ void WineTest::refusalsAsOnLinux()
     QVERIFY2(QString::fromUtf8(onWindows.err).startsWith(line), onWindows.err.constData());
     // One line each, ended as each system ends a line.
     QCOMPARE(onWindows.err.trimmed().count('\n'), 0);
+}
+
+// NUL, Windows' /dev/null, takes the bytes as they come: no temporary file is made beside it,
+// in the folder the program runs in.
+void WineTest::deviceIsWrittenThrough()
+{
+    const QTemporaryDir folder;
+    const Run run = wine(Package + QStringLiteral("/quorvane.exe"),
+                         {QStringLiteral("--render"), QStringLiteral("NUL"),
+                          QStringLiteral("--format"), QStringLiteral("png")},
+                         {}, folder.path());
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 // Starts the program's window under Wine and waits until openbox has it active.
