@@ -3,8 +3,11 @@
 # the icons are missing or do not name one another. Then checks what composing does not: that
 # the menu entry starts an installed program, and that each bitmap icon has its folder's size.
 #   cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch> -DAPP_ID=<id> -P CheckInstall.cmake
+# A folder of this run's own, named by the microsecond it began, so that runs side by side
+# never install over each other.
+string(TIMESTAMP begun "%s%f")
+set(WORK_DIR ${WORK_DIR}/${begun})
 set(root ${WORK_DIR}/root)
-file(REMOVE_RECURSE ${WORK_DIR})
 set(ENV{DESTDIR} ${root})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr
                 OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
@@ -37,3 +40,4 @@ foreach(png IN LISTS pngs)
     message(FATAL_ERROR "${png} is ${width}x${height}, not ${folder}")
   endif()
 endforeach()
+file(REMOVE_RECURSE ${WORK_DIR})

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the normal suite FLAKE_RUNS times (20 by default) on a loaded machine, with stress-ng on
 # every core and other X servers holding the low display numbers, and prints how often each test
-# failed; exits 1 if any did. FLAKE_LABELS limits it to tiers (e.g. 'window|desktop'). Uses the
-# default build in build/ (or BUILD_DIR), built first; the logs stay in build-logs/flake/.
+# failed; exits 1 if any did. FLAKE_LABELS limits it to tiers (e.g. 'window|desktop');
+# FLAKE_PARALLEL runs that many suites at once (1 by default), each its own load on the others.
+# Uses the default build in build/ (or BUILD_DIR), built first; the logs stay in build-logs/flake/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh stress-ng xvfb
@@ -29,13 +30,18 @@ done
 stress-ng --cpu "$(nproc)" --timeout 0 --quiet &
 others+=($!)
 
-for run in $(seq "$runs"); do
+# One run of the whole suite, with its report and a line of what it found.
+suite() {
+    local run=$1 begun
     begun=$(date +%s)
-    ctest --test-dir "$build_dir" ${FLAKE_LABELS:+-L "$FLAKE_LABELS"} \
+    ctest --test-dir "$build_dir" --output-on-failure ${FLAKE_LABELS:+-L "$FLAKE_LABELS"} \
         --output-junit "$PWD/$logs/run-$run.xml" >"$logs/run-$run.log" 2>&1 || true
     echo "run $run of $runs: $(grep -o '[0-9]* tests failed out of [0-9]*' "$logs/run-$run.log" ||
         echo 'no result'), $(($(date +%s) - begun)) s"
-done
+}
+export build_dir logs runs FLAKE_LABELS
+export -f suite
+seq "$runs" | xargs -P "${FLAKE_PARALLEL:-1}" -I{} bash -c 'suite {}'
 
 python3 - "$logs" "$runs" <<'PY'
 import collections, glob, sys

@@ -22,14 +22,16 @@ quick=false
 # mutter, KWin (with its Breeze decoration), xfwm4, i3, IceWM and fluxbox there, each on a
 # session bus of its own; the Wayland tests start weston with Qt's Wayland plugin, and mutter
 # and KWin nested on a virtual X server (KWin's scripts are handed over its bus with glib's
-# gdbus); the palette and font tests need qt6ct (its colour schemes, its platform theme) and a narrow face besides Liberation; the screen-reader test a session
+# gdbus); the palette and font tests need qt6ct (its colour schemes, its platform theme), a narrow
+# face besides Liberation and Noto Sans, which fontconfig ranks first among sans faces when it
+# is installed, as on many desktops; the screen-reader test a session
 # bus, the AT-SPI bus and its Python client, and the Orca test Orca itself with speech-dispatcher
 # and espeak-ng; the vector chart's PDF and print-out are read back with poppler's tools; the
 # saved SVG is drawn by Chromium, librsvg and Inkscape; the fuzzer needs clang and its runtime;
 # the package, lintian, help2man and debootstrap.
 scripts/setup.sh clang-format librsvg2-bin desktop-file-utils appstream appstream-compose \
   xvfb xauth openbox x11-utils x11-xserver-utils xdotool imagemagick weston qt6-wayland qt6ct \
-  fonts-urw-base35 mutter kwin-x11 kwin-style-breeze kwin-wayland xfwm4 i3-wm icewm fluxbox xclip \
+  fonts-urw-base35 fonts-noto-core mutter kwin-x11 kwin-style-breeze kwin-wayland xfwm4 i3-wm icewm fluxbox xclip \
   dbus libglib2.0-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 poppler-utils \
   orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng \
   clang libclang-rt-dev valgrind chromium inkscape dpkg-dev file debootstrap lintian help2man

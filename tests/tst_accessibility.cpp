@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
 
 #include <memory>
@@ -106,6 +107,8 @@ private slots:
     void everyRedrawRenewsTheDescription();
     void aScreenReaderStartingLaterIsToldTheChart();
     void keyboardAloneTicksAnyItem();
+    void menuEntriesTellTheirPlace_data();
+    void menuEntriesTellTheirPlace();
 
 private:
     void perform(const QStringList &steps) { test::perform(*m_form, steps); }
@@ -513,6 +516,62 @@ void AccessibilityTest::keyboardAloneTicksAnyItem()
     QVERIFY(m_form->Image1->bitmap() != before);
     QVERIFY(readDescription(*m_form).contains(QLatin1String("Libra to Saturn")));
     QVERIFY(!readDescription(*m_form).contains(QLatin1String("to Venus")));
+}
+
+void AccessibilityTest::menuEntriesTellTheirPlace_data()
+{
+    // A menu's name, its entries ("-" a separator, "*" before a hidden one, ">" before one that
+    // opens a submenu), and each entry's name and description as a screen reader reads them.
+    QTest::addColumn<QString>("menuName");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("descriptions");
+    QTest::newRow("the chart's menu")
+        << QStringLiteral("Chart") << QStringList{"&Copy Chart", "&Save Chart As…", "&Print Chart…"}
+        << QStringList{"Copy Chart", "Save Chart As…", "Print Chart…"}
+        << QStringList{"Chart menu, 1 of 3", "Chart menu, 2 of 3", "Chart menu, 3 of 3"};
+    QTest::newRow("separators and hidden entries take no place")
+        << QString() << QStringList{"&One", "-", "*Hidden", "T&wo && more"}
+        << QStringList{"One", "", "Hidden", "Two & more"}
+        << QStringList{"1 of 2", "", "", "2 of 2"};
+    QTest::newRow("an entry that opens a submenu counts, and is Qt's own")
+        << QStringLiteral("Edit") << QStringList{"&Undo", ">&More"} << QStringList{"Undo", "More"}
+        << QStringList{"Edit menu, 1 of 2", ""};
+}
+
+// Orca 43 says nothing of a popup menu as its first entry takes the focus, nor where an entry
+// lies in it; each entry's description says both, and is spoken with the entry.
+void AccessibilityTest::menuEntriesTellTheirPlace()
+{
+    QFETCH(QString, menuName);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, descriptions);
+    QMenu menu;
+    menu.setAccessibleName(menuName);
+    QMenu submenu;
+    for (const QString &entry : entries) {
+        if (entry == QLatin1String("-")) {
+            menu.addSeparator();
+        } else if (entry.startsWith(QLatin1Char('>'))) {
+            submenu.setTitle(entry.mid(1));
+            menu.addMenu(&submenu);
+        } else {
+            QAction *action =
+                menu.addAction(entry.startsWith(QLatin1Char('*')) ? entry.mid(1) : entry);
+            action->setVisible(!entry.startsWith(QLatin1Char('*')));
+        }
+    }
+    QAccessibleInterface *menuInterface = accessible(&menu);
+    QCOMPARE(menuInterface->childCount(), entries.size());
+    for (int i = 0; i < entries.size(); ++i) {
+        QAccessibleInterface *entry = menuInterface->child(i);
+        QVERIFY(entry);
+        QCOMPARE(entry->text(QAccessible::Name), names[i]);
+        QCOMPARE(entry->text(QAccessible::Description), descriptions[i]);
+        QCOMPARE(entry->parent()->object(), &menu);
+        QCOMPARE(menuInterface->indexOfChild(entry), i);
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)

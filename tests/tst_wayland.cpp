@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -282,8 +283,17 @@ void WaylandTest::windowsAsTheCompositorIsAskedForThem()
     session.start(QStringLiteral(SCRIPTED_SESSION), {});
     QVERIFY(session.waitForFinished(120000));
 
-    QMap<QString, Toplevel> toplevels;
+    // Wayland gives a destroyed object's number to the next new one (as soon as the compositor
+    // has confirmed the deletion), so each toplevel is a record of its own from its creation.
+    struct Record {
+        QString id;
+        Toplevel asked;
+    };
+    std::vector<Record> toplevels;
+    QMap<QString, std::size_t> latest;
     QStringList said;
+    const QRegularExpression created(
+        QStringLiteral("\\.get_toplevel\\(new id xdg_toplevel@(\\d+)\\)$"));
     const QRegularExpression request(
         QStringLiteral("-> xdg_toplevel@(\\d+)\\.(set_parent|set_min_size|set_max_size|set_app_id)"
                        "\\((.*)\\)$"));
@@ -294,11 +304,16 @@ void WaylandTest::windowsAsTheCompositorIsAskedForThem()
             said << line;
             continue;
         }
-        const QRegularExpressionMatch match = request.match(line);
-        if (!match.hasMatch()) {
+        if (const QRegularExpressionMatch match = created.match(line); match.hasMatch()) {
+            latest[match.captured(1)] = toplevels.size();
+            toplevels.push_back({match.captured(1), {}});
             continue;
         }
-        Toplevel &toplevel = toplevels[match.captured(1)];
+        const QRegularExpressionMatch match = request.match(line);
+        if (!match.hasMatch() || !latest.contains(match.captured(1))) {
+            continue;
+        }
+        Toplevel &toplevel = toplevels[latest[match.captured(1)]].asked;
         const QString what = match.captured(2);
         const QString value = match.captured(3);
         (what == QLatin1String("set_parent")     ? toplevel.parent
@@ -311,25 +326,25 @@ void WaylandTest::windowsAsTheCompositorIsAskedForThem()
     QCOMPARE(session.exitStatus(), QProcess::NormalExit);
     QCOMPARE(session.exitCode(), 0);
 
-    const auto named = [&toplevels](const char *size) {
-        for (auto it = toplevels.cbegin(); it != toplevels.cend(); ++it) {
-            if (it->minSize == QLatin1String(size)) {
-                return it.key();
+    const auto named = [&toplevels](const char *size) -> const Record * {
+        for (const Record &record : toplevels) {
+            if (record.asked.minSize == QLatin1String(size)) {
+                return &record;
             }
         }
-        return QString();
+        return nullptr;
     };
-    const QString main = named("617, 453");
-    const QString key = named("359, 303");
-    const QString about = named("309, 212");
-    QVERIFY(!main.isEmpty() && !key.isEmpty() && !about.isEmpty());
-    QCOMPARE(toplevels[main].parent, QString());
-    for (const QString &dialog : {key, about}) {
-        QCOMPARE(toplevels[dialog].parent, QStringLiteral("xdg_toplevel@") + main);
+    const Record *main = named("617, 453");
+    const Record *key = named("359, 303");
+    const Record *about = named("309, 212");
+    QVERIFY(main && key && about);
+    QCOMPARE(main->asked.parent, QString());
+    for (const Record *dialog : {key, about}) {
+        QCOMPARE(dialog->asked.parent, QStringLiteral("xdg_toplevel@") + main->id);
     }
-    for (const QString &window : {main, key, about}) {
-        QCOMPARE(toplevels[window].maxSize, toplevels[window].minSize);
-        QCOMPARE(toplevels[window].appId, QStringLiteral("\"org.example.Quorvane\""));
+    for (const Record *window : {main, key, about}) {
+        QCOMPARE(window->asked.maxSize, window->asked.minSize);
+        QCOMPARE(window->asked.appId, QStringLiteral("\"org.example.Quorvane\""));
     }
 }
 

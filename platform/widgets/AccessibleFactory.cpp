@@ -7,10 +7,14 @@
 #include "ImageAccessible.h"
 #include "Label.h"
 #include "LinkAccessible.h"
+#include "MenuItemAccessible.h"
 #include "Panel.h"
 #include "Shape.h"
+#include "WindowAccessible.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
 
 namespace {
 
@@ -23,8 +27,26 @@ bool isPlainWindow(const QString &className, QObject *object)
            className == QLatin1String(type->className());
 }
 
+// An entry of a popup menu that runs a command: separators and entries that open a submenu, and
+// actions in no menu, are left to Qt.
+QAccessibleInterface *menuEntryInterface(QAction *action)
+{
+    if (action->isSeparator() || action->menu() != nullptr) {
+        return nullptr;
+    }
+    for (QObject *owner : action->associatedObjects()) {
+        if (auto *menu = qobject_cast<QMenu *>(owner)) {
+            return new MenuItemAccessible(menu, action);
+        }
+    }
+    return nullptr;
+}
+
 QAccessibleInterface *ourInterface(const QString &className, QObject *object)
 {
+    if (className == QLatin1String("QAction")) {
+        return menuEntryInterface(static_cast<QAction *>(object));
+    }
     if (className == QLatin1String("TCheckListBox")) {
         return new CheckListAccessible(static_cast<TCheckListBox *>(object));
     }
@@ -47,7 +69,7 @@ QAccessibleInterface *ourInterface(const QString &className, QObject *object)
         return new QAccessibleWidget(static_cast<TPanel *>(object), QAccessible::Grouping);
     }
     if (isPlainWindow(className, object)) {
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+        return new WindowAccessible(static_cast<QWidget *>(object));
     }
     return nullptr;
 }

@@ -6,10 +6,14 @@
 
 namespace {
 
+enum class Width { Any, Narrow };
+
 // What fontconfig makes of a pattern such as "Liberation Sans Narrow" or "sans-serif:width=75":
 // the best face that Qt can draw (TrueType or CFF; fontconfig may rank a Type 1 copy of the
-// same face first).
-InstalledFace bestMatch(const QByteArray &name)
+// same face first). Fontconfig ranks family before width: asked for a condensed sans, it puts
+// the desktop's first sans (Noto Sans, say) ahead of an installed condensed face, so a narrow
+// one is looked for down the list.
+InstalledFace bestMatch(const QByteArray &name, Width wanted = Width::Any)
 {
     const auto release = [](FcPattern *pattern) { FcPatternDestroy(pattern); };
     const std::unique_ptr<FcPattern, decltype(release)> pattern(
@@ -41,6 +45,9 @@ InstalledFace bestMatch(const QByteArray &name)
         int width = FC_WIDTH_NORMAL;
         FcPatternGetInteger(font, FC_WIDTH, 0, &width);
         face.width = QFont::Stretch(width);
+        if (wanted == Width::Narrow && !face.narrow()) {
+            continue;
+        }
         face.name = face.family;
         for (int k = 1; FcPatternGetString(font, FC_FAMILY, k, &family) == FcResultMatch; ++k) {
             face.name = QString::fromUtf8(reinterpret_cast<const char *>(family));
@@ -59,7 +66,7 @@ InstalledFace matchFace(const QString &family)
 
 InstalledFace condensedSans()
 {
-    return bestMatch("sans-serif:width=75");
+    return bestMatch("sans-serif:width=75", Width::Narrow);
 }
 
 bool anyFaceInstalled()

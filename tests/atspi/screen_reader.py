@@ -98,6 +98,18 @@ class Orca:
     def since_mark(self):
         return " ".join(self.spoken()[self._heard:])
 
+    def fence(self, seconds=20):
+        """Presses Shift, which the program ignores and Orca echoes once it has dealt with every
+        event before it; says whether the echo came."""
+        heard = len(self.spoken())
+        subprocess.run(["xdotool", "key", "shift"], check=True, timeout=60)
+        deadline = time.monotonic() + seconds
+        while not any("shift" in said.lower() for said in self.spoken()[heard:]):
+            if time.monotonic() > deadline or self.process.poll() is not None:
+                return False
+            time.sleep(0.05)
+        return True
+
     def wait_for_speech(self, words, seconds=20):
         """Waits until everything in `words` has been spoken since the mark; says whether it was."""
         deadline = time.monotonic() + seconds

@@ -30,15 +30,21 @@ GLib = None
 def setUpModule():
     global DESKTOP, Atspi, GLib
     DESKTOP = Desktop()
-    # The keypad's Space is on no key of the server's map. xdotool would bind it to a spare key
-    # for each press and unbind it at once, and the program may read the press after the unbind,
-    # as no key: it gets a key of its own for the whole run.
-    subprocess.run(["xmodmap", "-e", "keycode 248 = KP_Space"], check=True, timeout=20)
-    import gi
-    gi.require_version("Atspi", "2.0")
-    from gi.repository import Atspi as atspi, GLib as glib
-    Atspi, GLib = atspi, glib
-    Atspi.init()
+    # unittest runs no tearDownModule after a failed setUpModule; the desktop's servers would
+    # outlive the test and hold its output open.
+    try:
+        # The keypad's Space is on no key of the server's map. xdotool would bind it to a spare
+        # key for each press and unbind it at once, and the program may read the press after the
+        # unbind, as no key: it gets a key of its own for the whole run.
+        subprocess.run(["xmodmap", "-e", "keycode 248 = KP_Space"], check=True, timeout=20)
+        import gi
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import Atspi as atspi, GLib as glib
+        Atspi, GLib = atspi, glib
+        Atspi.init()
+    except BaseException:
+        DESKTOP.close()
+        raise
 
 
 def tearDownModule():
@@ -111,17 +117,19 @@ class Program:
         if wait and not self.wait_for_app(20):
             raise AssertionError("the program never appeared on the AT-SPI bus")
 
+    def on_the_bus(self):
+        """Whether the program offers itself to screen readers now, with its windows."""
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_process_id() == self.process.pid and \
+                    app.get_child_count() > 0:
+                self.app = app
+                return True
+        return False
+
     def wait_for_app(self, seconds):
-        def found():
-            desktop = Atspi.get_desktop(0)
-            for i in range(desktop.get_child_count()):
-                app = desktop.get_child_at_index(i)
-                if app is not None and app.get_process_id() == self.process.pid and \
-                        app.get_child_count() > 0:
-                    self.app = app
-                    return True
-            return False
-        return pump(seconds, found)
+        return pump(seconds, self.on_the_bus)
 
     def close(self):
         if self.process.poll() is None:
@@ -166,6 +174,13 @@ class Program:
         """The names of the chart's parts, one a line."""
         return "\n".join(part.get_name() for part in self.parts())
 
+    def fence(self):
+        """Asks the program a question over the bus and lets in every event it sent before its
+        answer. It answers in turn: once the answer is in, so is everything that came of what it
+        was handling before (an action called over the bus, or keys whose first event has come)."""
+        states(self.app)
+        pump(0)
+
     def focus_main_window(self):
         found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
                                 str(self.process.pid), "--name", "^Quorvane$"],
@@ -180,7 +195,8 @@ class Program:
 class Recorder:
     """Writes down AT-SPI events as a screen reader receives them."""
 
-    def __init__(self, *kinds):
+    def __init__(self, program, *kinds):
+        self._program = program
         self.events = []
         self._listener = Atspi.EventListener.new(self._heard)
         self._kinds = kinds
@@ -202,7 +218,8 @@ class Recorder:
                 if e[0].startswith("object:property-change:accessible-description")]
 
     def clear(self):
-        pump(0.3)
+        """Forgets every event so far, those still on their way included."""
+        self._program.fence()
         self.events.clear()
 
     def close(self):
@@ -232,16 +249,22 @@ class ScreenReaderTest(unittest.TestCase):
 
     # Runs first, while no screen reader has said it is there. Qt 6.4 asks whether a screen
     # reader runs only as the program starts; docs/using.md tells users so, and this holds it true.
+    # Whether a program stays off the bus is judged once another one, started after it, is on:
+    # the same start-up has had its time, however loaded the machine.
     def test_0_a_screen_reader_must_start_first(self):
         late = Program(wait=False)
-        self.program = late
-        self.assertFalse(late.wait_for_app(3), "on the bus with no screen reader")
-        DESKTOP.set_a11y_status("ScreenReaderEnabled", True)
-        self.assertFalse(late.wait_for_app(5), "Qt now notices a screen reader that starts "
-                         "later: the advice in docs/using.md can go")
-        late.close()
+        self.addCleanup(late.close)
+        # Started after it, and told to offer itself whatever the screen reader's state.
+        control = Program({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+        self.assertFalse(late.on_the_bus(), "on the bus with no screen reader")
+        control.close()
 
+        # The screen reader says it is there; a program started now offers itself, the one
+        # started before does not.
+        DESKTOP.set_a11y_status("ScreenReaderEnabled", True)
         self.program = Program()
+        self.assertFalse(late.on_the_bus(), "Qt now notices a screen reader that starts "
+                         "later: the advice in docs/using.md can go")
         details = self.program.details()
         self.assertIn("\nMars rules Aries — Exoteric (Modern)\n", details)
 
@@ -294,7 +317,7 @@ class ScreenReaderTest(unittest.TestCase):
     def test_start_up_focus_and_keys(self):
         program = self.start()
         program.focus_main_window()
-        recorder = self.recorder = Recorder("object:state-changed:checked",
+        recorder = self.recorder = Recorder(program, "object:state-changed:checked",
                                             "object:state-changed:focused",
                                             "object:property-change:accessible-description")
         # The signs list has the focus (the first Down below shows it), yet no item is current:
@@ -312,6 +335,7 @@ class ScreenReaderTest(unittest.TestCase):
         # Space then unticks Aries, and says so.
         key("space")
         self.assertTrue(pump(PATIENCE, lambda: recorder.checked()))
+        program.fence()
         self.assertEqual(recorder.checked(), [("Signs", "Aries", 0)])
         self.assertEqual(len(recorder.description_changes()), 1)
         self.assertNotIn("rules Aries", program.details())
@@ -326,7 +350,7 @@ class ScreenReaderTest(unittest.TestCase):
                                          "Decanate systems", 1) in recorder.events))
         key("Down", "shift+space")
         self.assertTrue(pump(PATIENCE, lambda: len(recorder.checked()) == 4))
-        pump(0.5)
+        program.fence()
         self.assertEqual(recorder.checked(), sorted([
             ("Decanate systems", "Chaldean (Sepharial)", 1),
             ("Sign rulership systems", "Exoteric (Modern)", 0),
@@ -342,7 +366,8 @@ class ScreenReaderTest(unittest.TestCase):
             recorder.clear()
             key(press)
             self.assertTrue(pump(PATIENCE, lambda: recorder.checked()), press)
-            pump(0.3)
+            program.fence()
+            self.assertEqual(len(recorder.checked()), 1, press)
             self.assertEqual(program.ticked("Decanate systems"), ticked_after, press)
             self.assertEqual(len(recorder.description_changes()), 1, press)
 
@@ -353,12 +378,12 @@ class ScreenReaderTest(unittest.TestCase):
 
     def test_toggle_action_ticks_through_the_rules(self):
         program = self.start()
-        recorder = self.recorder = Recorder("object:state-changed:checked",
+        recorder = self.recorder = Recorder(program, "object:state-changed:checked",
                                             "object:property-change:accessible-description")
         ancient = program.items("Sign rulership systems")[0]
         do_action(ancient, "Toggle")
         self.assertTrue(pump(PATIENCE, lambda: len(recorder.checked()) == 2))
-        pump(0.5)
+        program.fence()
         self.assertEqual(recorder.checked(), [
             ("Sign rulership systems", "Ancient/Traditional", 1),
             ("Sign rulership systems", "Exoteric (Modern)", 0)])
@@ -370,7 +395,7 @@ class ScreenReaderTest(unittest.TestCase):
         recorder.clear()
         do_action(program.items("Modes")[0], "Toggle")
         self.assertTrue(pump(PATIENCE, lambda: len(recorder.checked()) == 9))
-        pump(0.5)
+        program.fence()
         expected = [("Modes", "Cardinal", 1)] + [
             ("Signs", SIGNS[s], 0) for s in range(12) if s % 3 != 0]
         self.assertEqual(recorder.checked(), sorted(expected))

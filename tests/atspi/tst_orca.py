@@ -65,7 +65,12 @@ STEPS = [
     ("the About box opens", ["shift+Tab", "shift+Tab", "space"],
      ["About", "Quorvane Viewing Utility", "Version 1.0"], []),
     ("the About box closes", ["Return"], ["About"], []),
-    ("the chart's menu", ["Tab"] * 4 + ["shift+F10"], ["Copy Chart"], []),
+    # The menu by its name, and each entry with its place; the window that opened it stays
+    # unread while the menu has the keyboard.
+    ("the chart's menu", ["Tab"] * 4 + ["shift+F10"], ["Copy Chart", "Chart menu, 1 of 3"],
+     ["Quorvane frame"]),
+    ("the menu's next entry", ["Down"], ["Save Chart As…", "Chart menu, 2 of 3"],
+     ["Quorvane frame"]),
     ("out of the menu", ["Escape"], ["Rulership chart image"], ["rules Aries", "takes part"]),
 ]
 
@@ -87,7 +92,7 @@ class OrcaTest(unittest.TestCase):
             if self.desktop:
                 self.desktop.close()
             # A failure in CI; elsewhere a skip, in the words CTest reads as one.
-            if os.environ.get("CI") == "true":
+            if os.environ.get("CI", "") not in ("", "false", "0"):
                 raise
             print("SKIP   : tst_orca cannot start: %s" % failure)
             self.skipTest("cannot start: %s" % failure)
@@ -105,10 +110,14 @@ class OrcaTest(unittest.TestCase):
                     program = self.desktop.start_program([PROGRAM], {})
                 key(*keys)
                 heard = orca.wait_for_speech(expected, 20)
+                # What came late is caught too: Orca takes events in turn, so whatever the keys
+                # set off is spoken before it echoes a later key.
+                fenced = orca.fence()
                 said = orca.since_mark()
                 if report:
                     print("%s: %s" % (name, said), file=sys.stderr)
                 self.assertTrue(heard, "%s: Orca said %r" % (name, said))
+                self.assertTrue(fenced, "%s: Orca never echoed the fence key" % name)
                 for word in unexpected:
                     self.assertNotIn(word.lower(), said.lower(), name)
                 self.assertNotIn("focused child of", orca.log_since_mark(), name)
