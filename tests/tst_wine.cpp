@@ -137,6 +137,7 @@ private:
     QImage linuxChart(const QStringList &arguments) const;
     void click(QPoint at) const;
     bool viewable(const QString &window) const;
+    void verifyFixedSize(const QString &window) const;
 
     std::optional<test::XServer> m_server;
     QTemporaryDir m_scratch;
@@ -462,10 +463,22 @@ bool WineTest::viewable(const QString &window) const
         .contains(QLatin1String("IsViewable"));
 }
 
+// A window of a fixed size, as openbox reads what Wine tells it of the Windows frame.
+void WineTest::verifyFixedSize(const QString &window) const
+{
+    const QString actions = m_server->property(window, "_NET_WM_ALLOWED_ACTIONS");
+    QVERIFY2(actions.contains(QLatin1String("_NET_WM_ACTION_CLOSE")), qPrintable(actions));
+    for (const char *withheld : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+                                 "_NET_WM_ACTION_RESIZE"}) {
+        QVERIFY2(!actions.contains(QLatin1String(withheld)), qPrintable(actions));
+    }
+}
+
 void WineTest::windowShowsTheLinuxChart()
 {
     QVERIFY(startWindow(Package + QStringLiteral("/quorvane.exe")));
     QCOMPARE(m_server->geometry(m_main).size(), QSize(617, 453));
+    verifyFixedSize(m_main);
     const QImage expected = linuxChart({});
     QVERIFY(!expected.isNull());
     QImage shown;
@@ -548,6 +561,7 @@ void WineTest::keyWindowAndAboutBoxOpen()
                                  test::Patience),
                  qPrintable(title));
         QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, test::Patience);
+        verifyFixedSize(window);
         // Enter presses its OK.
         x(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
         QTRY_VERIFY_WITH_TIMEOUT(!viewable(window), test::Patience);
