@@ -8,6 +8,7 @@
 #include "Forms.h"
 #include "PlatformStart.h"
 #include "RenderChart.h"
+#include "StandardStreams.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -66,6 +67,7 @@ int runWithoutWindow(int argc, char **argv)
 
 int runProgram(int &argc, char **argv)
 {
+    prepareStandardStreams();
     if (asksForNoWindow(argc, argv)) {
         return runWithoutWindow(argc, argv);
     }
