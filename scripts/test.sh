@@ -3,7 +3,10 @@
 # build and all its tests; then, side by side, the tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (build-asan), the drawing fuzzer for FUZZ_SECONDS (60 by default)
 # and valgrind's memcheck of a session, and the packagers' builds with the Debian package tried
-# on a clean system. Each part's output goes to build-logs/; a failed part's log is shown.
+# on a clean system. From the start, beside all of it, the Windows build (scripts/windows.sh,
+# Qt for Windows included the first time), its unit tests under Wine, and once the Linux build
+# is there, the Wine tests of the Windows program against it. Each part's output goes to
+# build-logs/; a failed part's log is shown.
 #   scripts/test.sh           everything (what CI runs)
 #   scripts/test.sh --quick   the formatting check and the unit and window tiers only
 # A test that cannot start what it needs (a server, a window manager, a tool) fails when CI is
@@ -55,20 +58,28 @@ part() {
     fi
 }
 
-# CTest with a JUnit report, from which the closing line counts.
+# CTest with a JUnit report, from which the closing line counts: tests REPORT PRESET [ARGS].
 tests() {
-    local preset=$1
-    shift
-    ctest --preset "$preset" --output-junit "$PWD/$logs/junit-$preset.xml" "$@"
+    local report=$1 preset=$2
+    shift 2
+    ctest --preset "$preset" --output-junit "$PWD/$logs/junit-$report.xml" "$@"
 }
+
+# The Windows part needs no Linux build: it starts first, as it takes the longest.
+if ! $quick; then
+    (part windows-build scripts/windows.sh &&
+        part windows-units ctest --test-dir build-windows --output-on-failure \
+            --output-junit "$PWD/$logs/junit-windows-units.xml") &
+    windows=$!
+fi
 
 part format scripts/format.sh || true
 part build scripts/build.sh || true
 if grep -q '^build passed' "$logs/parts"; then
     if $quick; then
-        part tests tests default -L 'unit|window' || true
+        part tests tests default default -L 'unit|window' || true
     else
-        part tests tests default || true
+        part tests tests default default -LE wine || true
     fi
 fi
 
@@ -76,12 +87,17 @@ if ! $quick && grep -q '^build passed' "$logs/parts"; then
     # Independent parts side by side: the sanitizer build and its tests; the fuzzer, then
     # memcheck; the packagers' builds and the package.
     (part sanitize-build env PRESET=sanitize scripts/build.sh &&
-        part sanitize-tests tests sanitize) &
+        part sanitize-tests tests sanitize sanitize -LE wine) &
     (part fuzz scripts/fuzz.sh || true
         part memcheck scripts/memcheck.sh) &
     (part release-builds scripts/release-builds.sh || true
         part package scripts/package.sh) &
+    if wait "$windows"; then
+        part wine tests wine default -L wine || true
+    fi
     wait
+elif ! $quick; then
+    wait "$windows" || true
 fi
 
 # What each part took, its failures' logs, and one closing line over every test run.

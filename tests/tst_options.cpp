@@ -133,8 +133,8 @@ void OptionsTest::table_data()
         QStringLiteral("quorvane: --signs, --planets, --systems, --decanates and --scale go with "
                        "--render or --describe"));
     // Languages: the windows' as well as the drawing's.
-    row("a language for the window", QStringLiteral("--language en_XA"), -1, {});
-    row("a language for the words", QStringLiteral("--language en_XA --describe"), -1, {},
+    row("a language for the window", QStringLiteral("--language en"), -1, {});
+    row("a language for the words", QStringLiteral("--language en --describe"), -1, {},
         QStringLiteral("no image words x1"));
     row("a locale's name", QStringLiteral("--describe --language=en_GB.UTF-8"), -1, {},
         QStringLiteral("no image words x1"));

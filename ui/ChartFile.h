@@ -19,12 +19,8 @@ std::optional<ChartFormat> chartFormatOf(const QString &path);
 // "png", "svg" or "pdf".
 QString chartSuffix(ChartFormat format);
 
-// Writes `bytes` whole to the file named `path`, bytes as given, and gives the reason of a
-// failure in the user's language (the C library's words), or an empty string. A regular file,
-// new or old, is written beside itself under a temporary name, synced and renamed into place,
-// keeping an old file's permissions and owner: a failure leaves the old file as it was and no
-// other file behind. Anything else (a device, a pipe, a terminal, /dev/stdout) is written
-// straight through; "-" is the standard output.
+// Writes `bytes` whole to the file named `path` as writeWhole() does (WholeFile.h), under a
+// temporary name that starts ".quorvane-"; gives the reason of a failure, or an empty string.
 QString writeFileWhole(const QByteArray &bytes, const QByteArray &path);
 // The image encoded as PNG in memory first, so that only whole files reach the disk.
 QString writeChartPng(const QImage &chart, const QByteArray &path);

@@ -1,6 +1,7 @@
 #include "DisplayCheck.h"
 
 #include "DisplayProbe.h"
+#include "PlatformStart.h"
 #include "WordList.h"
 
 #include <QByteArray>
@@ -189,7 +190,8 @@ DisplayCheck checkDisplay(const std::vector<char *> &arguments)
     const QStringList installed = platformPluginNames(choice.pluginFolders);
     // Qt tries each platform of a list such as "wayland;xcb" in turn, each with its options
     // after a colon.
-    const QByteArray platforms = choice.platform.isEmpty() ? QByteArray("xcb") : choice.platform;
+    const QByteArray platforms =
+        choice.platform.isEmpty() ? QByteArray(TPlatformStart::defaultPlatform()) : choice.platform;
     for (const QByteArray &entry : platforms.split(';')) {
         const std::string platform = entry.split(':').front().toStdString();
         std::optional<DisplayFailure> failure = platformFailure(platform, choice, installed, check);

@@ -19,7 +19,7 @@ struct DisplayCheck {
     std::unique_ptr<TX11Connection> connection;
 };
 
-// Asks the platform that Qt is to start (its -platform or QT_QPA_PLATFORM, X11 by default) whether
-// it can: its plugin installed, and for X11 and Wayland a display named that answers. `arguments`
-// are the program's, Qt's own options among them.
+// Asks the platform that Qt is to start (its -platform or QT_QPA_PLATFORM; by default X11, or on
+// Windows its own) whether it can: its plugin installed, and for X11 and Wayland a display named
+// that answers. `arguments` are the program's, Qt's own options among them.
 DisplayCheck checkDisplay(const std::vector<char *> &arguments);

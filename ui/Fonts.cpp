@@ -1,5 +1,6 @@
 #include "Fonts.h"
 
+#include "Faces.h"
 #include "TextFit.h"
 
 #include <QApplication>
@@ -7,10 +8,7 @@
 #include <QFontInfo>
 #include <QWidget>
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -32,74 +30,28 @@ QFont::Stretch &uiStretch()
     return stretch;
 }
 
-// What fontconfig makes of a pattern such as "Liberation Sans Narrow" or
-// "sans-serif:width=75": the best face that Qt can draw (TrueType or CFF; fontconfig may rank
-// a Type 1 copy of the same face first), its family and its width, 100 being normal.
-enum class Width { Any, Narrow };
-
-struct Match {
-    QString family;
-    int width = FC_WIDTH_NORMAL;
-    // The face's most particular family name, as people know it: "DejaVu Sans Condensed".
-    QString name;
-    bool narrow() const { return !family.isEmpty() && width <= FC_WIDTH_SEMICONDENSED; }
-};
-
-// Fontconfig ranks family before width: asked for a condensed sans, it puts the desktop's
-// first sans (Noto Sans, say) ahead of an installed condensed face, so a narrow one is looked
-// for down the list.
-Match bestMatch(const char *name, Width width = Width::Any)
-{
-    const auto release = [](FcPattern *pattern) { FcPatternDestroy(pattern); };
-    const std::unique_ptr<FcPattern, decltype(release)> pattern(
-        FcNameParse(reinterpret_cast<const FcChar8 *>(name)), release);
-    if (!pattern) {
-        return {};
-    }
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
-    FcResult result = FcResultNoMatch;
-    const auto releaseSet = [](FcFontSet *set) { FcFontSetDestroy(set); };
-    const std::unique_ptr<FcFontSet, decltype(releaseSet)> ranked(
-        FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result), releaseSet);
-    for (int i = 0; ranked && i < ranked->nfont; ++i) {
-        const FcPattern *font = ranked->fonts[i];
-        FcChar8 *format = nullptr;
-        FcChar8 *family = nullptr;
-        if (FcPatternGetString(font, FC_FONTFORMAT, 0, &format) != FcResultMatch ||
-            FcPatternGetString(font, FC_FAMILY, 0, &family) != FcResultMatch) {
-            continue;
-        }
-        const QByteArray kind(reinterpret_cast<const char *>(format));
-        if (kind != "TrueType" && kind != "CFF") {
-            continue;
-        }
-        Match match;
-        match.family = QString::fromUtf8(reinterpret_cast<const char *>(family));
-        FcPatternGetInteger(font, FC_WIDTH, 0, &match.width);
-        if (width == Width::Narrow && !match.narrow()) {
-            continue;
-        }
-        match.name = match.family;
-        for (int k = 1; FcPatternGetString(font, FC_FAMILY, k, &family) == FcResultMatch; ++k) {
-            match.name = QString::fromUtf8(reinterpret_cast<const char *>(family));
-        }
-        return match;
-    }
-    return {};
-}
-
 // Qt, asked for a face it lacks, takes the first face of the style hint (DejaVu Sans, far
-// wider). Fontconfig knows the faces made to the same measures as ours (Nimbus Sans Narrow,
+// wider). The system knows the faces made to the same measures as ours (Nimbus Sans Narrow,
 // Arial Narrow) and, failing those, a condensed sans.
-Match standIn()
+InstalledFace standIn()
 {
-    const Match same = bestMatch(UiFontFamily);
+    const InstalledFace same = matchFace(QString::fromLatin1(UiFontFamily));
     if (same.narrow()) {
         return same;
     }
-    const Match condensed = bestMatch("sans-serif:width=75", Width::Narrow);
+    const InstalledFace condensed = condensedSans();
     return condensed.narrow() || same.family.isEmpty() ? condensed : same;
+}
+
+// Adds, once, the faces that come with the program in the folder "fonts" beside it: where the
+// system has no such face to install (Windows), the program brings its own.
+void addBundledFaces()
+{
+    static bool added = false;
+    if (!added) {
+        addFacesFrom(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+        added = true;
+    }
 }
 
 } // namespace
@@ -119,14 +71,14 @@ QFont uiFont(int pixelSize)
 
 void chooseUiFont()
 {
+    addBundledFaces();
     if (!QFontDatabase::hasFamily(QString::fromLatin1(UiFontFamily))) {
-        const Match match = standIn();
+        const InstalledFace match = standIn();
         if (!match.family.isEmpty()) {
             uiFamily() = match.family;
             // A condensed face that shares its family name with the normal one (DejaVu Sans
             // Condensed) is told apart by its width.
-            uiStretch() =
-                match.width < FC_WIDTH_NORMAL ? QFont::Stretch(match.width) : QFont::AnyStretch;
+            uiStretch() = match.width < QFont::Unstretched ? match.width : QFont::AnyStretch;
         }
         replaced() = true;
         const QString name = match.name.isEmpty() ? QFontInfo(uiFont()).family() : match.name;
@@ -140,8 +92,8 @@ void chooseUiFont()
 
 bool canDrawLabels()
 {
-    // Qt names generic families and draws boxes even where fontconfig has no face at all.
-    return !bestMatch("sans-serif").family.isEmpty();
+    addBundledFaces();
+    return anyFaceInstalled();
 }
 
 void installUiFont()

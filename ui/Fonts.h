@@ -15,11 +15,13 @@ inline constexpr int UiFontPixelSize = 11;
 // The face at the given pixel size; glyphs are never antialiased when it is drawn on a canvas.
 QFont uiFont(int pixelSize = UiFontPixelSize);
 
-// Decides which face uiFont() gives. When the face is missing, takes the narrow sans that
-// fontconfig ranks first in its place and says once on stderr which face that is.
+// Decides which face uiFont() gives, after adding the faces that come with the program (in the
+// folder "fonts" beside it). When the face is missing, takes the narrow sans that the system
+// ranks first in its place and says once on stderr which face that is.
 void chooseUiFont();
 
-// Whether any installed face can draw the labels: with none, Qt draws each letter as a box.
+// Whether any face, installed or bundled, can draw the labels: with none, Qt draws each letter
+// as a box.
 bool canDrawLabels();
 
 // Chooses the face and makes uiFont() the application font.

@@ -10,6 +10,7 @@
 #include "Output.h"
 #include "PlatformStart.h"
 #include "RenderChart.h"
+#include "StandardStreams.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -93,6 +94,7 @@ int runWithoutWindow(int argc, char **argv, std::unique_ptr<TEarlyApplication> e
 
 int runProgram(int &argc, char **argv)
 {
+    prepareStandardStreams();
     auto early = std::make_unique<TEarlyApplication>(argv[0]);
     TLanguage language;
     language.choose(languageAsked(argumentBytes(argc, argv)));

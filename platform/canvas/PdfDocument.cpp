@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __GLIBC__
 #include <langinfo.h>
+#endif
 
 namespace {
 

@@ -93,7 +93,7 @@ void paintPictureOnPage(QPainter &painter, const QRectF &area, const VectorPictu
     }
     // The caption in the picture's face at 10 points, a size for reading on paper.
     qreal captionHeight = 0;
-    QFont captionFont = picture.face;
+    QFont captionFont = hintedAsOnLinux(picture.face);
     if (!caption.isEmpty()) {
         captionFont.setPointSizeF(10);
         captionHeight = 2 * QFontMetricsF(captionFont, painter.device()).lineSpacing();

@@ -1,5 +1,7 @@
 #include "Forms.h"
 
+#include "WindowSystem.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -9,11 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-bool clientPlacesWindows()
-{
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
 
 void placeCentred(QWidget &window)
 {
@@ -85,11 +82,13 @@ private:
 
 } // namespace
 
+// On Windows a window keeps its size only with the thin border: the thick one offers a resize
+// that Qt then refuses. Elsewhere the hint is ignored.
 void makeMainWindowFrame(QWidget &window)
 {
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint);
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window.setFixedSize(window.size());
     new TStayUnmaximised(window);
 }
@@ -97,7 +96,8 @@ void makeMainWindowFrame(QWidget &window)
 void makeDialogFrame(QWidget &window)
 {
     window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint);
     window.setFixedSize(window.size());
     window.setAttribute(Qt::WA_QuitOnClose, false);
     new TStayUnmaximised(window);
@@ -105,7 +105,7 @@ void makeDialogFrame(QWidget &window)
 
 void centerOnScreen(QWidget &window)
 {
-    if (!clientPlacesWindows()) {
+    if (onWayland()) {
         return;
     }
     placeCentred(window);

@@ -77,10 +77,18 @@ TPlatformStart::~TPlatformStart()
     heldMessages.clear();
 }
 
+const char *TPlatformStart::defaultPlatform()
+{
+#ifdef Q_OS_WIN
+    return "windows";
+#else
+    return "xcb";
+#endif
+}
+
 std::vector<char *> TPlatformStart::withPlatformChosen(std::vector<char *> arguments)
 {
     static char platformOption[] = "-platform";
-    static char wayland[] = "wayland";
     // Qt reads its options with one dash or two.
     const auto given = [&arguments](std::string_view option) {
         return std::any_of(arguments.begin(), arguments.end(), [option](std::string_view argument) {
@@ -88,11 +96,21 @@ std::vector<char *> TPlatformStart::withPlatformChosen(std::vector<char *> argum
                    (argument.starts_with("--") && argument.substr(1) == option);
         });
     };
-    const bool x11Named = environment("DISPLAY") || given("-display");
-    if (!environment("QT_QPA_PLATFORM") && !given("-platform") && !x11Named &&
-        environment("WAYLAND_DISPLAY")) {
+    if (environment("QT_QPA_PLATFORM") || given("-platform")) {
+        return arguments;
+    }
+#ifdef Q_OS_WIN
+    // Qt's FreeType engine, not GDI's or DirectWrite's: the glyphs are then FreeType's own, as
+    // on Linux, and the chart's labels the same pixels on both.
+    static char windows[] = "windows:fontengine=freetype";
+    arguments.push_back(platformOption);
+    arguments.push_back(windows);
+#else
+    static char wayland[] = "wayland";
+    if (!environment("DISPLAY") && !given("-display") && environment("WAYLAND_DISPLAY")) {
         arguments.push_back(platformOption);
         arguments.push_back(wayland);
     }
+#endif
     return arguments;
 }

@@ -16,8 +16,12 @@ public:
     TPlatformStart(const TPlatformStart &) = delete;
     TPlatformStart &operator=(const TPlatformStart &) = delete;
 
-    // Qt tries X11 when no platform is asked for, even where only a Wayland compositor is named
-    // and no X11 display is; then the arguments ask for Wayland. Returns the arguments to give
-    // the QApplication: `arguments`, perhaps with a platform added.
+    // The platform Qt starts when none is asked for: "xcb" (X11), or "windows" on Windows.
+    static const char *defaultPlatform();
+
+    // Where no platform is asked for: Qt tries X11 even where only a Wayland compositor is named
+    // and no X11 display is, and then the arguments ask for Wayland; on Windows they ask for
+    // Qt's FreeType glyphs. Returns the arguments to give the QApplication: `arguments`,
+    // perhaps with a platform added.
     static std::vector<char *> withPlatformChosen(std::vector<char *> arguments);
 };
