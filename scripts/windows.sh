@@ -126,6 +126,12 @@ package=$build/Quorvane
 rm -rf "$package"
 deploy "$package"
 cp "$bin/quorvane.exe" "$package/"
+# The translations, the tests' made-up language apart, and Qt's own for its dialogs, of the same
+# Qt version, where qt.conf has Qt look for them.
+mkdir "$package/translations"
+cp "$bin"/translations/quorvane_*.qm "$package/translations/"
+rm -f "$package"/translations/quorvane_en_XA.qm
+cp /usr/share/qt6/translations/qtbase_*.qm "$package/translations/"
 mkdir "$package/licenses"
 cp packaging/copyright "$package/licenses/Quorvane.txt"
 cp "$qt/licenses/LGPL-3.0-only.txt" "$package/licenses/Qt-LGPL-3.0.txt"
