@@ -79,6 +79,12 @@ QString TLanguage::ofDesktop(const QStringList &available)
             return matching(value, available).value_or(English);
         }
     }
+    // Windows says the user's languages otherwise, and Qt asks it.
+    for (const QString &name : QLocale::system().uiLanguages()) {
+        if (const std::optional<QString> code = matching(name, available)) {
+            return *code;
+        }
+    }
     return English;
 }
 

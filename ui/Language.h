@@ -24,7 +24,8 @@ public:
     // when none matches.
     static std::optional<QString> matching(const QString &name, const QStringList &available);
     // The language the desktop asks for: the first entry of LANGUAGE (a list, "de:fr") that
-    // matches, else what the first set of LC_ALL, LC_MESSAGES and LANG matches, else English.
+    // matches, else what the first set of LC_ALL, LC_MESSAGES and LANG matches; where none is
+    // set, the first of the system's languages (Windows') that matches; else English.
     static QString ofDesktop(const QStringList &available);
 
     // Chooses the language that `asked` (--language's value) matches, else the desktop's, and
