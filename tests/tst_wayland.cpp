@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -380,7 +381,10 @@ bool WaylandTest::locateMainWindow()
 {
     const QString surface = m_conversation->surface(QStringLiteral("Quorvane"));
     const QPoint offset = m_conversation->contentOffset(QStringLiteral("Quorvane"));
-    std::optional<QPoint> previous;
+    // Where the pointer was last moved and where the program was then told it is. The report of
+    // an earlier move can still be on its way, so the window is found when a report moved just
+    // as the pointer did since the last one.
+    std::optional<std::pair<QPoint, QPoint>> last;
     // The compositors centre the main window on their 800 x 600 output.
     for (int step = 0; step < 24; ++step) {
         const QPoint at = QPoint(400, 300) + QPoint(5, 5) * step;
@@ -390,18 +394,19 @@ bool WaylandTest::locateMainWindow()
         if (!QTest::qWaitFor(
                 [&] {
                     m_conversation->read();
-                    return m_conversation->pointerSurface() == surface &&
-                           m_conversation->pointerAt() != before;
+                    const QPoint told = m_conversation->pointerAt();
+                    return m_conversation->pointerSurface() == surface && told != before &&
+                           (!last || told - last->second == at - last->first);
                 },
                 5000)) {
+            last.reset();
             continue;
         }
-        const QPoint origin = at - m_conversation->pointerAt() + offset;
-        if (previous == origin) {
-            m_main = origin;
+        if (last) {
+            m_main = at - m_conversation->pointerAt() + offset;
             return true;
         }
-        previous = origin;
+        last = {at, m_conversation->pointerAt()};
     }
     return false;
 }
