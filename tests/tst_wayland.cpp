@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,8 +31,9 @@ using Compositor = test::NestedCompositor::Kind;
 // Where the main window's buttons are, from its top-left corner.
 const QPoint KeyButton(566, 349);
 const QPoint AboutButton(566, 275);
-// Left of where the centred legend covers the chart.
-const QPoint Chart(60, 120);
+// Right of where the compositors put the About box: over the main window's centre (KWin) or in
+// the output's top-left corner (mutter).
+const QPoint ChartRight(560, 120);
 // The maximise button of Qt 6.4's own title bar, above the content's top-right corner.
 const QPoint TitleBarMaximise(617 - 37, -15);
 
@@ -61,14 +63,16 @@ public:
     // Where the window's own content starts in its surface (Qt's title bar when it draws one).
     QPoint contentOffset(const QString &title) const;
     const QString &keyboardFocus() const { return m_keyboard; }
+    // The surfaces the keyboard entered, in order.
+    const QStringList &keyboardEntered() const { return m_entered; }
     // What the program asked of the window's state, in order ("set_maximized" ...).
     QStringList stateRequests(const QString &title) const { return toplevel(title).states; }
     // The size the compositor last configured the window with.
     QString configured(const QString &title) const { return toplevel(title).configured; }
-    // The surfaces the program asked the compositor to activate, in order.
-    const QStringList &activated() const { return m_activated; }
     const QString &pointerSurface() const { return m_pointer; }
     QPoint pointerAt() const { return m_pointerAt; }
+    // How many button presses the compositor passed on in the surface.
+    int presses(const QString &surface) const { return m_presses.value(surface); }
 
 private:
     struct Window {
@@ -92,10 +96,11 @@ private:
     QMap<QString, QString> m_geometryOfXdg;
     QMap<QString, Window> m_windows;
     QList<QString> m_order;
-    QStringList m_activated;
     QString m_keyboard;
+    QStringList m_entered;
     QString m_pointer;
     QPoint m_pointerAt;
+    QMap<QString, int> m_presses;
 };
 
 void Conversation::read()
@@ -154,12 +159,10 @@ void Conversation::take(const QString &line)
         } else if (what == QLatin1String("configure")) {
             window.configured = values.value(0) + QStringLiteral(", ") + values.value(1);
         }
-    } else if (object.startsWith(QLatin1String("xdg_activation_v1@")) &&
-               what == QLatin1String("activate")) {
-        m_activated << values.value(1);
     } else if (object.startsWith(QLatin1String("wl_keyboard@"))) {
         if (what == QLatin1String("enter")) {
             m_keyboard = values.value(1);
+            m_entered << m_keyboard;
         } else if (what == QLatin1String("leave")) {
             m_keyboard.clear();
         }
@@ -172,6 +175,8 @@ void Conversation::take(const QString &line)
                                  qRound(values.value(values.size() - 1).toDouble()));
         } else if (what == QLatin1String("leave")) {
             m_pointer.clear();
+        } else if (what == QLatin1String("button") && values.value(3) == QLatin1String("1")) {
+            ++m_presses[m_pointer];
         }
     }
 }
@@ -376,7 +381,10 @@ bool WaylandTest::locateMainWindow()
 {
     const QString surface = m_conversation->surface(QStringLiteral("Quorvane"));
     const QPoint offset = m_conversation->contentOffset(QStringLiteral("Quorvane"));
-    std::optional<QPoint> previous;
+    // Where the pointer was last moved and where the program was then told it is. The report of
+    // an earlier move can still be on its way, so the window is found when a report moved just
+    // as the pointer did since the last one.
+    std::optional<std::pair<QPoint, QPoint>> last;
     // The compositors centre the main window on their 800 x 600 output.
     for (int step = 0; step < 24; ++step) {
         const QPoint at = QPoint(400, 300) + QPoint(5, 5) * step;
@@ -386,18 +394,19 @@ bool WaylandTest::locateMainWindow()
         if (!QTest::qWaitFor(
                 [&] {
                     m_conversation->read();
-                    return m_conversation->pointerSurface() == surface &&
-                           m_conversation->pointerAt() != before;
+                    const QPoint told = m_conversation->pointerAt();
+                    return m_conversation->pointerSurface() == surface && told != before &&
+                           (!last || told - last->second == at - last->first);
                 },
                 5000)) {
+            last.reset();
             continue;
         }
-        const QPoint origin = at - m_conversation->pointerAt() + offset;
-        if (previous == origin) {
-            m_main = origin;
+        if (last) {
+            m_main = at - m_conversation->pointerAt() + offset;
             return true;
         }
-        previous = origin;
+        last = {at, m_conversation->pointerAt()};
     }
     return false;
 }
@@ -451,19 +460,15 @@ bool WaylandTest::focused(const QString &title)
 void WaylandTest::desktop_data()
 {
     QTest::addColumn<Compositor>("compositor");
-    // Whether the compositor activates a minimised window at the program's request: mutter 43
-    // ignores the request, even with a token made from the click that asked (measured).
-    QTest::addColumn<bool>("activatesMinimised");
     // Whether Qt draws the title bar (the compositor draws none: mutter).
     QTest::addColumn<bool>("qtTitleBar");
-    QTest::newRow("mutter") << Compositor::Mutter << false << true;
-    QTest::newRow("kwin") << Compositor::KWin << true << false;
+    QTest::newRow("mutter") << Compositor::Mutter << true;
+    QTest::newRow("kwin") << Compositor::KWin << false;
 }
 
 void WaylandTest::desktop()
 {
     QFETCH(Compositor, compositor);
-    QFETCH(bool, activatesMinimised);
     QFETCH(bool, qtTitleBar);
     for (const auto &[tool, package] :
          {std::pair{"xdotool", "xdotool"}, std::pair{"dbus-daemon", "dbus"},
@@ -507,42 +512,53 @@ void WaylandTest::desktop()
         QVERIFY2(locateMainWindow(), why().constData());
     }
 
-    // Key: a dialog the main window owns; once minimised alone, Key asks for it back.
+    // Key: a dialog the main window owns; once minimised alone, Key brings it back, owned still
+    // and with the keyboard.
     const QString key = QStringLiteral("Key");
     QVERIFY(click(KeyButton));
     QVERIFY2(focused(key), why().constData());
     QCOMPARE(m_conversation->parentTitle(key), main);
     QCOMPARE(m_conversation->minSize(key), QStringLiteral("359, 303"));
     QCOMPARE(m_conversation->maxSize(key), QStringLiteral("359, 303"));
+    const QString minimisedKey = m_conversation->surface(key);
     m_desktop->minimise(key);
-    QVERIFY2(
-        waitFor([&] { return m_conversation->keyboardFocus() != m_conversation->surface(key); }),
-        why().constData());
-    // The program asks for the window back; where the compositor agrees, it has the keyboard.
-    const QString minimised = m_conversation->surface(key);
-    QVERIFY(click(KeyButton));
-    QVERIFY2(waitFor([&] { return m_conversation->activated().contains(minimised); }),
+    QVERIFY2(waitFor([&] { return m_conversation->keyboardFocus() != minimisedKey; }),
              why().constData());
-    if (activatesMinimised) {
-        QVERIFY2(focused(key), why().constData());
-        m_desktop->x({QStringLiteral("key"), QStringLiteral("Return")});
-        QVERIFY2(focused(main), why().constData());
-    }
+    QVERIFY(click(KeyButton));
+    QVERIFY2(focused(key), why().constData());
+    QCOMPARE(m_conversation->parentTitle(key), main);
+    m_desktop->x({QStringLiteral("key"), QStringLiteral("Return")});
+    QVERIFY2(focused(main), why().constData());
 
-    // About: modal; minimised alone, it comes back when the user turns to the main window.
+    // About: modal and owned. Minimised alone, it leaves the keyboard to the main window it
+    // blocks, which shows it anew; every click on the blocked window brings it back again.
     const QString about = QStringLiteral("About");
     QVERIFY(click(AboutButton));
     QVERIFY2(focused(about), why().constData());
     QCOMPARE(m_conversation->parentTitle(about), main);
     QCOMPARE(m_conversation->minSize(about), QStringLiteral("309, 212"));
     QCOMPARE(m_conversation->maxSize(about), QStringLiteral("309, 212"));
+    const QString mainSurface = m_conversation->surface(main);
+    const qsizetype entered = m_conversation->keyboardEntered().size();
     m_desktop->minimise(about);
-    QVERIFY(click(Chart));
-    QEXPECT_FAIL("mutter",
-                 "mutter ignores the activation the blocked main window asks for the box, and "
-                 "xdg-shell does not tell the program that the box was minimised",
-                 Abort);
-    QVERIFY2(focused(about), why().constData());
+    QVERIFY2(waitFor([&] {
+                 return m_conversation->keyboardEntered().indexOf(mainSurface, entered) >= 0 &&
+                        m_conversation->keyboardFocus() == m_conversation->surface(about);
+             }),
+             why().constData());
+    QCOMPARE(m_conversation->parentTitle(about), main);
+    const int pressed = m_conversation->presses(mainSurface);
+    QVERIFY(click(ChartRight));
+    QVERIFY2(waitFor([&] {
+                 return m_conversation->presses(mainSurface) > pressed &&
+                        m_conversation->keyboardFocus() == m_conversation->surface(about);
+             }),
+             why().constData());
+    m_desktop->x({QStringLiteral("key"), QStringLiteral("Return")});
+    QVERIFY2(focused(main), why().constData());
+    // The main window answers a click again.
+    QVERIFY(click(KeyButton));
+    QVERIFY2(focused(key), why().constData());
     m_desktop->x({QStringLiteral("key"), QStringLiteral("Return")});
     QVERIFY2(focused(main), why().constData());
 

@@ -1,5 +1,7 @@
 #include "Dialog.h"
 
+#include "WindowSystem.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
@@ -28,12 +30,30 @@ TDialog::TDialog(QWidget *parent)
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TDialog::focusWindowChanged);
 }
 
+// It is asked from another of the program's windows, which has the keyboard. On Wayland Qt learns
+// where the keyboard went a round trip late, so its focus window may still name this dialog
+// then: a shown one is shown anew whatever Qt says.
 void TDialog::bringToFront()
 {
+    if (onWayland() && isVisible()) {
+        showAnew();
+        return;
+    }
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
+}
+
+// A Wayland compositor never tells a client that it minimised a window, and mutter turns down
+// the activation Qt asks after a click (Qt's token carries the release's serial, mutter takes
+// the press's). A toplevel made anew is a new window to the compositor, which maps it, not
+// minimised, and gives it the keyboard. QWidget's own hiding leaves a modal loop running, where
+// QDialog's would end it.
+void TDialog::showAnew()
+{
+    QWidget::setVisible(false);
+    QWidget::setVisible(true);
 }
 
 // Shown again, a dialog goes back where it was. Window managers that take that place for their
@@ -96,8 +116,9 @@ void TDialog::comeBackIfMinimisedAlone()
 }
 
 // Compositors that know nothing of modality (Wayland has no word for it) hand the focus to a
-// window this dialog blocks when the user clicks it, and may have minimised the dialog without
-// telling the program: the click brings the dialog back instead of going nowhere.
+// window this dialog blocks when the user clicks it, or when they minimise the dialog alone
+// without telling the program: the dialog comes back instead of leaving a window that ignores
+// every click.
 void TDialog::focusWindowChanged(const QWindow *window)
 {
     if (!window || window == windowHandle() || QApplication::activeModalWidget() != this) {

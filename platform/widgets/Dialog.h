@@ -17,8 +17,7 @@ class TDialog : public QDialog {
 public:
     explicit TDialog(QWidget *parent = nullptr);
 
-    // Restored if minimised, raised and activated (on Wayland through the compositor's
-    // activation, which the desktop may still refuse).
+    // Restored if minimised, raised and activated; shown anew on Wayland when it is shown.
     void bringToFront();
     void setVisible(bool visible) override;
 
@@ -31,6 +30,7 @@ protected:
 private:
     void focusWindowChanged(const QWindow *window);
     void comeBackIfMinimisedAlone();
+    void showAnew();
 
     // Where the dialog was when it was last hidden, while it is being shown there again.
     std::optional<QPoint> m_leftAt;

@@ -1,5 +1,7 @@
 #include "Forms.h"
 
+#include "WindowSystem.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -9,11 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-bool clientPlacesWindows()
-{
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
 
 void placeCentred(QWidget &window)
 {
@@ -108,7 +105,7 @@ void makeDialogFrame(QWidget &window)
 
 void centerOnScreen(QWidget &window)
 {
-    if (!clientPlacesWindows()) {
+    if (onWayland()) {
         return;
     }
     placeCentred(window);

@@ -1,0 +1,8 @@
+#include "WindowSystem.h"
+
+#include <QGuiApplication>
+
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
