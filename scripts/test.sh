@@ -65,9 +65,10 @@ tests() {
     ctest --preset "$preset" --output-junit "$PWD/$logs/junit-$report.xml" "$@"
 }
 
-# The Windows part needs no Linux build: it starts first, as it takes the longest.
+# The Windows part needs no Linux build: it starts first, as it takes the longest. Its builds
+# run niced: the desktop tests beside them wait for servers and windows with timeouts.
 if ! $quick; then
-    (part windows-build scripts/windows.sh &&
+    (part windows-build nice -n 10 scripts/windows.sh &&
         part windows-units ctest --test-dir build-windows --output-on-failure \
             --output-junit "$PWD/$logs/junit-windows-units.xml") &
     windows=$!

@@ -58,6 +58,7 @@ QPoint tickBox(List list, int row)
 const QPoint SignsNone(168, 309);
 const QPoint KeyButton(566, 349);
 const QPoint AboutButton(566, 275);
+const QPoint ExitButton(568, 433);
 
 // A click on a row's tick box, or on the signs' None button (row -1).
 struct Click {
@@ -601,12 +602,20 @@ void WineTest::installerInstallsAndUninstallerRemoves()
     QVERIFY2(key.out.contains("\"C:\\Program Files\\Quorvane\\Uninstall.exe\" /S"),
              key.out.constData());
 
-    // The installed program draws the Linux chart and opens its window.
+    // The installed program describes the Linux chart, shows it in its window, and ends by its
+    // Exit button.
     QCOMPARE(wine(InstalledProgram, {QStringLiteral("--describe")}).out,
              linux({QStringLiteral("--describe")}).out);
     QVERIFY(startWindow(InstalledProgram));
-    x(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+x")});
+    const QImage expected = linuxChart({});
+    QImage shown;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] { return samePixels(shown = picture(m_main).copy(ChartInWindow), expected); },
+                 test::Patience),
+             qPrintable(differences(shown, expected)));
+    click(ExitButton);
     QVERIFY(m_program->waitForFinished(test::Patience));
+    QCOMPARE(m_program->exitCode(), 0);
     QVERIFY(waitForWine());
 
     // A file of the user's own in the folder stays, and with it the folder.
