@@ -27,29 +27,9 @@ QWindow *CheckItemAccessible::window() const
     return m_list ? m_list->window()->windowHandle() : nullptr;
 }
 
-QAccessibleInterface *CheckItemAccessible::childAt(int /*x*/, int /*y*/) const
-{
-    return nullptr;
-}
-
 QAccessibleInterface *CheckItemAccessible::parent() const
 {
     return m_list ? QAccessible::queryAccessibleInterface(m_list.data()) : nullptr;
-}
-
-QAccessibleInterface *CheckItemAccessible::child(int /*index*/) const
-{
-    return nullptr;
-}
-
-int CheckItemAccessible::childCount() const
-{
-    return 0;
-}
-
-int CheckItemAccessible::indexOfChild(const QAccessibleInterface * /*child*/) const
-{
-    return -1;
 }
 
 // The name is the item's spoken name where it has one (a full name for an abbreviated text);
@@ -72,8 +52,6 @@ QString CheckItemAccessible::text(QAccessible::Text t) const
 }
 
 // The items' texts come from the program's tables; nobody else may rename them.
-void CheckItemAccessible::setText(QAccessible::Text /*t*/, const QString & /*text*/) {}
-
 QRect CheckItemAccessible::rect() const
 {
     if (!isValid()) {

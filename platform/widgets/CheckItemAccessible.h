@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LeafAccessible.h"
+
 #include <QAccessible>
 #include <QPointer>
 
@@ -8,7 +10,7 @@ class TCheckListBox;
 // One item of a check-list box: a check box named by the item's text, checked as the item is
 // ticked. Its Toggle action ticks as Space on the item does, through the list's clickCheck,
 // and never merely selects it.
-class CheckItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class CheckItemAccessible : public LeafAccessible, public QAccessibleActionInterface {
 public:
     CheckItemAccessible(TCheckListBox *list, int row);
 
@@ -17,13 +19,8 @@ public:
     bool isValid() const override;
     QObject *object() const override;
     QWindow *window() const override;
-    QAccessibleInterface *childAt(int x, int y) const override;
     QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface *child) const override;
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text t, const QString &text) override;
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;

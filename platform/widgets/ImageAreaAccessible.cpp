@@ -34,29 +34,9 @@ QAccessibleInterface *ImageAreaAccessible::focusChild() const
     return nullptr;
 }
 
-QAccessibleInterface *ImageAreaAccessible::childAt(int /*x*/, int /*y*/) const
-{
-    return nullptr;
-}
-
 QAccessibleInterface *ImageAreaAccessible::parent() const
 {
     return m_image ? QAccessible::queryAccessibleInterface(m_image.data()) : nullptr;
-}
-
-QAccessibleInterface *ImageAreaAccessible::child(int /*index*/) const
-{
-    return nullptr;
-}
-
-int ImageAreaAccessible::childCount() const
-{
-    return 0;
-}
-
-int ImageAreaAccessible::indexOfChild(const QAccessibleInterface * /*child*/) const
-{
-    return -1;
 }
 
 QString ImageAreaAccessible::text(QAccessible::Text type) const
@@ -66,8 +46,6 @@ QString ImageAreaAccessible::text(QAccessible::Text type) const
     }
     return m_image->accessibleAreas().at(static_cast<std::size_t>(m_index)).name;
 }
-
-void ImageAreaAccessible::setText(QAccessible::Text /*type*/, const QString & /*text*/) {}
 
 QRect ImageAreaAccessible::rect() const
 {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QAccessibleInterface>
+#include "LeafAccessible.h"
+
+#include <QAccessible>
 #include <QPointer>
 
 class TImage;
@@ -8,7 +10,7 @@ class TImage;
 // One area of a picture (TImage::Area) as assistive technologies see it: a graphic of its own,
 // named by its words, at its outline's bounding rectangle. It reads the area afresh each time,
 // by its index, so that it stays right while the picture changes.
-class ImageAreaAccessible : public QAccessibleInterface {
+class ImageAreaAccessible : public LeafAccessible {
 public:
     ImageAreaAccessible(TImage *image, int index);
 
@@ -18,13 +20,8 @@ public:
     QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override;
     QAccessibleInterface *focusChild() const override;
-    QAccessibleInterface *childAt(int x, int y) const override;
     QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface *child) const override;
     QString text(QAccessible::Text type) const override;
-    void setText(QAccessible::Text type, const QString &text) override;
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;

@@ -57,29 +57,9 @@ QWindow *MenuItemAccessible::window() const
     return m_menu ? m_menu->windowHandle() : nullptr;
 }
 
-QAccessibleInterface *MenuItemAccessible::childAt(int /*x*/, int /*y*/) const
-{
-    return nullptr;
-}
-
 QAccessibleInterface *MenuItemAccessible::parent() const
 {
     return m_menu ? QAccessible::queryAccessibleInterface(m_menu.data()) : nullptr;
-}
-
-QAccessibleInterface *MenuItemAccessible::child(int /*index*/) const
-{
-    return nullptr;
-}
-
-int MenuItemAccessible::childCount() const
-{
-    return 0;
-}
-
-int MenuItemAccessible::indexOfChild(const QAccessibleInterface * /*child*/) const
-{
-    return -1;
 }
 
 QString MenuItemAccessible::text(QAccessible::Text t) const
@@ -129,8 +109,6 @@ QString MenuItemAccessible::place() const
 }
 
 // The entries' texts are the program's; nobody else may rename them.
-void MenuItemAccessible::setText(QAccessible::Text /*t*/, const QString & /*text*/) {}
-
 QRect MenuItemAccessible::rect() const
 {
     if (!isValid()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LeafAccessible.h"
+
 #include <QAccessible>
 #include <QPointer>
 
@@ -11,20 +13,15 @@ class QMenu;
 // Screen readers such as Orca 43 say nothing of a popup menu's name or role as its first entry
 // takes the focus, nor an entry's place unless asked to; the description is spoken with the entry.
 // For entries that run a command: separators and entries that open a submenu keep Qt's own.
-class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class MenuItemAccessible : public LeafAccessible, public QAccessibleActionInterface {
 public:
     MenuItemAccessible(QMenu *menu, QAction *action);
 
     bool isValid() const override;
     QObject *object() const override;
     QWindow *window() const override;
-    QAccessibleInterface *childAt(int x, int y) const override;
     QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface *child) const override;
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text t, const QString &text) override;
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
