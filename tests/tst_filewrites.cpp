@@ -5,6 +5,7 @@
 #include "ExternalTools.h"
 #include "Fonts.h"
 #include "Prerequisite.h"
+#include "ProgramRun.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 
@@ -35,54 +36,14 @@ namespace {
 
 constexpr char SaveChartAsMode[] = "--save-chart-as";
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QStringList errorLines;
-};
+using test::ProgramRun;
+using test::runProgram;
 
-QProcessEnvironment programEnvironment()
+ProgramRun render(const QStringList &arguments,
+                  const QProcessEnvironment &environment = test::withoutDisplay(),
+                  const QString &outputFile = {})
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        environment.remove(QString::fromLatin1(variable));
-    }
-    return environment;
-}
-
-Run finish(QProcess &process)
-{
-    Run result;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = process.readAllStandardOutput();
-    result.errorLines = QString::fromLocal8Bit(process.readAllStandardError())
-                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return result;
-}
-
-Run run(const QString &program, const QStringList &arguments,
-        const QProcessEnvironment &environment = programEnvironment(),
-        const QString &outputFile = {})
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    if (!outputFile.isEmpty()) {
-        process.setStandardOutputFile(outputFile);
-    }
-    process.start(program, arguments);
-    return finish(process);
-}
-
-Run render(const QStringList &arguments,
-           const QProcessEnvironment &environment = programEnvironment(),
-           const QString &outputFile = {})
-{
-    return run(QStringLiteral(QUORVANE_PROGRAM), arguments, environment, outputFile);
+    return runProgram(QStringLiteral(QUORVANE_PROGRAM), arguments, environment, {}, outputFile);
 }
 
 QByteArray readAll(const QString &path)
@@ -199,7 +160,7 @@ void FileWritesTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     const QString path = m_dir.filePath(QStringLiteral("reference.png"));
-    const Run made = render({QStringLiteral("--render"), path});
+    const ProgramRun made = render({QStringLiteral("--render"), path});
     QCOMPARE(made.exitCode, 0);
     m_png = readAll(path);
     QVERIFY(m_png.startsWith("\x89PNG"));
@@ -233,7 +194,7 @@ void FileWritesTest::faults()
     const QByteArray old = "the chart as it was\n";
     constexpr mode_t OldMode = 0640;
 
-    QProcessEnvironment environment = programEnvironment();
+    QProcessEnvironment environment = test::withoutDisplay();
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(WRITE_FAULTS));
     environment.insert(QStringLiteral("QUORVANE_FAULT_DIR"), folder);
     environment.insert(QStringLiteral("QUORVANE_FAULT_ERRNO"), QString::number(error));
@@ -256,7 +217,7 @@ void FileWritesTest::faults()
 
     const QString cleanLog = prepare(0);
     QVERIFY(!cleanLog.isEmpty());
-    const Run clean = render({QStringLiteral("--render"), target}, environment);
+    const ProgramRun clean = render({QStringLiteral("--render"), target}, environment);
     QCOMPARE(clean.exitCode, 0);
     const QByteArray whole = readAll(target);
     QList<QByteArray> calls = readAll(cleanLog).split('\n');
@@ -267,7 +228,7 @@ void FileWritesTest::faults()
     for (qsizetype call = 1; call <= calls.size(); ++call) {
         const QString log = prepare(call);
         QVERIFY(!log.isEmpty());
-        const Run failed = render({QStringLiteral("--render"), target}, environment);
+        const ProgramRun failed = render({QStringLiteral("--render"), target}, environment);
         const QByteArray which = calls.at(call - 1);
         const QByteArray what = which + " (call " + QByteArray::number(call) + ')';
         QCOMPARE(readAll(log).split('\n').value(call - 1), which + '!');
@@ -342,7 +303,7 @@ void FileWritesTest::fullFilesystem()
                        "rm \"$D/fill\"\n"
                        "ls -A \"$D\"\n"
                        "cmp -s \"$OLD\" \"$D/$NAME\" && echo unchanged\n");
-    QProcessEnvironment environment = programEnvironment();
+    QProcessEnvironment environment = test::withoutDisplay();
     environment.insert(QStringLiteral("Q"), QStringLiteral(QUORVANE_PROGRAM));
     environment.insert(QStringLiteral("SELF"), QCoreApplication::applicationFilePath());
     environment.insert(QStringLiteral("D"), mountPoint);
@@ -353,11 +314,11 @@ void FileWritesTest::fullFilesystem()
     if (throughTheWindow) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     }
-    const Run shell =
-        run(QStringLiteral("unshare"),
-            {QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private"),
-             QStringLiteral("sh"), QStringLiteral("-c"), script},
-            environment);
+    const ProgramRun shell =
+        runProgram(QStringLiteral("unshare"),
+                   {QStringLiteral("-m"), QStringLiteral("--propagation"),
+                    QStringLiteral("private"), QStringLiteral("sh"), QStringLiteral("-c"), script},
+                   environment);
     if (shell.exitCode == 3 && !test::started(QStringLiteral("no tmpfs could be mounted: ") +
                                               shell.errorLines.join(QLatin1Char(' ')))) {
         return;
@@ -439,7 +400,7 @@ void FileWritesTest::targets()
     const struct stat before = statOf(path);
 
     // The name goes through the shell as bytes, which no QString could carry.
-    QProcessEnvironment environment = programEnvironment();
+    QProcessEnvironment environment = test::withoutDisplay();
     environment.insert(QStringLiteral("Q"), QStringLiteral(QUORVANE_PROGRAM));
     const QByteArray octal = [&] {
         QByteArray escaped;
@@ -448,11 +409,11 @@ void FileWritesTest::targets()
         }
         return escaped;
     }();
-    const Run wrote = run(
+    const ProgramRun wrote = runProgram(
         QStringLiteral("sh"),
         {QStringLiteral("-c"),
          QStringLiteral("exec \"$Q\" --render \"$(printf '%1')\"").arg(QString::fromLatin1(octal))},
-        environment, output);
+        environment, {}, output);
     QCOMPARE(wrote.errorLines, QStringList());
     QCOMPARE(wrote.exitCode, 0);
 
@@ -513,7 +474,7 @@ void FileWritesTest::paper()
 {
     QFETCH(QStringList, locale);
     QFETCH(QString, paper);
-    QProcessEnvironment environment = programEnvironment();
+    QProcessEnvironment environment = test::withoutDisplay();
     for (const char *variable : {"LANG", "LANGUAGE", "LC_ALL", "LC_PAPER", "LC_MESSAGES"}) {
         environment.remove(QString::fromLatin1(variable));
     }
@@ -522,7 +483,7 @@ void FileWritesTest::paper()
                            setting.section(QLatin1Char('='), 1));
     }
     const QString path = m_dir.filePath(QStringLiteral("paper.pdf"));
-    const Run made = render({QStringLiteral("--render"), path}, environment);
+    const ProgramRun made = render({QStringLiteral("--render"), path}, environment);
     QCOMPARE(made.exitCode, 0);
     QString errors;
     const auto info = test::pdfInfo(path, &errors);

@@ -10,6 +10,7 @@
 #include "Language.h"
 #include "OffscreenScreens.h"
 #include "Prerequisite.h"
+#include "ProgramRun.h"
 #include "ProgramWindows.h"
 #include "SelectionRules.h"
 #include "TableNames.h"
@@ -22,7 +23,6 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLibraryInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -150,26 +150,9 @@ QStringList labelsNotInside(const QImage &bitmap, double ratio, const QSize &cha
     return faults;
 }
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-};
-
-Run run(const QStringList &arguments)
+test::ProgramRun run(const QStringList &arguments)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        environment.remove(QString::fromLatin1(variable));
-    }
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(QUORVANE_PROGRAM), arguments);
-    Run result;
-    if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit) {
-        result.exitCode = process.exitCode();
-    }
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    return result;
+    return test::runProgram(QStringLiteral(QUORVANE_PROGRAM), arguments);
 }
 
 // A language in a script that the program's face lacks needs a face of its own installed.
@@ -295,24 +278,27 @@ void LanguagesTest::commandLineSpeaksIt_data()
 void LanguagesTest::commandLineSpeaksIt()
 {
     QFETCH(QString, code);
-    const Run help = run({QStringLiteral("--language"), code, QStringLiteral("--help")});
-    const Run words = run({QStringLiteral("--language"), code, QStringLiteral("--describe")});
-    const Run english = run({QStringLiteral("--describe")});
+    const test::ProgramRun help =
+        run({QStringLiteral("--language"), code, QStringLiteral("--help")});
+    const test::ProgramRun words =
+        run({QStringLiteral("--language"), code, QStringLiteral("--describe")});
+    const test::ProgramRun english = run({QStringLiteral("--describe")});
     QCOMPARE(help.exitCode, 0);
     QCOMPARE(words.exitCode, 0);
     QCOMPARE(english.exitCode, 0);
+    const QString wordsOut = QString::fromUtf8(words.out);
 
     const std::unique_ptr<TLanguage> language = speak(code);
     const QString usage =
         QString::fromStdString(readCommandLine(arguments({QStringLiteral("--help")})).out);
     QVERIFY(!usage.startsWith(QLatin1String("Usage:")));
-    QCOMPARE(help.out, usage);
+    QCOMPARE(QString::fromUtf8(help.out), usage);
     const QString described =
         QString::fromStdString(DescribeRulershipChart(StartSelection().chart)) + QLatin1Char('\n');
-    QCOMPARE(words.out, described);
+    QCOMPARE(wordsOut, described);
     QVERIFY(words.out != english.out);
     for (const std::string &sign : TableNames(NameTable::Signs)) {
-        QVERIFY2(words.out.contains(QString::fromStdString(sign)), sign.c_str());
+        QVERIFY2(wordsOut.contains(QString::fromStdString(sign)), sign.c_str());
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Fonts.h"
 #include "Language.h"
 #include "Prerequisite.h"
+#include "ProgramRun.h"
 #include "ProgramWindows.h"
 #include "PseudoLanguage.h"
 #include "TestSupport.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
@@ -146,34 +146,6 @@ QStringList escaped(const QStringList &texts, const QSet<QString> &allowed = {})
         }
     }
     return found;
-}
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run run(const QStringList &arguments, const QStringList &variables = {})
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        environment.remove(QString::fromLatin1(variable));
-    }
-    for (const QString &variable : variables) {
-        environment.insert(variable.section(QLatin1Char('='), 0, 0),
-                           variable.section(QLatin1Char('='), 1));
-    }
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(QUORVANE_PROGRAM), arguments);
-    Run result;
-    if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit) {
-        result.exitCode = process.exitCode();
-    }
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
 }
 
 // The command line's lines without what is the same in every language: the program's name
@@ -334,9 +306,11 @@ void PseudoLanguageTest::commandLineIsTranslated()
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, variables);
     QFETCH(int, exitCode);
-    const Run result = run(arguments, variables);
+    const test::ProgramRun result = test::runProgram(QStringLiteral(QUORVANE_PROGRAM), arguments,
+                                                     test::withoutDisplay(variables));
     QCOMPARE(result.exitCode, exitCode);
-    const QString said = exitCode == 0 ? result.out : result.err;
+    const QString said =
+        exitCode == 0 ? QString::fromUtf8(result.out) : result.errorLines.join(QLatin1Char('\n'));
     QVERIFY2(!said.trimmed().isEmpty(), "the program said nothing");
     // What the line echoes or names as it is in every language: the values given, the options'
     // names and syntax, the languages' codes, and the C library's reason.

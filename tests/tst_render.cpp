@@ -5,6 +5,7 @@
 #include "ExternalTools.h"
 #include "Fonts.h"
 #include "Prerequisite.h"
+#include "ProgramRun.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 #include "UserActions.h"
@@ -17,12 +18,6 @@
 #include <QTest>
 
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QStringList errorLines;
-};
 
 constexpr char WindowChartMode[] = "--window-chart";
 
@@ -83,43 +78,19 @@ private slots:
 
 private:
     // Standard output goes to `output` when one is named; `variables` are set as NAME=value.
-    Run run(const QStringList &arguments, const QString &output = {},
-            const QStringList &variables = {}) const;
+    test::ProgramRun run(const QStringList &arguments, const QString &output = {},
+                         const QStringList &variables = {}) const;
     QByteArray rendered(const QString &name, const QStringList &arguments,
                         const QStringList &variables);
     QTemporaryDir m_dir;
 };
 
 // Runs the program with no display named at all, and no platform asked for.
-Run RenderTest::run(const QStringList &arguments, const QString &output,
-                    const QStringList &variables) const
+test::ProgramRun RenderTest::run(const QStringList &arguments, const QString &output,
+                                 const QStringList &variables) const
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        environment.remove(QString::fromLatin1(variable));
-    }
-    for (const QString &variable : variables) {
-        environment.insert(variable.section(QLatin1Char('='), 0, 0),
-                           variable.section(QLatin1Char('='), 1));
-    }
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(m_dir.path());
-    if (!output.isEmpty()) {
-        process.setStandardOutputFile(output);
-    }
-    process.start(QStringLiteral(QUORVANE_PROGRAM), arguments);
-    Run result;
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = process.readAllStandardOutput();
-    result.errorLines = QString::fromLocal8Bit(process.readAllStandardError())
-                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return result;
+    return test::runProgram(QStringLiteral(QUORVANE_PROGRAM), arguments,
+                            test::withoutDisplay(variables), m_dir.path(), output);
 }
 
 void RenderTest::table_data()
@@ -209,7 +180,7 @@ void RenderTest::table()
 
     const QString file = m_dir.filePath(QStringLiteral("chart.png"));
     QFile::remove(file);
-    const Run result = run(arguments);
+    const test::ProgramRun result = run(arguments);
     const QString said = result.errorLines.join(QLatin1Char('\n'));
     QVERIFY2(result.exitCode == exitCode,
              qPrintable(QStringLiteral("exit %1: %2").arg(result.exitCode).arg(said)));
@@ -268,7 +239,7 @@ void RenderTest::drawings()
     QFETCH(QStringList, clicks);
 
     const QString file = m_dir.filePath(name);
-    const Run result = run(QStringList{QStringLiteral("--render"), name} + options);
+    const test::ProgramRun result = run(QStringList{QStringLiteral("--render"), name} + options);
     QVERIFY2(result.exitCode == 0 && result.errorLines.isEmpty(),
              qPrintable(result.errorLines.join(QLatin1Char('\n'))));
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
@@ -309,7 +280,7 @@ void RenderTest::fullOutput()
         !test::started(QStringLiteral("this system has no /dev/full"))) {
         return;
     }
-    const Run result = run(arguments, QStringLiteral("/dev/full"));
+    const test::ProgramRun result = run(arguments, QStringLiteral("/dev/full"));
     QCOMPARE(result.exitCode, 1);
     // The reason is the C library's, in the user's language.
     QCOMPARE(result.errorLines.size(), 1);
@@ -334,7 +305,7 @@ void RenderTest::unwritablePath()
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
     const QString path = m_dir.filePath(QStringLiteral("plain/") + name);
-    const Run result = run({QStringLiteral("--render"), path});
+    const test::ProgramRun result = run({QStringLiteral("--render"), path});
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.errorLines.size(), 1);
     QVERIFY2(result.errorLines.first().startsWith(
@@ -350,7 +321,7 @@ void RenderTest::unwritablePath()
 QByteArray RenderTest::rendered(const QString &name, const QStringList &arguments,
                                 const QStringList &variables)
 {
-    const Run result =
+    const test::ProgramRun result =
         run(QStringList{QStringLiteral("--render"), name} + arguments, {}, variables);
     QFile file(m_dir.filePath(name));
     if (result.exitCode != 0 || !result.errorLines.isEmpty() || !file.open(QIODevice::ReadOnly)) {
@@ -414,7 +385,7 @@ void RenderTest::noFace()
                         "/none</dir><cachedir>" + fonts.path().toUtf8() +
                         "/cache</cachedir></fontconfig>\n");
     configuration.close();
-    const Run result =
+    const test::ProgramRun result =
         run({QStringLiteral("--render"), QStringLiteral("chart.png")}, {},
             {QStringLiteral("FONTCONFIG_FILE=") + configuration.fileName(),
              QStringLiteral("QT_QPA_FONTDIR=") + fonts.filePath(QStringLiteral("none"))});
