@@ -45,23 +45,8 @@ QString sentence(const QString &subject, const QString &items)
 // own list is already joined by "and".
 QString semicolonList(const QStringList &items)
 {
-    QString text = items.front();
-    for (qsizetype i = 1; i < items.size(); ++i) {
-        //: Two entries of a description's list that are lists themselves.
-        text = Words::tr("%1; %2").arg(text, items.at(i));
-    }
-    return text;
-}
-
-// The description's sentences as one text.
-QString sentences(const QStringList &all)
-{
-    QString text = all.front();
-    for (qsizetype i = 1; i < all.size(); ++i) {
-        //: One sentence of the description, then the next.
-        text = Words::tr("%1 %2").arg(text, all.at(i));
-    }
-    return text;
+    //: Two entries of a description's list that are lists themselves.
+    return JoinWith(items, Words::tr("%1; %2"));
 }
 
 // "all" when every sign is ticked, "none" when none is, otherwise the ticked signs' labels.
@@ -267,7 +252,8 @@ QString description(const ChartSelection &selection)
     }
     said.push_back(
         sentence(Words::tr("Non-sacred planets, named in italics"), JoinWords(nonSacred)));
-    return sentences(said);
+    //: One sentence of the description, then the next.
+    return JoinWith(said, Words::tr("%1 %2"));
 }
 
 } // namespace

@@ -33,23 +33,17 @@ QString lastJoin(ListEnd end)
 
 QString JoinWords(const QStringList &words, ListEnd end)
 {
-    if (words.isEmpty()) {
-        return {};
+    if (words.size() < 2) {
+        return words.value(0);
     }
-    const QString middle = between();
-    const QString last = lastJoin(end);
-    QString text = words.front();
-    for (qsizetype i = 1; i < words.size(); ++i) {
-        text = (i + 1 == words.size() ? last : middle).arg(text, words.at(i));
-    }
-    return text;
+    return lastJoin(end).arg(JoinWith(words.first(words.size() - 1), between()), words.back());
 }
 
-std::string JoinWords(std::span<const std::string> words, ListEnd end)
+QString JoinWith(const QStringList &items, const QString &pattern)
 {
-    QStringList list;
-    for (const std::string &word : words) {
-        list.push_back(QString::fromStdString(word));
+    QString text = items.value(0);
+    for (qsizetype i = 1; i < items.size(); ++i) {
+        text = pattern.arg(text, items.at(i));
     }
-    return JoinWords(list, end).toStdString();
+    return text;
 }

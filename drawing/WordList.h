@@ -5,8 +5,6 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <span>
-#include <string>
 
 // What joins the last item of a list to the others.
 enum class ListEnd : std::uint8_t {
@@ -18,5 +16,6 @@ enum class ListEnd : std::uint8_t {
 // "a", "a and b", "a, b and c", each join as the translations installed say it.
 QString JoinWords(const QStringList &words, ListEnd end = ListEnd::And);
 
-// The same for UTF-8 words, giving UTF-8.
-std::string JoinWords(std::span<const std::string> words, ListEnd end = ListEnd::And);
+// The items joined two at a time by `pattern`, a translation's words for one join: its %1 is
+// the text so far, its %2 the next item ("%1; %2"). Empty for no items.
+QString JoinWith(const QStringList &items, const QString &pattern);

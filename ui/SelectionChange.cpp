@@ -95,10 +95,6 @@ QString DescribeTicksChange(const std::array<ListChange, SelectionListCount> &ch
             sentences.push_back(phrase(l, names.at(l), ticked, true));
         }
     }
-    QString text = sentences.value(0);
-    for (qsizetype i = 1; i < sentences.size(); ++i) {
-        //: One announcement of what an action changed, then the next.
-        text = QCoreApplication::translate("TicksChange", "%1 %2").arg(text, sentences.at(i));
-    }
-    return text;
+    //: One announcement of what an action changed, then the next.
+    return JoinWith(sentences, QCoreApplication::translate("TicksChange", "%1 %2"));
 }

@@ -8,6 +8,7 @@
 #include "Forms.h"
 #include "TableNames.h"
 #include "TextFit.h"
+#include "WordList.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -132,11 +133,8 @@ void TKeyBox::FormActivate()
     for (const QLabel *sample : {Label12, Label13}) {
         legend.push_back(tr("%1, %2").arg(sample->text(), sample->accessibleDescription()));
     }
-    QString whole = legend.front();
-    for (qsizetype i = 1; i < legend.size(); ++i) {
-        //: Two entries of the Key's whole legend, spoken when it opens.
-        whole = tr("%1; %2").arg(whole, legend.at(i));
-    }
+    //: Two entries of the Key's whole legend, spoken when it opens.
+    const QString whole = JoinWith(legend, tr("%1; %2"));
     //: The end of the Key's whole legend.
     setAccessibleDescription(tr("%1.").arg(whole));
 }
