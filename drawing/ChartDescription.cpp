@@ -49,36 +49,21 @@ QString semicolonList(const QStringList &items)
     return JoinWith(items, Words::tr("%1; %2"));
 }
 
-// "all" when every sign is ticked, "none" when none is, otherwise the ticked signs' labels.
-QString tickedSigns(const std::array<bool, SignCount> &ticked)
+// `all` when every item is ticked, `none` when none is, otherwise the ticked items' names.
+template <std::size_t N>
+QString tickedNames(const std::array<bool, N> &ticked, NameTable names, const QString &all,
+                    const QString &none)
 {
     QStringList chosen;
-    for (std::size_t i = 0; i < SignCount; ++i) {
+    for (std::size_t i = 0; i < N; ++i) {
         if (ticked.at(i)) {
-            chosen.push_back(nameOf(NameTable::SignLabels, i));
+            chosen.push_back(nameOf(names, i));
         }
     }
-    if (chosen.size() == static_cast<qsizetype>(SignCount)) {
-        //: In the caption, every sign: "signs: all".
-        return Words::tr("all", "signs");
+    if (chosen.size() == static_cast<qsizetype>(N)) {
+        return all;
     }
-    //: In the caption, no sign: "signs: none".
-    return chosen.empty() ? Words::tr("none", "signs") : JoinWords(chosen);
-}
-
-// The same for the planets, by name.
-QString tickedPlanets(const std::array<bool, PlanetCount> &ticked)
-{
-    QStringList chosen;
-    for (std::size_t i = 0; i < PlanetCount; ++i) {
-        if (ticked.at(i)) {
-            chosen.push_back(nameOf(NameTable::Planets, i));
-        }
-    }
-    if (chosen.size() == static_cast<qsizetype>(PlanetCount)) {
-        return Words::tr("all", "planets");
-    }
-    return chosen.empty() ? Words::tr("none", "planets") : JoinWords(chosen);
+    return chosen.empty() ? none : JoinWords(chosen);
 }
 
 enum class Use : std::uint8_t { Caption, Summary };
@@ -132,7 +117,14 @@ QString caption(const ChartSelection &selection)
     const QString ticked = systems.empty() ? Words::tr("No system") : semicolonList(systems);
     //: The one-line caption of a printed chart: the ticked systems, signs and planets.
     return Words::tr("%1 — signs: %2; planets: %3")
-        .arg(ticked, tickedSigns(selection.SignSelected), tickedPlanets(selection.PlanetSelected));
+        .arg(ticked,
+             tickedNames(selection.SignSelected, NameTable::SignLabels,
+                         //: In the caption, every sign: "signs: all".
+                         Words::tr("all", "signs"),
+                         //: In the caption, no sign: "signs: none".
+                         Words::tr("none", "signs")),
+             tickedNames(selection.PlanetSelected, NameTable::Planets, Words::tr("all", "planets"),
+                         Words::tr("none", "planets")));
 }
 
 QString summary(const ChartSelection &selection)
