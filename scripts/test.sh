@@ -32,7 +32,8 @@ quick=false
 # the package, lintian, help2man and debootstrap.
 scripts/setup.sh clang-format librsvg2-bin desktop-file-utils appstream appstream-compose \
   xvfb xauth openbox x11-utils x11-xserver-utils xdotool imagemagick weston qt6-wayland qt6ct \
-  fonts-urw-base35 fonts-noto-core fonts-noto-cjk mutter kwin-x11 kwin-style-breeze kwin-wayland xfwm4 i3-wm icewm fluxbox xclip \
+  fonts-urw-base35 fonts-noto-core fonts-noto-cjk \
+  mutter kwin-x11 kwin-style-breeze kwin-wayland xfwm4 i3-wm icewm fluxbox xclip \
   dbus libglib2.0-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 poppler-utils \
   orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng \
   clang libclang-rt-dev valgrind chromium inkscape dpkg-dev file debootstrap lintian help2man
