@@ -2,13 +2,14 @@
 // is what lupdate makes of the sources now (no word added, none dropped), the pseudo-language's
 // is what its generator makes of that, and every language is complete: no entry unfinished or
 // empty, every placeholder and accelerator of the English kept, every file built.
+#include "ExternalTools.h"
 #include "Prerequisite.h"
+#include "ProgramRun.h"
 #include "PseudoLanguage.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -66,6 +67,16 @@ QList<Message> messages(const QByteArray &ts)
         }
     }
     return found;
+}
+
+// Each message of a Qt Linguist file as "context: source".
+QSet<QString> keys(const QString &path)
+{
+    QSet<QString> keys;
+    for (const Message &message : messages(contents(path))) {
+        keys.insert(message.context + QLatin1String(": ") + message.source);
+    }
+    return keys;
 }
 
 QSet<QString> placeholders(const QString &text)
@@ -145,42 +156,28 @@ void TranslationsTest::filesAreCurrent()
         copied << copies.filePath(name);
     }
     QVERIFY2(copied.size() > 0, "no translation files");
-    QProcess process;
-    process.start(lupdate, QStringList{QStringLiteral("@" LUPDATE_SOURCES), QStringLiteral("-ts")}
-                               << copied
-                               << QStringLiteral(LUPDATE_OPTIONS).split(QLatin1Char(' ')));
-    QVERIFY2(process.waitForFinished(60000) && process.exitCode() == 0,
-             process.readAllStandardError().constData());
+    // Its output read once: the message of a check is made whether or not the check fails.
+    const test::ProgramRun run =
+        test::runProgram(lupdate,
+                         QStringList{QStringLiteral("@" LUPDATE_SOURCES), QStringLiteral("-ts")}
+                             << copied << QStringLiteral(LUPDATE_OPTIONS).split(QLatin1Char(' ')),
+                         QProcessEnvironment::systemEnvironment());
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errorLines.join(QLatin1Char('\n'))));
     // lupdate names every file it updates and, indented, what it found and did there; anything
     // else is a warning about the sources (a translator's comment that no text takes, a tr() it
     // cannot read).
     const QStringList warnings =
-        QString::fromLocal8Bit(process.readAllStandardError() + process.readAllStandardOutput())
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+        (run.errorLines +
+         QString::fromLocal8Bit(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             .filter(QRegularExpression(QStringLiteral("^(?!Updating |    )")));
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     const QString pseudo = copies.filePath(Pseudo);
-    QFile filled(pseudo);
-    QVERIFY(filled.open(QIODevice::ReadOnly));
-    const QByteArray generated = pseudoTranslated(filled.readAll());
-    filled.close();
-    QVERIFY(filled.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    filled.write(generated);
-    filled.close();
+    QVERIFY(test::writeFile(pseudo, pseudoTranslated(contents(pseudo))));
 
     QStringList stale;
     for (const QString &name : tsFiles()) {
-        const QSet<QString> now = [&] {
-            QSet<QString> keys;
-            for (const Message &message : messages(contents(copies.filePath(name)))) {
-                keys.insert(message.context + QLatin1String(": ") + message.source);
-            }
-            return keys;
-        }();
-        QSet<QString> before;
-        for (const Message &message : messages(contents(QDir(Sources).filePath(name)))) {
-            before.insert(message.context + QLatin1String(": ") + message.source);
-        }
+        const QSet<QString> now = keys(copies.filePath(name));
+        const QSet<QString> before = keys(QDir(Sources).filePath(name));
         for (const QString &added : now - before) {
             stale << QStringLiteral("%1 lacks %2").arg(name, added);
         }
