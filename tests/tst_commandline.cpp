@@ -1,6 +1,7 @@
 // The program's command line, as a user types it: each row runs the real binary on a private
 // X server and states what it prints, how it exits and whether a window opened.
 #include "Prerequisite.h"
+#include "ProgramRun.h"
 #include "XServer.h"
 
 #include <QImage>
@@ -115,10 +116,7 @@ Run CommandLineTest::run(const QStringList &arguments, const QStringList &variab
                          Window window) const
 {
     QProcessEnvironment environment = m_server->environment();
-    for (const QString &variable : variables) {
-        environment.insert(variable.section(QLatin1Char('='), 0, 0),
-                           variable.section(QLatin1Char('='), 1));
-    }
+    test::setVariables(environment, variables);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(QUORVANE_PROGRAM), arguments);

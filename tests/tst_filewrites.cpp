@@ -478,10 +478,7 @@ void FileWritesTest::paper()
     for (const char *variable : {"LANG", "LANGUAGE", "LC_ALL", "LC_PAPER", "LC_MESSAGES"}) {
         environment.remove(QString::fromLatin1(variable));
     }
-    for (const QString &setting : locale) {
-        environment.insert(setting.section(QLatin1Char('='), 0, 0),
-                           setting.section(QLatin1Char('='), 1));
-    }
+    test::setVariables(environment, locale);
     const QString path = m_dir.filePath(QStringLiteral("paper.pdf"));
     const ProgramRun made = render({QStringLiteral("--render"), path}, environment);
     QCOMPARE(made.exitCode, 0);

@@ -4,6 +4,7 @@
 // and window state, the active window.
 #include "Patience.h"
 #include "Prerequisite.h"
+#include "ProgramRun.h"
 #include "XServer.h"
 
 #include <QMargins>
@@ -108,10 +109,7 @@ bool WindowManagerTest::start(const QStringList &variables)
     cleanup();
     QProcessEnvironment environment = m_server->environment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    for (const QString &variable : variables) {
-        environment.insert(variable.section(QLatin1Char('='), 0, 0),
-                           variable.section(QLatin1Char('='), 1));
-    }
+    test::setVariables(environment, variables);
     m_program = std::make_unique<QProcess>();
     m_program->setProcessEnvironment(environment);
     m_program->start(QStringLiteral(QUORVANE_PROGRAM), {});

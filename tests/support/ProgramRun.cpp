@@ -4,22 +4,27 @@
 
 namespace test {
 
+void setVariables(QProcessEnvironment &environment, const QStringList &variables)
+{
+    for (const QString &variable : variables) {
+        environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                           variable.section(QLatin1Char('='), 1));
+    }
+}
+
 QProcessEnvironment withoutDisplay(const QStringList &variables)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         environment.remove(QString::fromLatin1(variable));
     }
-    for (const QString &variable : variables) {
-        environment.insert(variable.section(QLatin1Char('='), 0, 0),
-                           variable.section(QLatin1Char('='), 1));
-    }
+    setVariables(environment, variables);
     return environment;
 }
 
 ProgramRun runProgram(const QString &program, const QStringList &arguments,
                       const QProcessEnvironment &environment, const QString &workingDirectory,
-                      const QString &outputFile)
+                      const QString &outputFile, int timeout)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -29,7 +34,7 @@ ProgramRun runProgram(const QString &program, const QStringList &arguments,
     }
     process.start(program, arguments);
     ProgramRun result;
-    if (!process.waitForFinished(60000)) {
+    if (!process.waitForFinished(timeout)) {
         process.kill();
         process.waitForFinished();
         return result;
