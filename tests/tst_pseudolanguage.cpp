@@ -13,6 +13,7 @@
 #include "ProgramRun.h"
 #include "ProgramWindows.h"
 #include "PseudoLanguage.h"
+#include "SvgChart.h"
 #include "TestSupport.h"
 #include "UserActions.h"
 
@@ -28,7 +29,6 @@
 #include <QSet>
 #include <QTest>
 #include <QToolTip>
-#include <QXmlStreamReader>
 
 #include <cerrno>
 #include <cstring>
@@ -113,23 +113,6 @@ void shown(const QWidget &window, QStringList &texts)
             }
         }
     }
-}
-
-// The texts of an SVG document: its title, its description and every label drawn.
-QStringList svgTexts(const QByteArray &svg)
-{
-    QStringList texts;
-    QXmlStreamReader reader(svg);
-    while (reader.readNextStartElement() || !reader.atEnd()) {
-        if (reader.isStartElement() &&
-            (reader.name() == QLatin1String("text") || reader.name() == QLatin1String("title") ||
-             reader.name() == QLatin1String("desc"))) {
-            texts << reader.readElementText(QXmlStreamReader::IncludeChildElements);
-        } else {
-            reader.readNext();
-        }
-    }
-    return texts;
 }
 
 // Each text that has words the pseudo-language did not write, with those words; the addresses
@@ -262,8 +245,12 @@ void PseudoLanguageTest::tooltipsAndAnnouncementsAreTranslated()
 // its caption and its description in words.
 void PseudoLanguageTest::chartIsTranslated()
 {
-    QStringList texts = svgTexts(chartSvg(m_windows->form->shownChart()));
-    texts.removeDuplicates();
+    const test::SvgChart chart = test::readSvg(chartSvg(m_windows->form->shownChart()));
+    QVERIFY2(chart.problems.isEmpty(), qPrintable(chart.problems.join(QLatin1Char('\n'))));
+    QStringList texts{chart.title, chart.description};
+    for (const test::SvgText &label : chart.texts) {
+        texts << label.words;
+    }
     // Each box's label, the title and the description.
     QCOMPARE(texts.size(), 24 + 2);
     const QStringList found = escaped(texts);
