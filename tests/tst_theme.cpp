@@ -54,7 +54,6 @@ void ThemeTest::windowsKeepTheirFace()
         QCOMPARE(control->font().family(), expected.family());
         QCOMPARE(control->font().pixelSize(), UiFontPixelSize);
     }
-    windows.form->grab().save("/tmp/wt13shots/theme.png");
     const QStringList cutOff =
         textsCutOff({windows.form.get(), windows.about.get(), windows.key.get()});
     QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff.join(QStringLiteral(", "))));

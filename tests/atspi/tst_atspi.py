@@ -256,6 +256,7 @@ class ScreenReaderTest(unittest.TestCase):
         self.addCleanup(late.close)
         # Started after it, and told to offer itself whatever the screen reader's state.
         control = Program({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+        self.addCleanup(control.close)
         self.assertFalse(late.on_the_bus(), "on the bus with no screen reader")
         control.close()
 
