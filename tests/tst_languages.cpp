@@ -5,6 +5,7 @@
 #include "ChartDescription.h"
 #include "CommandLine.h"
 #include "CutItems.h"
+#include "DeviceBoxes.h"
 #include "Drawing.h"
 #include "Fonts.h"
 #include "Language.h"
@@ -32,6 +33,10 @@
 #include <cmath>
 
 namespace {
+
+using test::device;
+using test::DeviceBox;
+using test::deviceBoxes;
 
 constexpr std::array<double, 3> ScreenRatios{1, 1.5, 2};
 
@@ -91,32 +96,6 @@ QStringList arguments(const QStringList &words)
         bytes << QString::fromLatin1(word.toUtf8());
     }
     return bytes;
-}
-
-// The device pixels that one canvas length covers: rounded half up.
-int device(double ratio, int length)
-{
-    return static_cast<int>(std::floor(length * ratio + 0.5));
-}
-
-// Where a box lies on the device, and how wide its outline is there.
-struct DeviceBox {
-    int left, top, width, height, band;
-};
-
-QList<DeviceBox> deviceBoxes(double ratio, const QSize &chart)
-{
-    const ChartLayout layout = LayoutChart({0, 0, chart.width(), chart.height()});
-    const int band = std::max(1, device(ratio, 1));
-    QList<DeviceBox> boxes;
-    for (const int top : {layout.signTop, layout.planetTop}) {
-        for (int i = 0; i < 12; ++i) {
-            boxes << DeviceBox{device(ratio, layout.boxLeft(i)), device(ratio, top),
-                               2 * band + device(ratio, layout.boxWidth - 2),
-                               2 * band + device(ratio, layout.boxHeight - 2), band};
-        }
-    }
-    return boxes;
 }
 
 // The boxes of a chart drawn without stripes whose label touches the outline (a label that the

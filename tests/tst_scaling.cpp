@@ -1,6 +1,7 @@
 // The main window moved across screens of fractional device pixel ratios, as on a desktop at
 // 125 %, 150 % and 175 %: the chart is drawn again at once at each screen's own resolution, and
 // is no enlarged 1x picture. Boxes keep one size and outline, stripes tile them, labels fit.
+#include "DeviceBoxes.h"
 #include "Drawing.h"
 #include "Fonts.h"
 #include "OffscreenScreens.h"
@@ -24,39 +25,12 @@
 
 namespace {
 
+using test::device;
+using test::DeviceBox;
+using test::deviceBoxes;
+
 // The screens side by side, the first at ratio 1.
 constexpr std::array<double, 5> ScreenRatios{1, 1.25, 1.5, 1.75, 2};
-
-// The device pixels that one canvas length covers: rounded half up.
-int device(double ratio, int length)
-{
-    return static_cast<int>(std::floor(length * ratio + 0.5));
-}
-
-// Where a box lies on the device: its corner rounded, and its size made of an outline as wide
-// as a one-pixel pen and an inside of its own scaled size.
-struct DeviceBox {
-    int left, top, width, height, band;
-};
-
-DeviceBox deviceBox(double ratio, int left, int top, int width, int height)
-{
-    const int band = std::max(1, device(ratio, 1));
-    return {device(ratio, left), device(ratio, top), 2 * band + device(ratio, width - 2),
-            2 * band + device(ratio, height - 2), band};
-}
-
-QList<DeviceBox> deviceBoxes(double ratio)
-{
-    const ChartLayout layout = LayoutChart({0, 0, 607, 248});
-    QList<DeviceBox> boxes;
-    for (const int top : {layout.signTop, layout.planetTop}) {
-        for (int i = 0; i < 12; ++i) {
-            boxes << deviceBox(ratio, layout.boxLeft(i), top, layout.boxWidth, layout.boxHeight);
-        }
-    }
-    return boxes;
-}
 
 // Lengths of the runs of equal pixels along a row or a column of a box.
 QList<int> runs(const QImage &image, QPoint from, QPoint step, int count)
