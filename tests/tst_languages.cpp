@@ -228,11 +228,7 @@ void LanguagesTest::windowsAndLabelsFit()
         window->windowHandle()->setScreen(target);
         QCOMPARE(window->devicePixelRatioF(), ScreenRatios.at(static_cast<std::size_t>(screen)));
     }
-    QStringList cutOff = textsCutOff({windows.form.get(), windows.about.get(), windows.key.get()});
-    // The lists as they draw themselves, which elide a text that does not fit.
-    for (const TCheckListBox *list : windows.form->findChildren<TCheckListBox *>()) {
-        cutOff << test::cutItems(*list);
-    }
+    const QStringList cutOff = test::cutTexts(windows);
     QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff.join(QLatin1Char('\n'))));
 
     test::perform(*windows.form, {QStringLiteral("press PlanetNone")});
@@ -283,10 +279,7 @@ void LanguagesTest::commandLineSpeaksIt()
 
 void LanguagesTest::namesTakenAsTheEnglishOnes_data()
 {
-    QTest::addColumn<QString>("code");
-    for (const QString &code : languages()) {
-        QTest::newRow(qPrintable(code)) << code;
-    }
+    commandLineSpeaksIt_data();
 }
 
 // The language's names, whole or begun, with or without their accents and in any case, pick

@@ -203,12 +203,7 @@ void PseudoLanguageTest::windowsShowAndSpeakOnlyTranslatedWords()
 
 void PseudoLanguageTest::noTextIsCutOff()
 {
-    QStringList cutOff =
-        textsCutOff({m_windows->form.get(), m_windows->about.get(), m_windows->key.get()});
-    // The lists as they draw themselves, which elide a text that does not fit.
-    for (const TCheckListBox *list : m_windows->form->findChildren<TCheckListBox *>()) {
-        cutOff << test::cutItems(*list);
-    }
+    const QStringList cutOff = test::cutTexts(*m_windows);
     QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff.join(QLatin1Char('\n'))));
 }
 

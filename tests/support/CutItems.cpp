@@ -1,6 +1,11 @@
 #include "CutItems.h"
 
 #include "CheckListBox.h"
+#include "Fonts.h"
+#include "ProgramWindows.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -52,6 +57,16 @@ QStringList cutItems(const TCheckListBox &list)
         }
     }
     return cut;
+}
+
+QStringList cutTexts(const ProgramWindows &windows)
+{
+    QStringList cutOff = textsCutOff({windows.form.get(), windows.about.get(), windows.key.get()});
+    // The lists as they draw themselves, which elide a text that does not fit.
+    for (const TCheckListBox *list : windows.form->findChildren<TCheckListBox *>()) {
+        cutOff << cutItems(*list);
+    }
+    return cutOff;
 }
 
 } // namespace test
