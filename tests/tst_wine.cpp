@@ -6,6 +6,7 @@
 #include "Patience.h"
 #include "PixelCompare.h"
 #include "Prerequisite.h"
+#include "ProgramRun.h"
 #include "XServer.h"
 
 #include <QDir>
@@ -88,12 +89,6 @@ QString differences(const QImage &shown, const QImage &expected)
     return test::differences(shown, expected, [](int, int) { return true; });
 }
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
 // How two programs' files are the same: byte for byte, or as poppler reads and draws a PDF.
 enum class Same { Bytes, PdfPages };
 
@@ -123,9 +118,9 @@ private slots:
 
 private:
     QProcessEnvironment environment(const QStringList &variables = {}) const;
-    Run wine(const QString &program, const QStringList &arguments,
-             const QStringList &variables = {}, const QString &folder = {}) const;
-    Run linux(const QStringList &arguments, const QStringList &variables = {}) const;
+    test::ProgramRun wine(const QString &program, const QStringList &arguments,
+                          const QStringList &variables = {}, const QString &folder = {}) const;
+    test::ProgramRun linux(const QStringList &arguments, const QStringList &variables = {}) const;
     [[nodiscard]] bool waitForWine() const;
     QString prefixPath(const QString &windowsName) const;
     QString x(const QString &program, const QStringList &arguments) const
@@ -168,14 +163,13 @@ void WineTest::initTestCase()
         return;
     }
     // Wine makes its prefix on the first start; a failure to make it is Wine's, not the program's.
-    QProcess boot;
-    boot.setProcessEnvironment(environment());
-    boot.start(QStringLiteral("wineboot"), {QStringLiteral("--init")});
-    const bool booted = boot.waitForFinished(4 * test::Patience) && boot.exitCode() == 0;
-    if (!test::started(booted && waitForWine()
+    const test::ProgramRun boot =
+        test::runProgram(QStringLiteral("wineboot"), {QStringLiteral("--init")}, environment(), {},
+                         {}, 4 * test::Patience);
+    if (!test::started(boot.exitCode == 0 && waitForWine()
                            ? QString()
                            : QStringLiteral("Wine could not make its prefix: ") +
-                                 QString::fromLocal8Bit(boot.readAllStandardError().right(600)))) {
+                                 boot.errorLines.join(QLatin1Char('\n')).right(600))) {
         return;
     }
 }
@@ -186,10 +180,8 @@ void WineTest::cleanupTestCase()
     if (!m_server) {
         return;
     }
-    QProcess server;
-    server.setProcessEnvironment(environment());
-    server.start(QStringLiteral("wineserver"), {QStringLiteral("-k")});
-    server.waitForFinished(test::Patience);
+    test::runProgram(QStringLiteral("wineserver"), {QStringLiteral("-k")}, environment(), {}, {},
+                     test::Patience);
 }
 
 void WineTest::cleanup()
@@ -209,41 +201,30 @@ QProcessEnvironment WineTest::environment(const QStringList &variables) const
     environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
     // No offers to install .NET or a browser engine into the new prefix.
     environment.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml=d"));
-    for (const QString &variable : variables) {
-        environment.insert(variable.section(QLatin1Char('='), 0, 0),
-                           variable.section(QLatin1Char('='), 1));
-    }
+    test::setVariables(environment, variables);
     return environment;
 }
 
-Run WineTest::wine(const QString &program, const QStringList &arguments,
-                   const QStringList &variables, const QString &folder) const
+test::ProgramRun WineTest::wine(const QString &program, const QStringList &arguments,
+                                const QStringList &variables, const QString &folder) const
 {
-    QProcess process;
-    process.setProcessEnvironment(environment(variables));
-    process.setWorkingDirectory(folder);
-    process.start(QStringLiteral("wine"), QStringList{program} + arguments);
-    process.waitForFinished(4 * test::Patience);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return test::runProgram(QStringLiteral("wine"), QStringList{program} + arguments,
+                            environment(variables), folder, {}, 4 * test::Patience);
 }
 
-Run WineTest::linux(const QStringList &arguments, const QStringList &variables) const
+test::ProgramRun WineTest::linux(const QStringList &arguments, const QStringList &variables) const
 {
-    QProcess process;
-    process.setProcessEnvironment(environment(variables));
-    process.start(QStringLiteral(QUORVANE_PROGRAM), arguments);
-    process.waitForFinished(test::Patience);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return test::runProgram(QStringLiteral(QUORVANE_PROGRAM), arguments, environment(variables), {},
+                            {}, test::Patience);
 }
 
 // Until every program of the prefix has ended and Wine's server with them: what they did is
 // then done, files and registry written.
 bool WineTest::waitForWine() const
 {
-    QProcess server;
-    server.setProcessEnvironment(environment());
-    server.start(QStringLiteral("wineserver"), {QStringLiteral("-w")});
-    return server.waitForFinished(4 * test::Patience) && server.exitCode() == 0;
+    return test::runProgram(QStringLiteral("wineserver"), {QStringLiteral("-w")}, environment(), {},
+                            {}, 4 * test::Patience)
+               .exitCode == 0;
 }
 
 // "C:\Program Files\..." as a path in the prefix.
@@ -313,11 +294,11 @@ void WineTest::sameOutputAsLinux()
             windowsArguments[i] = windowsPath(windowsFolder.filePath(file));
         }
     }
-    const Run onLinux = linux(linuxArguments, variables);
-    const Run onWindows =
+    const test::ProgramRun onLinux = linux(linuxArguments, variables);
+    const test::ProgramRun onWindows =
         wine(Package + QStringLiteral("/quorvane.exe"), windowsArguments, variables);
     QCOMPARE(onLinux.exitCode, 0);
-    QVERIFY2(onWindows.exitCode == 0, onWindows.err.constData());
+    QVERIFY2(onWindows.exitCode == 0, qPrintable(onWindows.errorLines.join(QLatin1Char('\n'))));
     QCOMPARE(onWindows.out, onLinux.out);
     if (file.isEmpty()) {
         QVERIFY(!onLinux.out.isEmpty());
@@ -383,14 +364,16 @@ void WineTest::refusalsAsOnLinux()
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QString, line);
-    const Run onLinux = linux(arguments);
-    const Run onWindows = wine(Package + QStringLiteral("/quorvane.exe"), arguments);
+    const test::ProgramRun onLinux = linux(arguments);
+    const test::ProgramRun onWindows = wine(Package + QStringLiteral("/quorvane.exe"), arguments);
     QCOMPARE(onLinux.exitCode, status);
     QCOMPARE(onWindows.exitCode, status);
-    QVERIFY2(QString::fromUtf8(onLinux.err).startsWith(line), onLinux.err.constData());
-    QVERIFY2(QString::fromUtf8(onWindows.err).startsWith(line), onWindows.err.constData());
+    for (const test::ProgramRun &run : {onLinux, onWindows}) {
+        QVERIFY2(run.errorLines.value(0).startsWith(line),
+                 qPrintable(run.errorLines.join(QLatin1Char('\n'))));
+    }
     // One line each, ended as each system ends a line.
-    QCOMPARE(onWindows.err.trimmed().count('\n'), 0);
+    QCOMPARE(onWindows.errorLines.size(), 1);
 }
 
 // NUL, Windows' /dev/null, takes the bytes as they come: no temporary file is made beside it,
@@ -398,11 +381,11 @@ void WineTest::refusalsAsOnLinux()
 void WineTest::deviceIsWrittenThrough()
 {
     const QTemporaryDir folder;
-    const Run run = wine(Package + QStringLiteral("/quorvane.exe"),
-                         {QStringLiteral("--render"), QStringLiteral("NUL"),
-                          QStringLiteral("--format"), QStringLiteral("png")},
-                         {}, folder.path());
-    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const test::ProgramRun run = wine(Package + QStringLiteral("/quorvane.exe"),
+                                      {QStringLiteral("--render"), QStringLiteral("NUL"),
+                                       QStringLiteral("--format"), QStringLiteral("png")},
+                                      {}, folder.path());
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errorLines.join(QLatin1Char('\n'))));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
@@ -433,13 +416,10 @@ QString WineTest::activeWindow() const
 // The window as the X server shows it.
 QImage WineTest::picture(const QString &window) const
 {
-    QProcess import;
-    import.setProcessEnvironment(environment());
-    import.start(QStringLiteral("import"),
-                 {QStringLiteral("-window"), window, QStringLiteral("png:-")});
-    import.waitForFinished(test::Patience);
-    return QImage::fromData(import.readAllStandardOutput(), "PNG")
-        .convertToFormat(QImage::Format_RGB32);
+    const test::ProgramRun import = test::runProgram(
+        QStringLiteral("import"), {QStringLiteral("-window"), window, QStringLiteral("png:-")},
+        environment(), {}, {}, test::Patience);
+    return QImage::fromData(import.out, "PNG").convertToFormat(QImage::Format_RGB32);
 }
 
 QImage WineTest::linuxChart(const QStringList &arguments) const
@@ -575,7 +555,7 @@ void WineTest::keyWindowAndAboutBoxOpen()
 
 void WineTest::installerInstallsAndUninstallerRemoves()
 {
-    const Run install = wine(Installer, {QStringLiteral("/S")});
+    const test::ProgramRun install = wine(Installer, {QStringLiteral("/S")});
     QCOMPARE(install.exitCode, 0);
     QVERIFY(waitForWine());
     const QString folder = prefixPath(QStringLiteral("C:\\Program Files\\Quorvane"));
@@ -598,7 +578,8 @@ void WineTest::installerInstallsAndUninstallerRemoves()
     QVERIFY(shortcut.contains(InstalledProgram.toLatin1()) ||
             shortcut.contains(QByteArray(reinterpret_cast<const char *>(InstalledProgram.utf16()),
                                          InstalledProgram.size() * 2)));
-    const Run key = wine(QStringLiteral("reg"), {QStringLiteral("query"), UninstallKey});
+    const test::ProgramRun key =
+        wine(QStringLiteral("reg"), {QStringLiteral("query"), UninstallKey});
     QVERIFY2(key.out.contains("\"C:\\Program Files\\Quorvane\\Uninstall.exe\" /S"),
              key.out.constData());
 
