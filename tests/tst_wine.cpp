@@ -3,6 +3,7 @@
 // command line, its window is driven with real clicks and pictured as the X server shows it,
 // and its installer installs it silently and its uninstaller removes it, as Wine's own registry
 // tool and file system report. scripts/windows.sh builds what this test runs.
+#include "ExternalTools.h"
 #include "Patience.h"
 #include "PixelCompare.h"
 #include "Prerequisite.h"
@@ -87,6 +88,46 @@ QString differences(const QImage &shown, const QImage &expected)
         return QStringLiteral("shown %1x%2").arg(shown.width()).arg(shown.height());
     }
     return test::differences(shown, expected, [](int, int) { return true; });
+}
+
+// pdfinfo's fields of a PDF, one "Name: value" a line, but those that differ from one writing to
+// the next; none when pdfinfo could not read it, with what it said in `errors`.
+std::optional<QString> lastingInfo(const QString &path, QString *errors)
+{
+    std::optional<QMap<QString, QString>> fields = test::pdfInfo(path, errors);
+    if (!fields) {
+        return std::nullopt;
+    }
+    fields->remove(QStringLiteral("CreationDate"));
+    fields->remove(QStringLiteral("File size"));
+    QString lines;
+    for (auto field = fields->cbegin(); field != fields->cend(); ++field) {
+        lines += field.key() + QStringLiteral(": ") + field.value() + QLatin1Char('\n');
+    }
+    return lines;
+}
+
+// Qt's PDF writer names its date and orders its fonts by a hash that differs from run to run;
+// what a reader shows must not differ: the words, the paper and every pixel.
+void verifySamePages(const QString &linuxFile, const QString &windowsFile)
+{
+    QString errors;
+    const std::optional<QString> linuxInfo = lastingInfo(linuxFile, &errors);
+    QVERIFY2(linuxInfo, qPrintable(errors));
+    const std::optional<QString> windowsInfo = lastingInfo(windowsFile, &errors);
+    QVERIFY2(windowsInfo, qPrintable(errors));
+    QCOMPARE(*windowsInfo, *linuxInfo);
+    QCOMPARE(test::pdfText(windowsFile), test::pdfText(linuxFile));
+    for (const QString &pdf : {linuxFile, windowsFile}) {
+        const test::ToolRun drawn =
+            test::runTool(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+                           QStringLiteral("-singlefile"), pdf, pdf});
+        QVERIFY2(drawn.exitCode == 0, qPrintable(drawn.err));
+    }
+    const QImage linuxPage(linuxFile + QStringLiteral(".png"));
+    QVERIFY(!linuxPage.isNull());
+    QVERIFY(samePixels(QImage(windowsFile + QStringLiteral(".png")), linuxPage));
 }
 
 // How two programs' files are the same: byte for byte, or as poppler reads and draws a PDF.
@@ -315,32 +356,7 @@ void WineTest::sameOutputAsLinux()
         QVERIFY(made.readAll() == expected.readAll());
         return;
     }
-    // Qt's PDF writer names its date and orders its fonts by a hash that differs from run to
-    // run; what a reader shows must not differ: the words, the paper and every pixel.
-    for (const QString &tool : {QStringLiteral("pdfinfo"), QStringLiteral("pdftotext")}) {
-        QProcess reader;
-        reader.start(tool, {linuxFile, QStringLiteral("-")});
-        reader.waitForFinished(test::Patience);
-        const QString linuxWords =
-            QString::fromUtf8(reader.readAllStandardOutput())
-                .remove(QRegularExpression(QStringLiteral("(CreationDate|File size):[^\n]*\n")));
-        reader.start(tool, {windowsFile, QStringLiteral("-")});
-        reader.waitForFinished(test::Patience);
-        QCOMPARE(
-            QString::fromUtf8(reader.readAllStandardOutput())
-                .remove(QRegularExpression(QStringLiteral("(CreationDate|File size):[^\n]*\n"))),
-            linuxWords);
-    }
-    for (const QString &pdf : {linuxFile, windowsFile}) {
-        QCOMPARE(
-            QProcess::execute(QStringLiteral("pdftoppm"),
-                              {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
-                               QStringLiteral("-singlefile"), pdf, pdf}),
-            0);
-    }
-    const QImage linuxPage(linuxFile + QStringLiteral(".png"));
-    QVERIFY(!linuxPage.isNull());
-    QVERIFY(samePixels(QImage(windowsFile + QStringLiteral(".png")), linuxPage));
+    verifySamePages(linuxFile, windowsFile);
 }
 
 void WineTest::refusalsAsOnLinux_data()
