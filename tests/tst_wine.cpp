@@ -74,6 +74,17 @@ QString windowsPath(const QString &path)
     return QStringLiteral("Z:") + QString(path).replace(QLatin1Char('/'), QLatin1Char('\\'));
 }
 
+// The files in `folder` and its subfolders, as sorted paths relative to it.
+QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        files << QDir(folder).relativeFilePath(it.next());
+    }
+    files.sort();
+    return files;
+}
+
 // The same pixels, whatever colour space each PNG declares (QImage's == compares that too).
 bool samePixels(const QImage &a, const QImage &b)
 {
@@ -172,6 +183,7 @@ private:
     QString activeWindow() const;
     QImage picture(const QString &window) const;
     QImage linuxChart(const QStringList &arguments) const;
+    QString chartDifferences(const QImage &expected) const;
     void click(QPoint at) const;
     bool viewable(const QString &window) const;
     void verifyFixedSize(const QString &window) const;
@@ -446,6 +458,20 @@ QImage WineTest::linuxChart(const QStringList &arguments) const
     return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 
+// Waits until the window shows `expected` as its chart; where it differs when the wait ends, or
+// "" once they match.
+QString WineTest::chartDifferences(const QImage &expected) const
+{
+    QImage shown;
+    if (QTest::qWaitFor(
+            [&] { return samePixels(shown = picture(m_main).copy(ChartInWindow), expected); },
+            test::Patience)) {
+        return {};
+    }
+    const QString where = differences(shown, expected);
+    return where.isEmpty() ? QStringLiteral("no picture of the window") : where;
+}
+
 void WineTest::click(QPoint at) const
 {
     const QPoint screen = m_server->geometry(m_main).topLeft() + at;
@@ -478,12 +504,8 @@ void WineTest::windowShowsTheLinuxChart()
     verifyFixedSize(m_main);
     const QImage expected = linuxChart({});
     QVERIFY(!expected.isNull());
-    QImage shown;
     // Mapped before its first frame reaches the screen; the frame comes at once.
-    QVERIFY2(QTest::qWaitFor(
-                 [&] { return samePixels(shown = picture(m_main).copy(ChartInWindow), expected); },
-                 test::Patience),
-             qPrintable(differences(shown, expected)));
+    QCOMPARE(chartDifferences(expected), QString());
 }
 
 void WineTest::clicksTickByTheRules_data()
@@ -527,11 +549,8 @@ void WineTest::clicksTickByTheRules()
     const QImage start = linuxChart({});
     const QImage expected = linuxChart(ticked);
     QVERIFY(!expected.isNull() && !samePixels(expected, start));
-    QImage shown;
-    QVERIFY2(QTest::qWaitFor(
-                 [&] { return samePixels(shown = picture(m_main).copy(ChartInWindow), start); },
-                 test::Patience),
-             qPrintable(differences(shown, start)));
+    QCOMPARE(chartDifferences(start), QString());
+    QImage shown = start;
     for (const Click &press : clicks) {
         const QImage before = shown;
         click(press.row < 0 ? SignsNone : tickBox(press.list, press.row));
@@ -541,10 +560,7 @@ void WineTest::clicksTickByTheRules()
                 test::Patience),
             "the chart did not change");
     }
-    QVERIFY2(QTest::qWaitFor(
-                 [&] { return samePixels(shown = picture(m_main).copy(ChartInWindow), expected); },
-                 test::Patience),
-             qPrintable(differences(shown, expected)));
+    QCOMPARE(chartDifferences(expected), QString());
 }
 
 void WineTest::keyWindowAndAboutBoxOpen()
@@ -575,17 +591,10 @@ void WineTest::installerInstallsAndUninstallerRemoves()
     QCOMPARE(install.exitCode, 0);
     QVERIFY(waitForWine());
     const QString folder = prefixPath(QStringLiteral("C:\\Program Files\\Quorvane"));
-    QStringList installed;
-    for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-        installed << QDir(folder).relativeFilePath(it.next());
-    }
-    QStringList packed{QStringLiteral("Uninstall.exe")};
-    for (QDirIterator it(Package, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-        packed << QDir(Package).relativeFilePath(it.next());
-    }
-    installed.sort();
+    QStringList packed = filesUnder(Package);
+    packed << QStringLiteral("Uninstall.exe");
     packed.sort();
-    QCOMPARE(installed, packed);
+    QCOMPARE(filesUnder(folder), packed);
     // The Start menu's entry for every user, leading to the program.
     QFile link(prefixPath(
         QStringLiteral("C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Quorvane.lnk")));
@@ -604,12 +613,7 @@ void WineTest::installerInstallsAndUninstallerRemoves()
     QCOMPARE(wine(InstalledProgram, {QStringLiteral("--describe")}).out,
              linux({QStringLiteral("--describe")}).out);
     QVERIFY(startWindow(InstalledProgram));
-    const QImage expected = linuxChart({});
-    QImage shown;
-    QVERIFY2(QTest::qWaitFor(
-                 [&] { return samePixels(shown = picture(m_main).copy(ChartInWindow), expected); },
-                 test::Patience),
-             qPrintable(differences(shown, expected)));
+    QCOMPARE(chartDifferences(linuxChart({})), QString());
     click(ExitButton);
     QVERIFY(m_program->waitForFinished(test::Patience));
     QCOMPARE(m_program->exitCode(), 0);
@@ -625,11 +629,7 @@ void WineTest::installerInstallsAndUninstallerRemoves()
         0);
     // The uninstaller runs a copy of itself and returns at once; Wine's end is the copy's.
     QVERIFY(waitForWine());
-    QStringList left;
-    for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-        left << QDir(folder).relativeFilePath(it.next());
-    }
-    QCOMPARE(left, QStringList{QStringLiteral("notes.txt")});
+    QCOMPARE(filesUnder(folder), QStringList{QStringLiteral("notes.txt")});
     QVERIFY(!link.exists());
     QVERIFY(!wine(QStringLiteral("reg"), {QStringLiteral("query"), UninstallKey})
                  .out.contains("Uninstall.exe"));
