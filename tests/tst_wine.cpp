@@ -3,9 +3,11 @@
 // command line, its window is driven with real clicks and pictured as the X server shows it,
 // and its installer installs it silently and its uninstaller removes it, as Wine's own registry
 // tool and file system report. scripts/windows.sh builds what this test runs.
+#include "ExternalTools.h"
 #include "Patience.h"
 #include "PixelCompare.h"
 #include "Prerequisite.h"
+#include "ProgramRun.h"
 #include "XServer.h"
 
 #include <QDir>
@@ -72,6 +74,17 @@ QString windowsPath(const QString &path)
     return QStringLiteral("Z:") + QString(path).replace(QLatin1Char('/'), QLatin1Char('\\'));
 }
 
+// The files in `folder` and its subfolders, as sorted paths relative to it.
+QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        files << QDir(folder).relativeFilePath(it.next());
+    }
+    files.sort();
+    return files;
+}
+
 // The same pixels, whatever colour space each PNG declares (QImage's == compares that too).
 bool samePixels(const QImage &a, const QImage &b)
 {
@@ -88,11 +101,45 @@ QString differences(const QImage &shown, const QImage &expected)
     return test::differences(shown, expected, [](int, int) { return true; });
 }
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+// pdfinfo's fields of a PDF, one "Name: value" a line, but those that differ from one writing to
+// the next; none when pdfinfo could not read it, with what it said in `errors`.
+std::optional<QString> lastingInfo(const QString &path, QString *errors)
+{
+    std::optional<QMap<QString, QString>> fields = test::pdfInfo(path, errors);
+    if (!fields) {
+        return std::nullopt;
+    }
+    fields->remove(QStringLiteral("CreationDate"));
+    fields->remove(QStringLiteral("File size"));
+    QString lines;
+    for (auto field = fields->cbegin(); field != fields->cend(); ++field) {
+        lines += field.key() + QStringLiteral(": ") + field.value() + QLatin1Char('\n');
+    }
+    return lines;
+}
+
+// Qt's PDF writer names its date and orders its fonts by a hash that differs from run to run;
+// what a reader shows must not differ: the words, the paper and every pixel.
+void verifySamePages(const QString &linuxFile, const QString &windowsFile)
+{
+    QString errors;
+    const std::optional<QString> linuxInfo = lastingInfo(linuxFile, &errors);
+    QVERIFY2(linuxInfo, qPrintable(errors));
+    const std::optional<QString> windowsInfo = lastingInfo(windowsFile, &errors);
+    QVERIFY2(windowsInfo, qPrintable(errors));
+    QCOMPARE(*windowsInfo, *linuxInfo);
+    QCOMPARE(test::pdfText(windowsFile), test::pdfText(linuxFile));
+    for (const QString &pdf : {linuxFile, windowsFile}) {
+        const test::ToolRun drawn =
+            test::runTool(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+                           QStringLiteral("-singlefile"), pdf, pdf});
+        QVERIFY2(drawn.exitCode == 0, qPrintable(drawn.err));
+    }
+    const QImage linuxPage(linuxFile + QStringLiteral(".png"));
+    QVERIFY(!linuxPage.isNull());
+    QVERIFY(samePixels(QImage(windowsFile + QStringLiteral(".png")), linuxPage));
+}
 
 // How two programs' files are the same: byte for byte, or as poppler reads and draws a PDF.
 enum class Same { Bytes, PdfPages };
@@ -123,9 +170,9 @@ private slots:
 
 private:
     QProcessEnvironment environment(const QStringList &variables = {}) const;
-    Run wine(const QString &program, const QStringList &arguments,
-             const QStringList &variables = {}, const QString &folder = {}) const;
-    Run linux(const QStringList &arguments, const QStringList &variables = {}) const;
+    test::ProgramRun wine(const QString &program, const QStringList &arguments,
+                          const QStringList &variables = {}, const QString &folder = {}) const;
+    test::ProgramRun linux(const QStringList &arguments, const QStringList &variables = {}) const;
     [[nodiscard]] bool waitForWine() const;
     QString prefixPath(const QString &windowsName) const;
     QString x(const QString &program, const QStringList &arguments) const
@@ -136,6 +183,7 @@ private:
     QString activeWindow() const;
     QImage picture(const QString &window) const;
     QImage linuxChart(const QStringList &arguments) const;
+    QString chartDifferences(const QImage &expected) const;
     void click(QPoint at) const;
     bool viewable(const QString &window) const;
     void verifyFixedSize(const QString &window) const;
@@ -168,14 +216,13 @@ void WineTest::initTestCase()
         return;
     }
     // Wine makes its prefix on the first start; a failure to make it is Wine's, not the program's.
-    QProcess boot;
-    boot.setProcessEnvironment(environment());
-    boot.start(QStringLiteral("wineboot"), {QStringLiteral("--init")});
-    const bool booted = boot.waitForFinished(4 * test::Patience) && boot.exitCode() == 0;
-    if (!test::started(booted && waitForWine()
+    const test::ProgramRun boot =
+        test::runProgram(QStringLiteral("wineboot"), {QStringLiteral("--init")}, environment(), {},
+                         {}, 4 * test::Patience);
+    if (!test::started(boot.exitCode == 0 && waitForWine()
                            ? QString()
                            : QStringLiteral("Wine could not make its prefix: ") +
-                                 QString::fromLocal8Bit(boot.readAllStandardError().right(600)))) {
+                                 boot.errorLines.join(QLatin1Char('\n')).right(600))) {
         return;
     }
 }
@@ -186,10 +233,8 @@ void WineTest::cleanupTestCase()
     if (!m_server) {
         return;
     }
-    QProcess server;
-    server.setProcessEnvironment(environment());
-    server.start(QStringLiteral("wineserver"), {QStringLiteral("-k")});
-    server.waitForFinished(test::Patience);
+    test::runProgram(QStringLiteral("wineserver"), {QStringLiteral("-k")}, environment(), {}, {},
+                     test::Patience);
 }
 
 void WineTest::cleanup()
@@ -209,41 +254,30 @@ QProcessEnvironment WineTest::environment(const QStringList &variables) const
     environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
     // No offers to install .NET or a browser engine into the new prefix.
     environment.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml=d"));
-    for (const QString &variable : variables) {
-        environment.insert(variable.section(QLatin1Char('='), 0, 0),
-                           variable.section(QLatin1Char('='), 1));
-    }
+    test::setVariables(environment, variables);
     return environment;
 }
 
-Run WineTest::wine(const QString &program, const QStringList &arguments,
-                   const QStringList &variables, const QString &folder) const
+test::ProgramRun WineTest::wine(const QString &program, const QStringList &arguments,
+                                const QStringList &variables, const QString &folder) const
 {
-    QProcess process;
-    process.setProcessEnvironment(environment(variables));
-    process.setWorkingDirectory(folder);
-    process.start(QStringLiteral("wine"), QStringList{program} + arguments);
-    process.waitForFinished(4 * test::Patience);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return test::runProgram(QStringLiteral("wine"), QStringList{program} + arguments,
+                            environment(variables), folder, {}, 4 * test::Patience);
 }
 
-Run WineTest::linux(const QStringList &arguments, const QStringList &variables) const
+test::ProgramRun WineTest::linux(const QStringList &arguments, const QStringList &variables) const
 {
-    QProcess process;
-    process.setProcessEnvironment(environment(variables));
-    process.start(QStringLiteral(QUORVANE_PROGRAM), arguments);
-    process.waitForFinished(test::Patience);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return test::runProgram(QStringLiteral(QUORVANE_PROGRAM), arguments, environment(variables), {},
+                            {}, test::Patience);
 }
 
 // Until every program of the prefix has ended and Wine's server with them: what they did is
 // then done, files and registry written.
 bool WineTest::waitForWine() const
 {
-    QProcess server;
-    server.setProcessEnvironment(environment());
-    server.start(QStringLiteral("wineserver"), {QStringLiteral("-w")});
-    return server.waitForFinished(4 * test::Patience) && server.exitCode() == 0;
+    return test::runProgram(QStringLiteral("wineserver"), {QStringLiteral("-w")}, environment(), {},
+                            {}, 4 * test::Patience)
+               .exitCode == 0;
 }
 
 // "C:\Program Files\..." as a path in the prefix.
@@ -313,11 +347,11 @@ void WineTest::sameOutputAsLinux()
             windowsArguments[i] = windowsPath(windowsFolder.filePath(file));
         }
     }
-    const Run onLinux = linux(linuxArguments, variables);
-    const Run onWindows =
+    const test::ProgramRun onLinux = linux(linuxArguments, variables);
+    const test::ProgramRun onWindows =
         wine(Package + QStringLiteral("/quorvane.exe"), windowsArguments, variables);
     QCOMPARE(onLinux.exitCode, 0);
-    QVERIFY2(onWindows.exitCode == 0, onWindows.err.constData());
+    QVERIFY2(onWindows.exitCode == 0, qPrintable(onWindows.errorLines.join(QLatin1Char('\n'))));
     QCOMPARE(onWindows.out, onLinux.out);
     if (file.isEmpty()) {
         QVERIFY(!onLinux.out.isEmpty());
@@ -334,32 +368,7 @@ void WineTest::sameOutputAsLinux()
         QVERIFY(made.readAll() == expected.readAll());
         return;
     }
-    // Qt's PDF writer names its date and orders its fonts by a hash that differs from run to
-    // run; what a reader shows must not differ: the words, the paper and every pixel.
-    for (const QString &tool : {QStringLiteral("pdfinfo"), QStringLiteral("pdftotext")}) {
-        QProcess reader;
-        reader.start(tool, {linuxFile, QStringLiteral("-")});
-        reader.waitForFinished(test::Patience);
-        const QString linuxWords =
-            QString::fromUtf8(reader.readAllStandardOutput())
-                .remove(QRegularExpression(QStringLiteral("(CreationDate|File size):[^\n]*\n")));
-        reader.start(tool, {windowsFile, QStringLiteral("-")});
-        reader.waitForFinished(test::Patience);
-        QCOMPARE(
-            QString::fromUtf8(reader.readAllStandardOutput())
-                .remove(QRegularExpression(QStringLiteral("(CreationDate|File size):[^\n]*\n"))),
-            linuxWords);
-    }
-    for (const QString &pdf : {linuxFile, windowsFile}) {
-        QCOMPARE(
-            QProcess::execute(QStringLiteral("pdftoppm"),
-                              {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
-                               QStringLiteral("-singlefile"), pdf, pdf}),
-            0);
-    }
-    const QImage linuxPage(linuxFile + QStringLiteral(".png"));
-    QVERIFY(!linuxPage.isNull());
-    QVERIFY(samePixels(QImage(windowsFile + QStringLiteral(".png")), linuxPage));
+    verifySamePages(linuxFile, windowsFile);
 }
 
 void WineTest::refusalsAsOnLinux_data()
@@ -383,14 +392,16 @@ void WineTest::refusalsAsOnLinux()
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QString, line);
-    const Run onLinux = linux(arguments);
-    const Run onWindows = wine(Package + QStringLiteral("/quorvane.exe"), arguments);
+    const test::ProgramRun onLinux = linux(arguments);
+    const test::ProgramRun onWindows = wine(Package + QStringLiteral("/quorvane.exe"), arguments);
     QCOMPARE(onLinux.exitCode, status);
     QCOMPARE(onWindows.exitCode, status);
-    QVERIFY2(QString::fromUtf8(onLinux.err).startsWith(line), onLinux.err.constData());
-    QVERIFY2(QString::fromUtf8(onWindows.err).startsWith(line), onWindows.err.constData());
+    for (const test::ProgramRun &run : {onLinux, onWindows}) {
+        QVERIFY2(run.errorLines.value(0).startsWith(line),
+                 qPrintable(run.errorLines.join(QLatin1Char('\n'))));
+    }
     // One line each, ended as each system ends a line.
-    QCOMPARE(onWindows.err.trimmed().count('\n'), 0);
+    QCOMPARE(onWindows.errorLines.size(), 1);
 }
 
 // NUL, Windows' /dev/null, takes the bytes as they come: no temporary file is made beside it,
@@ -398,11 +409,11 @@ void WineTest::refusalsAsOnLinux()
 void WineTest::deviceIsWrittenThrough()
 {
     const QTemporaryDir folder;
-    const Run run = wine(Package + QStringLiteral("/quorvane.exe"),
-                         {QStringLiteral("--render"), QStringLiteral("NUL"),
-                          QStringLiteral("--format"), QStringLiteral("png")},
-                         {}, folder.path());
-    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const test::ProgramRun run = wine(Package + QStringLiteral("/quorvane.exe"),
+                                      {QStringLiteral("--render"), QStringLiteral("NUL"),
+                                       QStringLiteral("--format"), QStringLiteral("png")},
+                                      {}, folder.path());
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errorLines.join(QLatin1Char('\n'))));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
@@ -433,13 +444,10 @@ QString WineTest::activeWindow() const
 // The window as the X server shows it.
 QImage WineTest::picture(const QString &window) const
 {
-    QProcess import;
-    import.setProcessEnvironment(environment());
-    import.start(QStringLiteral("import"),
-                 {QStringLiteral("-window"), window, QStringLiteral("png:-")});
-    import.waitForFinished(test::Patience);
-    return QImage::fromData(import.readAllStandardOutput(), "PNG")
-        .convertToFormat(QImage::Format_RGB32);
+    const test::ProgramRun import = test::runProgram(
+        QStringLiteral("import"), {QStringLiteral("-window"), window, QStringLiteral("png:-")},
+        environment(), {}, {}, test::Patience);
+    return QImage::fromData(import.out, "PNG").convertToFormat(QImage::Format_RGB32);
 }
 
 QImage WineTest::linuxChart(const QStringList &arguments) const
@@ -448,6 +456,20 @@ QImage WineTest::linuxChart(const QStringList &arguments) const
     const QString path = folder.filePath(QStringLiteral("chart.png"));
     linux(QStringList{QStringLiteral("--render"), path} + arguments);
     return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+// Waits until the window shows `expected` as its chart; where it differs when the wait ends, or
+// "" once they match.
+QString WineTest::chartDifferences(const QImage &expected) const
+{
+    QImage shown;
+    if (QTest::qWaitFor(
+            [&] { return samePixels(shown = picture(m_main).copy(ChartInWindow), expected); },
+            test::Patience)) {
+        return {};
+    }
+    const QString where = differences(shown, expected);
+    return where.isEmpty() ? QStringLiteral("no picture of the window") : where;
 }
 
 void WineTest::click(QPoint at) const
@@ -482,12 +504,8 @@ void WineTest::windowShowsTheLinuxChart()
     verifyFixedSize(m_main);
     const QImage expected = linuxChart({});
     QVERIFY(!expected.isNull());
-    QImage shown;
     // Mapped before its first frame reaches the screen; the frame comes at once.
-    QVERIFY2(QTest::qWaitFor(
-                 [&] { return samePixels(shown = picture(m_main).copy(ChartInWindow), expected); },
-                 test::Patience),
-             qPrintable(differences(shown, expected)));
+    QCOMPARE(chartDifferences(expected), QString());
 }
 
 void WineTest::clicksTickByTheRules_data()
@@ -531,11 +549,8 @@ void WineTest::clicksTickByTheRules()
     const QImage start = linuxChart({});
     const QImage expected = linuxChart(ticked);
     QVERIFY(!expected.isNull() && !samePixels(expected, start));
-    QImage shown;
-    QVERIFY2(QTest::qWaitFor(
-                 [&] { return samePixels(shown = picture(m_main).copy(ChartInWindow), start); },
-                 test::Patience),
-             qPrintable(differences(shown, start)));
+    QCOMPARE(chartDifferences(start), QString());
+    QImage shown = start;
     for (const Click &press : clicks) {
         const QImage before = shown;
         click(press.row < 0 ? SignsNone : tickBox(press.list, press.row));
@@ -545,10 +560,7 @@ void WineTest::clicksTickByTheRules()
                 test::Patience),
             "the chart did not change");
     }
-    QVERIFY2(QTest::qWaitFor(
-                 [&] { return samePixels(shown = picture(m_main).copy(ChartInWindow), expected); },
-                 test::Patience),
-             qPrintable(differences(shown, expected)));
+    QCOMPARE(chartDifferences(expected), QString());
 }
 
 void WineTest::keyWindowAndAboutBoxOpen()
@@ -575,21 +587,14 @@ void WineTest::keyWindowAndAboutBoxOpen()
 
 void WineTest::installerInstallsAndUninstallerRemoves()
 {
-    const Run install = wine(Installer, {QStringLiteral("/S")});
+    const test::ProgramRun install = wine(Installer, {QStringLiteral("/S")});
     QCOMPARE(install.exitCode, 0);
     QVERIFY(waitForWine());
     const QString folder = prefixPath(QStringLiteral("C:\\Program Files\\Quorvane"));
-    QStringList installed;
-    for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-        installed << QDir(folder).relativeFilePath(it.next());
-    }
-    QStringList packed{QStringLiteral("Uninstall.exe")};
-    for (QDirIterator it(Package, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-        packed << QDir(Package).relativeFilePath(it.next());
-    }
-    installed.sort();
+    QStringList packed = filesUnder(Package);
+    packed << QStringLiteral("Uninstall.exe");
     packed.sort();
-    QCOMPARE(installed, packed);
+    QCOMPARE(filesUnder(folder), packed);
     // The Start menu's entry for every user, leading to the program.
     QFile link(prefixPath(
         QStringLiteral("C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Quorvane.lnk")));
@@ -598,7 +603,8 @@ void WineTest::installerInstallsAndUninstallerRemoves()
     QVERIFY(shortcut.contains(InstalledProgram.toLatin1()) ||
             shortcut.contains(QByteArray(reinterpret_cast<const char *>(InstalledProgram.utf16()),
                                          InstalledProgram.size() * 2)));
-    const Run key = wine(QStringLiteral("reg"), {QStringLiteral("query"), UninstallKey});
+    const test::ProgramRun key =
+        wine(QStringLiteral("reg"), {QStringLiteral("query"), UninstallKey});
     QVERIFY2(key.out.contains("\"C:\\Program Files\\Quorvane\\Uninstall.exe\" /S"),
              key.out.constData());
 
@@ -607,12 +613,7 @@ void WineTest::installerInstallsAndUninstallerRemoves()
     QCOMPARE(wine(InstalledProgram, {QStringLiteral("--describe")}).out,
              linux({QStringLiteral("--describe")}).out);
     QVERIFY(startWindow(InstalledProgram));
-    const QImage expected = linuxChart({});
-    QImage shown;
-    QVERIFY2(QTest::qWaitFor(
-                 [&] { return samePixels(shown = picture(m_main).copy(ChartInWindow), expected); },
-                 test::Patience),
-             qPrintable(differences(shown, expected)));
+    QCOMPARE(chartDifferences(linuxChart({})), QString());
     click(ExitButton);
     QVERIFY(m_program->waitForFinished(test::Patience));
     QCOMPARE(m_program->exitCode(), 0);
@@ -628,11 +629,7 @@ void WineTest::installerInstallsAndUninstallerRemoves()
         0);
     // The uninstaller runs a copy of itself and returns at once; Wine's end is the copy's.
     QVERIFY(waitForWine());
-    QStringList left;
-    for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-        left << QDir(folder).relativeFilePath(it.next());
-    }
-    QCOMPARE(left, QStringList{QStringLiteral("notes.txt")});
+    QCOMPARE(filesUnder(folder), QStringList{QStringLiteral("notes.txt")});
     QVERIFY(!link.exists());
     QVERIFY(!wine(QStringLiteral("reg"), {QStringLiteral("query"), UninstallKey})
                  .out.contains("Uninstall.exe"));
