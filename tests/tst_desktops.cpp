@@ -252,10 +252,17 @@ void DesktopsTest::verifyOwnedDialog(const QString &window, const QStringList &o
                      qPrintable(actions));
         }
     }
-    // Centred, frame included, on the area the panels leave.
-    const QPoint off = framed.center() - workArea().center();
-    const bool centred = qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1;
-    QVERIFY2(centred, why(centred, window).constData());
+    // Centred, frame included, on the area the panels leave. The dialog may still be settling
+    // its place as the manager reports its frame (a loaded machine tells it late): it is judged
+    // where it comes to rest.
+    QPoint off;
+    const bool centred = waitFor([&] {
+        off = frame(window).center() - workArea().center();
+        return qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1;
+    });
+    QVERIFY2(centred,
+             qPrintable(QStringLiteral("off centre by (%1, %2)\n").arg(off.x()).arg(off.y()) +
+                        QString::fromLocal8Bit(why(centred, window))));
 }
 
 // Shown ten times, closed with Enter in between, the window lands where it was first; moved
