@@ -43,6 +43,8 @@ QByteArray chartSvg(const ChartView &chart);
 // The chart as a one-page PDF, titled with its caption, its description as the subject: the
 // page that Print Chart gives on the same paper.
 QByteArray chartPdf(const ChartView &chart, const QPageLayout &page = landscapePage());
+// The chart's file in `format`: what --render writes and Save Chart As saves.
+ChartBytes chartFile(const ChartView &chart, ChartFormat format);
 // Writes the chart to the file named `path` (bytes, as given) in `format`; gives the reason of a
 // failure, or an empty string.
 QString writeChart(const ChartView &chart, const QByteArray &path, ChartFormat format);

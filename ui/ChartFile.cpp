@@ -57,26 +57,31 @@ QString chartSuffix(ChartFormat format)
 
 QString writeFileWhole(const QByteArray &bytes, const QByteArray &path)
 {
-    return writeWhole(bytes, path, ".quorvane-");
+    return writeWhole(bytes, path, TemporaryPrefix);
 }
 
-QString writeChartPng(const QImage &chart, const QByteArray &path)
+ChartBytes chartPng(const QImage &chart)
 {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!chart.save(&buffer, "PNG")) {
-        return QCoreApplication::translate("ChartFile", "the image could not be encoded");
+        return {{}, QCoreApplication::translate("ChartFile", "the image could not be encoded")};
     }
-    return writeFileWhole(png, path);
+    return {png, {}};
 }
 
-QString writeChartDocument(const QByteArray &document, const QByteArray &path)
+ChartBytes chartDocument(const QByteArray &document)
 {
     if (document.isEmpty()) {
-        return QCoreApplication::translate("ChartFile", "the drawing could not be made");
+        return {{}, QCoreApplication::translate("ChartFile", "the drawing could not be made")};
     }
-    return writeFileWhole(document, path);
+    return {document, {}};
+}
+
+QString writeChartBytes(const ChartBytes &chart, const QByteArray &path)
+{
+    return chart.failure.isEmpty() ? writeFileWhole(chart.bytes, path) : chart.failure;
 }
 
 QString chartFileName(const ChartSelection &selection, ChartFormat format)

@@ -19,13 +19,25 @@ std::optional<ChartFormat> chartFormatOf(const QString &path);
 // "png", "svg" or "pdf".
 QString chartSuffix(ChartFormat format);
 
+// What a chart's file holds, or why it could not be made.
+struct ChartBytes {
+    QByteArray bytes;
+    QString failure; // in the user's language; empty when the bytes are made
+};
+
+// What a temporary file's name starts with while a file is written whole (WholeFile.h).
+inline constexpr const char *TemporaryPrefix = ".quorvane-";
+
 // Writes `bytes` whole to the file named `path` as writeWhole() does (WholeFile.h), under a
-// temporary name that starts ".quorvane-"; gives the reason of a failure, or an empty string.
+// temporary name that starts with TemporaryPrefix; gives the reason of a failure, or an empty
+// string.
 QString writeFileWhole(const QByteArray &bytes, const QByteArray &path);
-// The image encoded as PNG in memory first, so that only whole files reach the disk.
-QString writeChartPng(const QImage &chart, const QByteArray &path);
+// The image encoded as PNG, in memory, so that only whole files reach the disk.
+ChartBytes chartPng(const QImage &chart);
 // A document already made: SVG or PDF. An empty one is a failure to make it.
-QString writeChartDocument(const QByteArray &document, const QByteArray &path);
+ChartBytes chartDocument(const QByteArray &document);
+// Writes the chart's bytes whole, or gives the failure that kept them from being made.
+QString writeChartBytes(const ChartBytes &chart, const QByteArray &path);
 
 // "quorvane-" and the ticked systems' names in list order, in lower case with every run of other
 // characters as one dash, "-decanates" after a decanate system, and the format's suffix:

@@ -51,7 +51,7 @@ void addBundledFaces()
     static bool added = false;
     if (!added) {
         addFacesFrom(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
-        addFacesFrom(QStringLiteral(":/quorvane/fonts"));
+        addBuiltInFaces();
         added = true;
     }
 }

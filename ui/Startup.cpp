@@ -16,6 +16,7 @@
 #include "Unit3.h"
 
 #include <QApplication>
+#include <QHashFunctions>
 #include <QIcon>
 
 #include <array>
@@ -94,6 +95,9 @@ int runWithoutWindow(int argc, char **argv, std::unique_ptr<TEarlyApplication> e
 
 int runProgram(int &argc, char **argv)
 {
+    // A chart's PDF is the same bytes in every run: Qt's PDF writer lists its faces in the
+    // order of a hash.
+    QHashSeed::setDeterministicGlobalSeed();
     prepareStandardStreams();
     auto early = std::make_unique<TEarlyApplication>(argv[0]);
     TLanguage language;

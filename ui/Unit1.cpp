@@ -10,6 +10,7 @@
 #include "EnterPress.h"
 #include "Fonts.h"
 #include "Forms.h"
+#include "Modal.h"
 #include "SelectionChange.h"
 #include "SelectionRules.h"
 #include "Strings.h"
@@ -314,7 +315,7 @@ void TForm1::btnRulersNoneClick()
 
 void TForm1::btnAboutClick()
 {
-    AboutBox->exec();
+    showModal(*AboutBox);
 }
 
 // Showing the one legend again only brings it to the front, restored if it was minimised.

@@ -10,3 +10,7 @@ void addFacesFrom(const QString &folder)
         QFontDatabase::addApplicationFont(faces.filePath(file));
     }
 }
+
+#ifndef Q_OS_WASM
+void addBuiltInFaces() {}
+#endif

@@ -26,3 +26,7 @@ bool anyFaceInstalled();
 // Adds every TrueType face in `folder` to Qt's font database for this run of the program; a
 // missing folder adds none. Needs the application object.
 void addFacesFrom(const QString &folder);
+
+// Adds the faces built into the program (its resources, in the browser's build) for this run;
+// a build without them adds none. Needs the application object.
+void addBuiltInFaces();

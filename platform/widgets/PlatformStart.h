@@ -17,7 +17,7 @@ public:
     TPlatformStart &operator=(const TPlatformStart &) = delete;
 
     // The platform Qt starts when none is asked for: "xcb" (X11), "windows" on Windows, "wasm" in
-// the browser.
+    // the browser.
     static const char *defaultPlatform();
 
     // Where no platform is asked for: Qt tries X11 even where only a Wayland compositor is named

@@ -57,12 +57,14 @@ def reference(options=(), scale=1):
     return _references[key]
 
 
-def render_bytes(options, image_format):
-    """The bytes the Linux build's --render writes for the options, in that format."""
+def render_bytes(options, image_format, locale="en_US.UTF-8"):
+    """The bytes the Linux build's --render writes for the options, in that format, in the
+    locale of the browser's language (which chooses a PDF's paper)."""
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "chart." + image_format)
         subprocess.run([PROGRAM, "--render", path, *options], check=True,
-                       timeout=devtools.PATIENCE, env=dict(os.environ, LANGUAGE="en"))
+                       timeout=devtools.PATIENCE,
+                       env=dict(os.environ, LANGUAGE="en", LC_ALL=locale))
         with open(path, "rb") as chart:
             return chart.read()
 
@@ -90,6 +92,20 @@ def form_geometry(form, name):
     if not found:
         raise KeyError("%s has no widget %s" % (form, name))
     return found
+
+
+# Keys as the keyboard sends them: DOM key name, Windows key code, the text typed.
+KEYS = {
+    "Down": ("ArrowDown", 40, None),
+    "Up": ("ArrowUp", 38, None),
+    "Left": ("ArrowLeft", 37, None),
+    "Right": ("ArrowRight", 39, None),
+    "Enter": ("Enter", 13, "\r"),
+    "Escape": ("Escape", 27, None),
+    "Tab": ("Tab", 9, None),
+    "Space": (" ", 32, " "),
+    "Menu": ("ContextMenu", 93, None),
+}
 
 
 class Page:
@@ -155,6 +171,53 @@ class Page:
         ratio = self.browser.ratio
         return (self.chart_at[0] / ratio - chart[0] + form_x,
                 self.chart_at[1] / ratio - chart[1] + form_y)
+
+    def press(self, *names):
+        """Presses and releases each key of KEYS in turn."""
+        for name in names:
+            key, code, text = KEYS[name]
+            self.browser.key(key, code="Space" if key == " " else key, key_code=code, text=text)
+
+    def chart_hidden(self, options=()):
+        """Whether something covers the chart (a window in front of it): its pixels are no
+        longer all on the page where it was found."""
+        shot = pixels.rgb(self.browser.screenshot())
+        expected = reference(options, self.browser.ratio)
+        x, y = self.chart_at
+        height, width = expected.shape[:2]
+        return bool((shot[y:y + height, x:x + width] != expected).any())
+
+    def open_chart_menu(self):
+        """Opens the chart's menu with a right click on the chart's middle."""
+        x, y, width, height = form_geometry("Unit1", "Image1")
+        self.browser.click(*self.point(x + width // 2, y + height // 2), button="right")
+
+    def choose_in_chart_menu(self, entry, then=()):
+        """Opens the chart's menu, goes down to its entry (0 first) and presses Enter, then the
+        keys `then`."""
+        self.open_chart_menu()
+        self.press(*["Down"] * (entry + 1), "Enter", *then)
+
+    def downloaded(self):
+        """The one file the browser has downloaded, once it is whole: (name, bytes)."""
+        folder = self.browser.downloads
+
+        def whole():
+            names = [name for name in os.listdir(folder) if not name.endswith(".crdownload")]
+            done = [event for event in self.browser.events
+                    if event.get("method") == "Browser.downloadProgress"
+                    and event["params"]["state"] == "completed"]
+            return names if names and done else None
+
+        names = self.browser.wait_for(whole, "a download")
+        self.assert_one(names)
+        with open(os.path.join(folder, names[0]), "rb") as file:
+            return names[0], file.read()
+
+    @staticmethod
+    def assert_one(items):
+        if len(items) != 1:
+            raise AssertionError("expected one, got %s" % (items,))
 
     def click_widget(self, name, dx=None, dy=None):
         """Clicks the main window's widget, at (dx, dy) inside it or at its middle."""

@@ -1,0 +1,8 @@
+#include "ShellOpen.h"
+
+#include <QDesktopServices>
+
+bool openOnSystem(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}
