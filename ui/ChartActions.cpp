@@ -4,10 +4,12 @@
 #include "ChartExport.h"
 #include "ChartFile.h"
 #include "ChartHitTest.h"
+#include "ChartLink.h"
 #include "Clipboard.h"
 #include "FileSave.h"
 #include "Modal.h"
 #include "Printing.h"
+#include "SelectionRules.h"
 #include "Strings.h"
 #include "Unit1.h"
 
@@ -43,6 +45,10 @@ TChartActions::TChartActions(TForm1 &form)
     m_menu->addAction(tr("&Save Chart As…"), this, &TChartActions::saveChartAs);
     QAction *print = m_menu->addAction(tr("&Print Chart…"), this, &TChartActions::printChart);
     print->setShortcut(QKeySequence::Print);
+    // Where a page shows the chart: in the browser, or the site a desktop build names.
+    if (!chartLink(StartSelection().chart).isEmpty()) {
+        m_menu->addAction(tr("Copy &Link"), this, &TChartActions::copyLink);
+    }
     // Anywhere in the main window, whatever control has the focus.
     for (const auto &[keys, slot] : {std::pair{QKeySequence::Copy, &TChartActions::copyChart},
                                      std::pair{QKeySequence::Print, &TChartActions::printChart}}) {
@@ -59,6 +65,11 @@ void TChartActions::copyChart()
 {
     copyToClipboard(m_form.Image1->bitmap(),
                     toQString(DescribeRulershipChart(m_form.shownSelection())));
+}
+
+void TChartActions::copyLink()
+{
+    copyTextToClipboard(chartLink(m_form.shownSelection()));
 }
 
 namespace {

@@ -11,9 +11,6 @@
 #include <string>
 #include <string_view>
 
-namespace {
-
-// "Exoteric (DK)" -> "exoteric-dk".
 std::string slug(std::string_view name)
 {
     std::string text;
@@ -29,8 +26,6 @@ std::string slug(std::string_view name)
     }
     return text;
 }
-
-} // namespace
 
 std::optional<ChartFormat> chartFormatOf(const QString &path)
 {

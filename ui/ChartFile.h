@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 class QImage;
 
@@ -38,6 +40,10 @@ ChartBytes chartPng(const QImage &chart);
 ChartBytes chartDocument(const QByteArray &document);
 // Writes the chart's bytes whole, or gives the failure that kept them from being made.
 QString writeChartBytes(const ChartBytes &chart, const QByteArray &path);
+
+// A name in lower case with every run of other characters than letters and digits as one dash:
+// "Exoteric (DK)" is "exoteric-dk".
+std::string slug(std::string_view name);
 
 // "quorvane-" and the ticked systems' names in list order, in lower case with every run of other
 // characters as one dash, "-decanates" after a decanate system, and the format's suffix:

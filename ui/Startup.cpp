@@ -8,6 +8,7 @@
 #include "Forms.h"
 #include "Language.h"
 #include "Output.h"
+#include "PageLink.h"
 #include "PlatformStart.h"
 #include "RenderChart.h"
 #include "StandardStreams.h"
@@ -101,7 +102,9 @@ int runProgram(int &argc, char **argv)
     prepareStandardStreams();
     auto early = std::make_unique<TEarlyApplication>(argv[0]);
     TLanguage language;
-    language.choose(languageAsked(argumentBytes(argc, argv)));
+    // --language, or in the browser the page's link.
+    const std::optional<QString> asked = languageAsked(argumentBytes(argc, argv));
+    language.choose(asked ? asked : TPageLink::languageAsked());
     language.install();
     if (asksForNoWindow(argc, argv)) {
         return runWithoutWindow(argc, argv, std::move(early), language);
@@ -144,6 +147,7 @@ int runProgram(int &argc, char **argv)
     // Owned by the main window: the window system keeps them with it and above it.
     TAboutBox aboutBox(&form1);
     TKeyBox keyBox(&form1);
+    const TPageLink pageLink(form1);
     if (uiFontIsStandIn() || language.code() != TLanguage::English) {
         reportTextsCutOff(keyBox);
     }

@@ -240,6 +240,13 @@ void TForm1::RedrawChart()
     if (m_screenReaderListening) {
         describeChart();
     }
+    emit chartRedrawn();
+}
+
+void TForm1::showState(const SelectionState &state)
+{
+    showSelection(state);
+    RedrawChart();
 }
 
 ChartView TForm1::shownChart() const

@@ -14,3 +14,8 @@ void copyToClipboard(const QImage &picture, const QString &text)
     mime->setText(text);
     QGuiApplication::clipboard()->setMimeData(mime.release());
 }
+
+void copyTextToClipboard(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}

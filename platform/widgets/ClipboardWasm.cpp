@@ -11,6 +11,7 @@ namespace {
 // The asynchronous clipboard takes one item of several types: Chromium and Safari, and
 // Firefox from version 127, take a PNG with its text; an older Firefox takes the text alone.
 // Over plain http from another host than this one there is no clipboard at all.
+// clang-format off
 EM_JS(void, writeClipboard, (const char *png, int pngSize, const char *text, int textSize), {
     const words = new TextDecoder().decode(HEAPU8.subarray(text, text + textSize));
     const picture = new Blob([HEAPU8.slice(png, png + pngSize)], {
@@ -22,7 +23,7 @@ EM_JS(void, writeClipboard, (const char *png, int pngSize, const char *text, int
         console.warn("Quorvane: this page has no clipboard (it needs https)");
         return;
     }
-    const both = typeof ClipboardItem == = "function"
+    const both = typeof ClipboardItem === "function"
                                                ? clipboard.write([new ClipboardItem({
                                                      "image/png" : picture,
                                                      "text/plain" : new Blob([words],
@@ -36,6 +37,20 @@ EM_JS(void, writeClipboard, (const char *png, int pngSize, const char *text, int
         console.warn("Quorvane: the browser did not let the page copy: " + error);
     });
 });
+// clang-format on
+
+// clang-format off
+EM_JS(void, writeClipboardText, (const char *text), {
+    const clipboard = navigator.clipboard;
+    if (!clipboard) {
+        console.warn("Quorvane: this page has no clipboard (it needs https)");
+        return;
+    }
+    clipboard.writeText(UTF8ToString(text)).catch(function(error) {
+        console.warn("Quorvane: the browser did not let the page copy: " + error);
+    });
+});
+// clang-format on
 
 } // namespace
 
@@ -48,4 +63,9 @@ void copyToClipboard(const QImage &picture, const QString &text)
     const QByteArray words = text.toUtf8();
     writeClipboard(png.constData(), static_cast<int>(png.size()), words.constData(),
                    static_cast<int>(words.size()));
+}
+
+void copyTextToClipboard(const QString &text)
+{
+    writeClipboardText(text.toUtf8().constData());
 }

@@ -6,6 +6,7 @@ namespace {
 
 // The browser reads a blob's address only while it lives: it is let go once the download or
 // the tab has had time to take it.
+// clang-format off
 EM_JS(void, handOver, (const char *bytes, int size, const char *type, const char *name, int show), {
     const blob = new Blob([HEAPU8.slice(bytes, bytes + size)], {
         type:
@@ -23,7 +24,9 @@ EM_JS(void, handOver, (const char *bytes, int size, const char *type, const char
     setTimeout(
         function() { URL.revokeObjectURL(address); }, 60000);
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, openInBrowser, (const char *address), {
     const target = UTF8ToString(address);
     if (target.startsWith("mailto:")) {
@@ -32,6 +35,7 @@ EM_JS(void, openInBrowser, (const char *address), {
         window.open(target, "_blank", "noopener,noreferrer");
     }
 });
+// clang-format on
 
 } // namespace
 
