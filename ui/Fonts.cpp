@@ -1,11 +1,13 @@
 #include "Fonts.h"
 
 #include "Faces.h"
+#include "TableNames.h"
 #include "TextFit.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QWidget>
 
 #include <cstdio>
@@ -22,6 +24,14 @@ bool &replaced()
 {
     static bool standingIn = false;
     return standingIn;
+}
+
+// The faces of the language's script that the program brought (in the browser), to draw what
+// its own face cannot.
+QStringList &scriptFamilies()
+{
+    static QStringList families;
+    return families;
 }
 
 QFont::Stretch &uiStretch()
@@ -61,6 +71,9 @@ void addBundledFaces()
 QFont uiFont(int pixelSize)
 {
     QFont font(uiFamily());
+    if (!scriptFamilies().isEmpty()) {
+        font.setFamilies(QStringList{uiFamily()} + scriptFamilies());
+    }
     font.setPixelSize(pixelSize);
     // Asked for a width, Qt stretches a face of another width to it; so only a stand-in that
     // needs its width told names one.
@@ -101,6 +114,29 @@ bool canDrawLabels()
 void installUiFont()
 {
     chooseUiFont();
+    QApplication::setFont(uiFont());
+}
+
+QStringList facesOfLanguage(const QString &code)
+{
+    // The names of the signs are in every language and use most of its letters.
+    const QFontMetrics metrics(uiFont());
+    for (const std::string &name : TableNames(NameTable::Signs)) {
+        for (const char32_t c : QString::fromStdString(name).toUcs4()) {
+            if (!metrics.inFontUcs4(c)) {
+                return {code + QStringLiteral("-regular.otf"), code + QStringLiteral("-bold.otf")};
+            }
+        }
+    }
+    return {};
+}
+
+void addScriptFaces(const QStringList &families)
+{
+    if (families.isEmpty()) {
+        return;
+    }
+    scriptFamilies() = families;
     QApplication::setFont(uiFont());
 }
 

@@ -3,6 +3,7 @@
 #include "AppId.h"
 #include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "Faces.h"
 #include "FontCheck.h"
 #include "Fonts.h"
 #include "Forms.h"
@@ -23,6 +24,7 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -92,6 +94,27 @@ int runWithoutWindow(int argc, char **argv, std::unique_ptr<TEarlyApplication> e
     return renderChart(*commandLine.render, argv[0], language);
 }
 
+// The windows, shown: the main window, and owned by it, so that the window system keeps them
+// with it and above it, the About box and the Key window; and the page's link.
+struct TWindows {
+    explicit TWindows(const TLanguage &language)
+        : aboutBox(&form1)
+        , keyBox(&form1)
+        , pageLink(form1)
+    {
+        if (uiFontIsStandIn() || language.code() != TLanguage::English) {
+            reportTextsCutOff(keyBox);
+        }
+        centerOnScreen(form1);
+        form1.show();
+    }
+
+    TForm1 form1;
+    TAboutBox aboutBox;
+    TKeyBox keyBox;
+    TPageLink pageLink;
+};
+
 } // namespace
 
 int runProgram(int &argc, char **argv)
@@ -142,16 +165,12 @@ int runProgram(int &argc, char **argv)
     // From the installed icon theme; a build that is not installed has none.
     QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(AppId)));
     installUiFont();
-
-    TForm1 form1;
-    // Owned by the main window: the window system keeps them with it and above it.
-    TAboutBox aboutBox(&form1);
-    TKeyBox keyBox(&form1);
-    const TPageLink pageLink(form1);
-    if (uiFontIsStandIn() || language.code() != TLanguage::English) {
-        reportTextsCutOff(keyBox);
-    }
-    centerOnScreen(form1);
-    form1.show();
+    // In the browser the faces of a script the program's face lacks come from the site first.
+    std::optional<TWindows> windows;
+    bringFaces(facesOfLanguage(language.code()),
+               [&windows, &language](const QStringList &families) {
+                   addScriptFaces(families);
+                   windows.emplace(language);
+               });
     return QApplication::exec();
 }

@@ -13,4 +13,9 @@ void addFacesFrom(const QString &folder)
 
 #ifndef Q_OS_WASM
 void addBuiltInFaces() {}
+
+void bringFaces(const QStringList & /*files*/, std::function<void(const QStringList &)> ready)
+{
+    ready({});
+}
 #endif

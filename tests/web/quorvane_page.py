@@ -44,15 +44,16 @@ def started(test, start):
 _references = {}
 
 
-def reference(options=(), scale=1):
-    """The Linux build's --render PNG for the command line's chart options, as an array."""
-    key = (tuple(options), scale)
+def reference(options=(), scale=1, language="en"):
+    """The Linux build's --render PNG for the command line's chart options, in a language, as
+    an array."""
+    key = (tuple(options), scale, language)
     if key not in _references:
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, "chart.png")
             subprocess.run([PROGRAM, "--render", path, "--scale", str(scale), *options],
                            check=True, timeout=devtools.PATIENCE,
-                           env=dict(os.environ, LANGUAGE="en"))
+                           env=dict(os.environ, LANGUAGE=language))
             _references[key] = pixels.rgb(path)
     return _references[key]
 
@@ -137,12 +138,12 @@ class Page:
         if state != "started":
             raise AssertionError("the page says: " + state)
 
-    def wait_for_chart(self, options=(), patience=devtools.PATIENCE):
+    def wait_for_chart(self, options=(), patience=devtools.PATIENCE, language="en"):
         """Waits until the page shows the chart of these command-line options exactly as the
-        Linux build renders it; gives its place (x, y) in device pixels. Fails with the number
-        of differing pixels at the best place, and saves the difference when QUORVANE_WEB_DIFF
-        names a file."""
-        expected = reference(options, self.browser.ratio)
+        Linux build renders it in that language; gives its place (x, y) in device pixels. Fails
+        with the number of differing pixels at the best place, and saves the difference when
+        QUORVANE_WEB_DIFF names a file."""
+        expected = reference(options, self.browser.ratio, language)
         best = [None]
 
         def shown():
