@@ -552,7 +552,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     installUiFont();
     ChartActionsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return test::exitCode(QTest::qExec(&test, argc, argv));
 }
 
 #include "tst_chartactions.moc"

@@ -302,5 +302,9 @@ void TranslationsTest::pseudoText()
     QCOMPARE(pseudoTranslation(source), pseudo);
 }
 
-QTEST_APPLESS_MAIN(TranslationsTest)
+int main(int argc, char *argv[])
+{
+    TranslationsTest test;
+    return test::exitCode(QTest::qExec(&test, argc, argv));
+}
 #include "tst_translations.moc"

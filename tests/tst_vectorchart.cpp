@@ -19,6 +19,7 @@
 #include "Unit1.h"
 #include "VectorCanvas.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDomDocument>
 #include <QFontMetrics>
@@ -674,5 +675,10 @@ void VectorChartTest::canvasRules()
 }
 
 // Printing with no printer: Qt's PDF output stands in for the printer.
-QTEST_MAIN(VectorChartTest)
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    VectorChartTest test;
+    return test::exitCode(QTest::qExec(&test, argc, argv));
+}
 #include "tst_vectorchart.moc"

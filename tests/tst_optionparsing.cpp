@@ -42,7 +42,7 @@ QStringList line(const QString &arguments)
 
 } // namespace
 
-class OptionsTest : public QObject {
+class OptionParsingTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -55,7 +55,7 @@ private slots:
     void beforeQt();
 };
 
-void OptionsTest::table_data()
+void OptionParsingTest::table_data()
 {
     QTest::addColumn<QStringList>("arguments");
     // -1: no status, the program goes on (to the window, or to draw as `request` says).
@@ -156,7 +156,7 @@ void OptionsTest::table_data()
         QStringLiteral("quorvane: --decanates does not take 'indian'; it takes one of"));
 }
 
-void OptionsTest::table()
+void OptionParsingTest::table()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
@@ -180,7 +180,7 @@ void OptionsTest::table()
 
 // A value echoed in a message is cut to a readable length, and shows control characters and
 // bytes that are not UTF-8 as escapes, never raw on the terminal.
-void OptionsTest::echoedValues_data()
+void OptionParsingTest::echoedValues_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("shown");
@@ -195,7 +195,7 @@ void OptionsTest::echoedValues_data()
                                 << QString(120, QLatin1Char('x')) + QStringLiteral("...'");
 }
 
-void OptionsTest::echoedValues()
+void OptionParsingTest::echoedValues()
 {
     QFETCH(QString, value);
     QFETCH(QString, shown);
@@ -213,7 +213,7 @@ void OptionsTest::echoedValues()
 }
 
 // A file name is used as the bytes given, whatever the locale makes of them.
-void OptionsTest::fileNameBytes()
+void OptionParsingTest::fileNameBytes()
 {
     const QByteArray name("chart-\xff\xfe.png");
     const CommandLine commandLine = readCommandLine(
@@ -223,7 +223,7 @@ void OptionsTest::fileNameBytes()
     QCOMPARE(commandLine.render->format, ChartFormat::Png);
 }
 
-void OptionsTest::beforeQt_data()
+void OptionParsingTest::beforeQt_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
@@ -242,7 +242,7 @@ void OptionsTest::beforeQt_data()
 }
 
 // Before Qt has taken its own options, what is not ours may be Qt's; our own faults are told.
-void OptionsTest::beforeQt()
+void OptionParsingTest::beforeQt()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
@@ -255,5 +255,5 @@ void OptionsTest::beforeQt()
 }
 
 // An application, for the folder of the translations to be found from the test's own.
-QTEST_GUILESS_MAIN(OptionsTest)
-#include "tst_options.moc"
+QTEST_GUILESS_MAIN(OptionParsingTest)
+#include "tst_optionparsing.moc"
