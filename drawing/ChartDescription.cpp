@@ -1,8 +1,8 @@
-#include "ChartDescription.h"
+#include "drawing/ChartDescription.h"
 
-#include "Drawing.h"
-#include "TableNames.h"
-#include "WordList.h"
+#include "drawing/Drawing.h"
+#include "drawing/TableNames.h"
+#include "drawing/WordList.h"
 
 #include <QCoreApplication>
 

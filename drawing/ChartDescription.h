@@ -1,7 +1,7 @@
 // The chart in words, for those who cannot see it.
 #pragma once
 
-#include "ChartSelection.h"
+#include "drawing/ChartSelection.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "ChartHitTest.h"
+#include "drawing/ChartHitTest.h"
 
-#include "ColorWords.h"
-#include "TableNames.h"
-#include "WordList.h"
+#include "drawing/TableNames.h"
+#include "drawing/WordList.h"
+#include "platform/canvas/ColorWords.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // What lies under the pointer on the chart, and what to say about it.
 #pragma once
 
-#include "Drawing.h"
+#include "drawing/Drawing.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
-#include "Drawing.h"
+#include "drawing/Drawing.h"
 
-#include "Checked.h"
-#include "TableNames.h"
+#include "drawing/Checked.h"
+#include "drawing/TableNames.h"
 
 #include <array>
 

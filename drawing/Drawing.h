@@ -1,10 +1,10 @@
 // The rulership chart: a row of sign boxes, a row of planet boxes and the lines between them.
 #pragma once
 
-#include "AstroTables.h"
-#include "Canvas.h"
-#include "ChartSelection.h"
-#include "Checked.h"
+#include "drawing/ChartSelection.h"
+#include "drawing/Checked.h"
+#include "platform/canvas/Canvas.h"
+#include "tables/AstroTables.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "TableNames.h"
+#include "drawing/TableNames.h"
 
-#include "AstroTables.h"
+#include "tables/AstroTables.h"
 
 #include <QCoreApplication>
 

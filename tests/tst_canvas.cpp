@@ -1,9 +1,9 @@
 // The canvas's pixel rules: which pixels each operation paints, and nothing else.
-#include "AstroTables.h"
-#include "BitmapCanvas.h"
-#include "Fonts.h"
-#include "SystemColors.h"
-#include "TestSupport.h"
+#include "platform/canvas/BitmapCanvas.h"
+#include "platform/widgets/colours/SystemColors.h"
+#include "tables/AstroTables.h"
+#include "tests/support/TestSupport.h"
+#include "ui/Fonts.h"
 
 #include <QImage>
 #include <QTest>

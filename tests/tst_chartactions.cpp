@@ -2,16 +2,16 @@
 // Ctrl+C, Ctrl+P and the chart's context menu by mouse and by keyboard, the file dialog with its
 // file types and its failure, and the print dialog writing to a PDF file.
 // Run at scale 1 and, as tst_chartactions_scale2, at scale 2.
-#include "ChartDescription.h"
-#include "ChartExport.h"
-#include "ChartHitTest.h"
-#include "ExternalTools.h"
-#include "Fonts.h"
-#include "Prerequisite.h"
-#include "Strings.h"
-#include "TestSupport.h"
-#include "Unit1.h"
-#include "UserActions.h"
+#include "drawing/ChartDescription.h"
+#include "drawing/ChartHitTest.h"
+#include "platform/canvas/Strings.h"
+#include "tests/support/ExternalTools.h"
+#include "tests/support/Prerequisite.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/UserActions.h"
+#include "ui/ChartExport.h"
+#include "ui/Fonts.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,12 +1,12 @@
 // The chart and its boxes, checked pixel by pixel on a freshly made canvas.
-#include "BitmapCanvas.h"
-#include "ChartDescription.h"
-#include "Checked.h"
-#include "Drawing.h"
-#include "Fonts.h"
-#include "Strings.h"
-#include "SystemColors.h"
-#include "TestSupport.h"
+#include "drawing/ChartDescription.h"
+#include "drawing/Checked.h"
+#include "drawing/Drawing.h"
+#include "platform/canvas/BitmapCanvas.h"
+#include "platform/canvas/Strings.h"
+#include "platform/widgets/colours/SystemColors.h"
+#include "tests/support/TestSupport.h"
+#include "ui/Fonts.h"
 
 #include <QImage>
 #include <QTest>

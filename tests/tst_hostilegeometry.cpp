@@ -2,13 +2,13 @@
 // inverted, one pixel, far larger than any screen, at the ends of the 32-bit range; with every
 // ray set and with labels far wider and taller than their box. Each call either draws or raises
 // the checked-arithmetic error, and never paints outside its box or outside the bitmap.
-#include "AstroTables.h"
-#include "BitmapCanvas.h"
-#include "Drawing.h"
-#include "Fonts.h"
-#include "GuardedBitmap.h"
-#include "SystemColors.h"
-#include "TestSupport.h"
+#include "drawing/Drawing.h"
+#include "platform/canvas/BitmapCanvas.h"
+#include "platform/widgets/colours/SystemColors.h"
+#include "tables/AstroTables.h"
+#include "tests/support/GuardedBitmap.h"
+#include "tests/support/TestSupport.h"
+#include "ui/Fonts.h"
 
 #include <QImage>
 #include <QTest>

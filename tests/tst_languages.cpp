@@ -2,21 +2,21 @@
 // off and the chart's labels inside their boxes on screens of ratio 1, 1.5 and 2; the usage and
 // the chart in words from the command line in that language; and the language's names of signs
 // and systems taken on the command line as the English ones are.
-#include "ChartDescription.h"
-#include "CommandLine.h"
-#include "CutItems.h"
-#include "DeviceBoxes.h"
-#include "Drawing.h"
-#include "Fonts.h"
-#include "Language.h"
-#include "OffscreenScreens.h"
-#include "Prerequisite.h"
-#include "ProgramRun.h"
-#include "ProgramWindows.h"
-#include "SelectionRules.h"
-#include "TableNames.h"
-#include "TestSupport.h"
-#include "UserActions.h"
+#include "drawing/ChartDescription.h"
+#include "drawing/Drawing.h"
+#include "drawing/SelectionRules.h"
+#include "drawing/TableNames.h"
+#include "tests/support/CutItems.h"
+#include "tests/support/DeviceBoxes.h"
+#include "tests/support/OffscreenScreens.h"
+#include "tests/support/Prerequisite.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/ProgramWindows.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/UserActions.h"
+#include "ui/CommandLine.h"
+#include "ui/Fonts.h"
+#include "ui/Language.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 // The command line read in-process: what each line of arguments asks for, or the one line that
 // says what is wrong with it.
-#include "CommandLine.h"
+#include "ui/CommandLine.h"
 
 #include <QTest>
 

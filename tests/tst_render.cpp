@@ -1,14 +1,14 @@
 // The chart drawn from the command line: each row runs the real binary with no display and
 // compares what it writes and prints with the main window after a user's clicks to the same end.
-#include "ChartDescription.h"
-#include "ChartExport.h"
-#include "ExternalTools.h"
-#include "Fonts.h"
-#include "Prerequisite.h"
-#include "ProgramRun.h"
-#include "TestSupport.h"
-#include "Unit1.h"
-#include "UserActions.h"
+#include "drawing/ChartDescription.h"
+#include "tests/support/ExternalTools.h"
+#include "tests/support/Prerequisite.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/UserActions.h"
+#include "ui/ChartExport.h"
+#include "ui/Fonts.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
-#include "ChartActions.h"
+#include "ui/ChartActions.h"
 
-#include "ChartDescription.h"
-#include "ChartExport.h"
-#include "ChartFile.h"
-#include "ChartHitTest.h"
-#include "Strings.h"
-#include "Unit1.h"
+#include "drawing/ChartDescription.h"
+#include "drawing/ChartHitTest.h"
+#include "platform/canvas/Strings.h"
+#include "ui/ChartExport.h"
+#include "ui/ChartFile.h"
+#include "ui/Unit1.h"
 
 #include <QAccessible>
 #include <QApplication>

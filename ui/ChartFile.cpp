@@ -1,7 +1,7 @@
-#include "ChartFile.h"
+#include "ui/ChartFile.h"
 
-#include "Strings.h"
-#include "WholeFile.h"
+#include "platform/canvas/Strings.h"
+#include "platform/widgets/system/WholeFile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

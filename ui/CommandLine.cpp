@@ -1,11 +1,11 @@
-#include "CommandLine.h"
+#include "ui/CommandLine.h"
 
-#include "AstroTables.h"
-#include "Language.h"
-#include "NameMatch.h"
-#include "TableNames.h"
-#include "Version.h"
-#include "WordList.h"
+#include "drawing/TableNames.h"
+#include "drawing/WordList.h"
+#include "tables/AstroTables.h"
+#include "ui/Language.h"
+#include "ui/NameMatch.h"
+#include "ui/Version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // The program's command line.
 #pragma once
 
-#include "ChartFile.h"
+#include "ui/ChartFile.h"
 
 #include <QStringList>
 

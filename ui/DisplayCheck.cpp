@@ -1,8 +1,8 @@
-#include "DisplayCheck.h"
+#include "ui/DisplayCheck.h"
 
-#include "DisplayProbe.h"
-#include "PlatformStart.h"
-#include "WordList.h"
+#include "drawing/WordList.h"
+#include "platform/widgets/display/DisplayProbe.h"
+#include "platform/widgets/display/PlatformStart.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

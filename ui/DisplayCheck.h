@@ -1,7 +1,7 @@
 // Why the window cannot open, found before Qt starts, in the program's words.
 #pragma once
 
-#include "DisplayProbe.h"
+#include "platform/widgets/display/DisplayProbe.h"
 
 #include <memory>
 #include <optional>

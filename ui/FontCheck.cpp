@@ -1,16 +1,16 @@
-#include "FontCheck.h"
+#include "ui/FontCheck.h"
 
-#include "AstroTables.h"
-#include "BitmapCanvas.h"
-#include "ColorTable.h"
-#include "DeviceGrid.h"
-#include "Drawing.h"
-#include "Fonts.h"
-#include "TableNames.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "WordList.h"
+#include "drawing/Drawing.h"
+#include "drawing/TableNames.h"
+#include "drawing/WordList.h"
+#include "platform/canvas/BitmapCanvas.h"
+#include "platform/canvas/ColorTable.h"
+#include "platform/canvas/DeviceGrid.h"
+#include "tables/AstroTables.h"
+#include "ui/Fonts.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 #include <QCoreApplication>
 #include <QImage>

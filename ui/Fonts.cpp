@@ -1,7 +1,7 @@
-#include "Fonts.h"
+#include "ui/Fonts.h"
 
-#include "Faces.h"
-#include "TextFit.h"
+#include "platform/faces/Faces.h"
+#include "platform/widgets/controls/TextFit.h"
 
 #include <QApplication>
 #include <QFontDatabase>

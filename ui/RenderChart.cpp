@@ -1,11 +1,11 @@
-#include "RenderChart.h"
+#include "ui/RenderChart.h"
 
-#include "ChartDescription.h"
-#include "ChartExport.h"
-#include "ChartFile.h"
-#include "Fonts.h"
-#include "Language.h"
-#include "Output.h"
+#include "drawing/ChartDescription.h"
+#include "ui/ChartExport.h"
+#include "ui/ChartFile.h"
+#include "ui/Fonts.h"
+#include "ui/Language.h"
+#include "ui/Output.h"
 
 #include <QGuiApplication>
 #include <QPalette>

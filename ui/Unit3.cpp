@@ -1,14 +1,14 @@
-#include "Unit3.h"
+#include "ui/Unit3.h"
 
-#include "AstroTables.h"
-#include "ColorWords.h"
-#include "ControlColors.h"
-#include "Drawing.h"
-#include "Fonts.h"
-#include "Forms.h"
-#include "TableNames.h"
-#include "TextFit.h"
-#include "WordList.h"
+#include "drawing/Drawing.h"
+#include "drawing/TableNames.h"
+#include "drawing/WordList.h"
+#include "platform/canvas/ColorWords.h"
+#include "platform/widgets/colours/ControlColors.h"
+#include "platform/widgets/controls/Forms.h"
+#include "platform/widgets/controls/TextFit.h"
+#include "tables/AstroTables.h"
+#include "ui/Fonts.h"
 
 #include <QApplication>
 #include <QWindow>

@@ -1,8 +1,8 @@
-#include "BitmapCanvas.h"
+#include "platform/canvas/BitmapCanvas.h"
 
-#include "GlyphCache.h"
-#include "LineWalk.h"
-#include "RowFill.h"
+#include "platform/canvas/GlyphCache.h"
+#include "platform/canvas/LineWalk.h"
+#include "platform/canvas/RowFill.h"
 
 #include <QFont>
 #include <QImage>

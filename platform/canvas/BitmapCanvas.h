@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Canvas.h"
-#include "ColorTable.h"
-#include "DeviceGrid.h"
-#include "GlyphPaint.h"
-#include "Legibility.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/ColorTable.h"
+#include "platform/canvas/DeviceGrid.h"
+#include "platform/canvas/GlyphPaint.h"
+#include "platform/canvas/Legibility.h"
 
 #include <cstdint>
 #include <memory>

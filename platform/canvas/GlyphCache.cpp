@@ -1,7 +1,7 @@
-#include "GlyphCache.h"
+#include "platform/canvas/GlyphCache.h"
 
-#include "LabelFont.h"
-#include "Strings.h"
+#include "platform/canvas/Strings.h"
+#include "platform/faces/LabelFont.h"
 
 #include <QFontMetrics>
 #include <QImage>

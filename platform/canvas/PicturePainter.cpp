@@ -1,7 +1,7 @@
-#include "PicturePainter.h"
+#include "platform/canvas/PicturePainter.h"
 
-#include "LabelFont.h"
-#include "Strings.h"
+#include "platform/canvas/Strings.h"
+#include "platform/faces/LabelFont.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "SvgDocument.h"
+#include "platform/canvas/SvgDocument.h"
 
-#include "LabelFont.h"
-#include "Strings.h"
+#include "platform/canvas/Strings.h"
+#include "platform/faces/LabelFont.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
-#include "VectorCanvas.h"
+#include "platform/canvas/VectorCanvas.h"
 
-#include "LabelFont.h"
-#include "Strings.h"
+#include "platform/canvas/Strings.h"
+#include "platform/faces/LabelFont.h"
 
 #include <QFontMetrics>
 

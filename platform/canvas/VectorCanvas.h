@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Canvas.h"
-#include "ColorTable.h"
-#include "VectorPicture.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/ColorTable.h"
+#include "platform/canvas/VectorPicture.h"
 
 // Records what is drawn on it as shapes, at the integer coordinates the bitmap canvas paints
 // them at (ratio 1) and with texts measured as the bitmap canvas measures them, so that a

@@ -3,7 +3,7 @@
 // ratio 1; colours are resolved to 0xAARRGGBB.
 #pragma once
 
-#include "Canvas.h"
+#include "platform/canvas/Canvas.h"
 
 #include <QFont>
 

@@ -2,9 +2,9 @@
 // image's colours. Driving the windows as a user does is in UserActions.h.
 #pragma once
 
-#include "ChartSelection.h"
-#include "CheckListBox.h"
-#include "Color.h"
+#include "drawing/ChartSelection.h"
+#include "platform/canvas/Color.h"
+#include "platform/widgets/controls/CheckListBox.h"
 
 #include <QImage>
 #include <QRgb>
