@@ -264,8 +264,7 @@ void LanguagesTest::commandLineSpeaksIt()
     const QString wordsOut = QString::fromUtf8(words.out);
 
     const std::unique_ptr<TLanguage> language = speak(code);
-    const QString usage =
-        QString::fromStdString(readCommandLine(arguments({QStringLiteral("--help")})).out);
+    const QString usage = readCommandLine(arguments({QStringLiteral("--help")})).out;
     QVERIFY(!usage.startsWith(QLatin1String("Usage:")));
     QCOMPARE(QString::fromUtf8(help.out), usage);
     const QString described =
@@ -300,17 +299,17 @@ void LanguagesTest::namesTakenAsTheEnglishOnes()
                 items.push_back(step.items);
             }
         }
-        return std::pair{items, line.error};
+        return std::pair{items, line.fault ? line.fault->line : QString()};
     };
     const auto [translated, translatedError] = steps(names->signs, names->systems);
     const auto [english, englishError] = steps(names->englishSigns, names->englishSystems);
-    QVERIFY2(translatedError.empty(), translatedError.c_str());
-    QVERIFY2(englishError.empty(), englishError.c_str());
+    QVERIFY2(translatedError.isEmpty(), qPrintable(translatedError));
+    QVERIFY2(englishError.isEmpty(), qPrintable(englishError));
     QCOMPARE(translated.size(), std::size_t(2));
     QCOMPARE(translated, english);
     const std::string mixed = std::string(names->signs) + "," + "sagittarius";
     const auto [both, bothError] = steps(mixed.c_str(), names->englishSystems);
-    QVERIFY2(bothError.empty(), bothError.c_str());
+    QVERIFY2(bothError.isEmpty(), qPrintable(bothError));
     QCOMPARE(both.front().back(), std::size_t(8));
 }
 

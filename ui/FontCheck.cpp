@@ -7,6 +7,7 @@
 #include "platform/canvas/ColorTable.h"
 #include "platform/canvas/DeviceGrid.h"
 #include "tables/AstroTables.h"
+#include "ui/Fault.h"
 #include "ui/Fonts.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -16,7 +17,6 @@
 #include <QImage>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -76,7 +76,6 @@ void reportTextsCutOff(TKeyBox &keyBox)
         //: The texts that do not fit, joined as a list.
         const QString line = QCoreApplication::translate(
             "FontCheck", "in that face these texts do not fit their boxes: %1");
-        std::fprintf(stderr, "quorvane: %s\n",
-                     qPrintable(line.arg(JoinWords(cutOff, ListEnd::Comma))));
+        say(line.arg(JoinWords(cutOff, ListEnd::Comma)));
     }
 }
