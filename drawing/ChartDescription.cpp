@@ -250,17 +250,17 @@ QString description(const ChartSelection &selection)
 
 } // namespace
 
-std::string CaptionRulershipChart(const ChartSelection &selection)
+QString CaptionRulershipChart(const ChartSelection &selection)
 {
-    return caption(selection).toStdString();
+    return caption(selection);
 }
 
-std::string SummarizeRulershipChart(const ChartSelection &selection)
+QString SummarizeRulershipChart(const ChartSelection &selection)
 {
-    return summary(selection).toStdString();
+    return summary(selection);
 }
 
-std::string DescribeRulershipChart(const ChartSelection &selection)
+QString DescribeRulershipChart(const ChartSelection &selection)
 {
-    return description(selection).toStdString();
+    return description(selection);
 }

@@ -124,10 +124,10 @@ ChartHit HitTestChart(const TRect &rect, const ChartSelection &selection, double
     return hit;
 }
 
-std::string DescribeChartHit(const ChartHit &hit, const ChartSelection &selection)
+QString DescribeChartHit(const ChartHit &hit, const ChartSelection &selection)
 {
     if (hit.box != ChartHit::Box::None) {
-        return boxWords(hit, selection).toStdString();
+        return boxWords(hit, selection);
     }
     QStringList relations;
     std::array<bool, MaxChartLines> told{};
@@ -151,7 +151,7 @@ std::string DescribeChartHit(const ChartHit &hit, const ChartSelection &selectio
         }
         relations.push_back(relationWords(line, JoinWords(systems, ListEnd::Comma)));
     }
-    return relations.join(QLatin1Char('\n')).toStdString();
+    return relations.join(QLatin1Char('\n'));
 }
 
 namespace {

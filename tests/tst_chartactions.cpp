@@ -263,7 +263,7 @@ void ChartActionsTest::checkClipboard()
     QVERIFY2(copied.convertToFormat(QImage::Format_RGB32) ==
                  bitmap.convertToFormat(QImage::Format_RGB32),
              "the copied image is not the chart");
-    QCOMPARE(mime->text(), QString::fromStdString(DescribeRulershipChart(m_form->ticks())));
+    QCOMPARE(mime->text(), DescribeRulershipChart(m_form->ticks()));
 }
 
 void ChartActionsTest::openMenuWithMouse()
@@ -483,7 +483,7 @@ void ChartActionsTest::print()
             dialog.accept();
         });
     QTRY_VERIFY(QFile::exists(path));
-    const QString caption = toQString(CaptionRulershipChart(m_form->ticks()));
+    const QString caption = CaptionRulershipChart(m_form->ticks());
     QString errors;
     const auto info = test::pdfInfo(path, &errors);
     QVERIFY2(info, qPrintable(errors));

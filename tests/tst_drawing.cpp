@@ -553,7 +553,7 @@ void DrawingTest::caption()
 {
     QFETCH(ChartSelection, chart);
     QFETCH(QString, caption);
-    QCOMPARE(QString::fromStdString(CaptionRulershipChart(chart)), caption);
+    QCOMPARE(CaptionRulershipChart(chart), caption);
 }
 
 QTEST_MAIN(DrawingTest)

@@ -267,8 +267,7 @@ void LanguagesTest::commandLineSpeaksIt()
     const QString usage = readCommandLine(arguments({QStringLiteral("--help")})).out;
     QVERIFY(!usage.startsWith(QLatin1String("Usage:")));
     QCOMPARE(QString::fromUtf8(help.out), usage);
-    const QString described =
-        QString::fromStdString(DescribeRulershipChart(StartSelection().chart)) + QLatin1Char('\n');
+    const QString described = DescribeRulershipChart(StartSelection().chart) + QLatin1Char('\n');
     QCOMPARE(wordsOut, described);
     QVERIFY(words.out != english.out);
     for (const std::string &sign : TableNames(NameTable::Signs)) {

@@ -231,8 +231,8 @@ void VectorChartTest::svgShapes()
     show(chart);
     const SvgChart svg = readSvg(chartSvg(m_form->shownChart()));
     QVERIFY2(svg.problems.isEmpty(), qPrintable(svg.problems.join('\n')));
-    QCOMPARE(svg.title, toQString(CaptionRulershipChart(chart)));
-    QCOMPARE(svg.description, toQString(DescribeRulershipChart(chart)));
+    QCOMPARE(svg.title, CaptionRulershipChart(chart));
+    QCOMPARE(svg.description, DescribeRulershipChart(chart));
 
     // A white background of the chart's size under everything.
     QVERIFY(!svg.rects.isEmpty());
@@ -441,13 +441,13 @@ void VectorChartTest::savedPdf()
     const QSizeF page = pageSize(info->value("Page size"));
     QCOMPARE(qRound(page.width()), qRound(paper.height()));
     QCOMPARE(qRound(page.height()), qRound(paper.width()));
-    QCOMPARE(info->value("Title"), toQString(CaptionRulershipChart(chart)));
-    QCOMPARE(info->value("Subject"), toQString(DescribeRulershipChart(chart)));
+    QCOMPARE(info->value("Title"), CaptionRulershipChart(chart));
+    QCOMPARE(info->value("Subject"), DescribeRulershipChart(chart));
 
     // Words joined by single spaces, so that labels are found however the tool breaks its lines;
     // the caption is the page's last line, below the chart.
     QString words = test::pdfText(path).simplified();
-    const QString caption = toQString(CaptionRulershipChart(chart));
+    const QString caption = CaptionRulershipChart(chart);
     QVERIFY2(words.endsWith(caption), qPrintable(words));
     words.chop(caption.size());
     for (const QString &label : allLabels()) {

@@ -16,12 +16,12 @@ namespace {
 
 QString caption(const ChartView &chart)
 {
-    return toQString(CaptionRulershipChart(chart.selection));
+    return CaptionRulershipChart(chart.selection);
 }
 
 QString description(const ChartView &chart)
 {
-    return toQString(DescribeRulershipChart(chart.selection));
+    return DescribeRulershipChart(chart.selection);
 }
 
 } // namespace

@@ -119,7 +119,7 @@ int renderChart(const RenderRequest &request, char *programName, TLanguage &lang
         }
     }
     if (request.describe) {
-        std::printf("%s\n", DescribeRulershipChart(chart.selection).c_str());
+        std::printf("%s\n", DescribeRulershipChart(chart.selection).toUtf8().constData());
     }
     return withOutputWritten(0);
 }

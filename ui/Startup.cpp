@@ -40,7 +40,7 @@ int ended(const CommandLine &commandLine)
     if (commandLine.fault) {
         return tell(*commandLine.fault);
     }
-    std::fputs(commandLine.out.toLocal8Bit().constData(), stdout);
+    std::fputs(commandLine.out.toUtf8().constData(), stdout);
     return withOutputWritten(*commandLine.ended);
 }
 

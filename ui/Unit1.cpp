@@ -159,13 +159,13 @@ void TForm1::describeChart()
     std::vector<TImage::Area> areas;
     for (const ChartPart &part :
          ChartParts(TRect{0, 0, Image1->width(), Image1->height()}, m_snapshot)) {
-        areas.push_back({toQString(part.words),
-                         QPolygon({QPoint(part.topLeft, part.top), QPoint(part.topRight, part.top),
+        areas.push_back(
+            {part.words, QPolygon({QPoint(part.topLeft, part.top), QPoint(part.topRight, part.top),
                                    QPoint(part.bottomRight, part.bottom),
                                    QPoint(part.bottomLeft, part.bottom)})});
     }
     Image1->setAccessibleAreas(std::move(areas));
-    Image1->setAccessibleDescription(toQString(SummarizeRulershipChart(m_snapshot)));
+    Image1->setAccessibleDescription(SummarizeRulershipChart(m_snapshot));
 }
 
 TCheckListBox &TForm1::listOf(SelectionList list) const
