@@ -18,7 +18,7 @@ class Words {
 
 QString nameOf(NameTable table, std::size_t index)
 {
-    return QString::fromStdString(TableName(table, index));
+    return TableName(table, index);
 }
 
 // "ray 4", "rays 1 and 7".

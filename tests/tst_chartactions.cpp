@@ -4,7 +4,6 @@
 // Run at scale 1 and, as tst_chartactions_scale2, at scale 2.
 #include "drawing/ChartDescription.h"
 #include "drawing/ChartHitTest.h"
-#include "platform/canvas/Strings.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/Prerequisite.h"
 #include "tests/support/TestSupport.h"

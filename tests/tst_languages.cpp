@@ -108,9 +108,8 @@ QStringList labelsNotInside(const QImage &bitmap, double ratio, const QSize &cha
     const QList<DeviceBox> boxes = deviceBoxes(ratio, chart);
     for (qsizetype i = 0; i < boxes.size(); ++i) {
         const DeviceBox &b = boxes[i];
-        const std::string &label =
-            TableName(i < 12 ? NameTable::SignLabels : NameTable::PlanetLabels,
-                      static_cast<std::size_t>(i % 12));
+        const QString &label = TableName(i < 12 ? NameTable::SignLabels : NameTable::PlanetLabels,
+                                         static_cast<std::size_t>(i % 12));
         int labelPixels = 0;
         bool touches = false;
         for (int y = b.top + b.band; y < b.top + b.height - b.band; ++y) {
@@ -123,7 +122,7 @@ QStringList labelsNotInside(const QImage &bitmap, double ratio, const QSize &cha
             }
         }
         if (touches || labelPixels < 10 * ratio) {
-            faults << QString::fromStdString(label);
+            faults << label;
         }
     }
     return faults;
@@ -270,8 +269,8 @@ void LanguagesTest::commandLineSpeaksIt()
     const QString described = DescribeRulershipChart(StartSelection().chart) + QLatin1Char('\n');
     QCOMPARE(wordsOut, described);
     QVERIFY(words.out != english.out);
-    for (const std::string &sign : TableNames(NameTable::Signs)) {
-        QVERIFY2(wordsOut.contains(QString::fromStdString(sign)), sign.c_str());
+    for (const QString &sign : TableNames(NameTable::Signs)) {
+        QVERIFY2(wordsOut.contains(sign), qPrintable(sign));
     }
 }
 

@@ -5,7 +5,6 @@
 #include "drawing/Drawing.h"
 #include "platform/canvas/BitmapCanvas.h"
 #include "platform/canvas/PdfDocument.h"
-#include "platform/canvas/Strings.h"
 #include "platform/canvas/SvgDocument.h"
 #include "platform/canvas/VectorCanvas.h"
 #include "platform/faces/LabelFont.h"
@@ -356,9 +355,9 @@ void VectorChartTest::svgShapes()
         canvas.Brush.setStyle(TBrushStyle::bsClear);
         canvas.Font.setStyle(style);
         canvas.Font.setColor(clWindowText);
-        canvas.TextOutline(rect, text.x, top, text.words.toStdString());
+        canvas.TextOutline(rect, text.x, top, text.words);
         canvas.Font.setColor(clWindow);
-        canvas.TextRect(rect, text.x, top, text.words.toStdString());
+        canvas.TextRect(rect, text.x, top, text.words);
         const QString moved = differences(again, pixels, [](int, int) { return true; });
         QVERIFY2(moved.isEmpty(), qPrintable(box.label + QStringLiteral(": ") + moved));
     }
@@ -575,24 +574,24 @@ void VectorChartTest::canvasRules_data()
         << std::function<void(TCanvas &)>([=](TCanvas &canvas) {
                solidBrush(canvas, RayColors[1]);
                canvas.Font.setColor(clBlack);
-               canvas.TextOutline(TRect{4, 4, 70, 26}, 10, 8, "Leo");
+               canvas.TextOutline(TRect{4, 4, 70, 26}, 10, 8, u"Leo");
            })
         << QStringLiteral(R"(x="4" y="4" width="66" height="22")") << 1 << false;
     QTest::newRow("label cut off by its box")
         << std::function<void(TCanvas &)>([](TCanvas &canvas) {
                canvas.Brush.setStyle(TBrushStyle::bsClear);
                canvas.Font.setColor(clBlack);
-               canvas.TextOutline(TRect{20, 6, 40, 20}, 14, 7, "Sagittarius");
+               canvas.TextOutline(TRect{20, 6, 40, 20}, 14, 7, u"Sagittarius");
                canvas.Font.setColor(clWhite);
-               canvas.TextRect(TRect{20, 6, 40, 20}, 14, 7, "Sagittarius");
+               canvas.TextRect(TRect{20, 6, 40, 20}, 14, 7, u"Sagittarius");
            })
         << QStringLiteral("<clipPath") << 1 << true;
     QTest::newRow("label inside its box") << std::function<void(TCanvas &)>([](TCanvas &canvas) {
         canvas.Brush.setStyle(TBrushStyle::bsClear);
         canvas.Font.setColor(clBlack);
-        canvas.TextOutline(TRect{10, 4, 70, 28}, 20, 9, "Leo");
+        canvas.TextOutline(TRect{10, 4, 70, 28}, 20, 9, u"Leo");
         canvas.Font.setColor(clWhite);
-        canvas.TextRect(TRect{10, 4, 70, 28}, 20, 9, "Leo");
+        canvas.TextRect(TRect{10, 4, 70, 28}, 20, 9, u"Leo");
     }) << QStringLiteral("<text") << 1 << false;
 }
 

@@ -2,7 +2,6 @@
 
 #include "drawing/ChartDescription.h"
 #include "drawing/ChartHitTest.h"
-#include "platform/canvas/Strings.h"
 #include "ui/ChartExport.h"
 #include "ui/ChartFile.h"
 #include "ui/Unit1.h"

@@ -5,7 +5,6 @@
 #include "platform/canvas/BitmapCanvas.h"
 #include "platform/canvas/PdfDocument.h"
 #include "platform/canvas/PicturePainter.h"
-#include "platform/canvas/Strings.h"
 #include "platform/canvas/SvgDocument.h"
 #include "platform/canvas/VectorCanvas.h"
 

@@ -131,6 +131,12 @@ QStringView nameOf(QStringView argument)
     return equals < 0 ? name : name.first(equals);
 }
 
+// An argument's text, its bytes decoded as the platform decodes the arguments.
+QString decoded(const QString &argument)
+{
+    return QString::fromLocal8Bit(argument.toLatin1());
+}
+
 } // namespace
 
 QString shown(const QString &argument)
@@ -194,7 +200,7 @@ CommandLine rejectedValue(OptionKind kind, const QString &value, const QString &
 }
 
 // The names of a list in the language spoken, a UTF-8 string each.
-std::span<const std::string> namesOf(SelectionStep::List list)
+std::span<const QString> namesOf(SelectionStep::List list)
 {
     switch (list) {
     case SelectionStep::List::Signs:
@@ -226,11 +232,8 @@ std::span<const std::string_view> englishNamesOf(SelectionStep::List list)
 
 QString namesList(SelectionStep::List list, ListEnd end)
 {
-    QStringList names;
-    for (const std::string &name : namesOf(list)) {
-        names.push_back(QString::fromStdString(name));
-    }
-    return JoinWords(names, end);
+    const std::span<const QString> names = namesOf(list);
+    return JoinWords(QStringList(names.begin(), names.end()), end);
 }
 
 QString usage()
@@ -308,13 +311,13 @@ QString accepted(SelectionStep::List list)
 }
 
 // Each item's names: in the language spoken, and in English.
-std::vector<std::vector<std::string>> spellingsOf(SelectionStep::List list)
+std::vector<QStringList> spellingsOf(SelectionStep::List list)
 {
-    const std::span<const std::string> names = namesOf(list);
+    const std::span<const QString> names = namesOf(list);
     const std::span<const std::string_view> english = englishNamesOf(list);
-    std::vector<std::vector<std::string>> spellings;
+    std::vector<QStringList> spellings;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        spellings.push_back({names[i], std::string(english[i])});
+        spellings.push_back({names[i], text(english[i])});
     }
     return spellings;
 }
@@ -333,13 +336,13 @@ std::optional<CommandLine> readStep(OptionKind kind, const QString &value, Selec
         step.choice = SelectionStep::Choice::None;
         return std::nullopt;
     }
-    const std::vector<std::vector<std::string>> spellings = spellingsOf(step.list);
+    const std::vector<QStringList> spellings = spellingsOf(step.list);
     for (const QString &name : value.split(u',')) {
-        const std::vector<std::size_t> meant = namesMeant(name.toLatin1().toStdString(), spellings);
+        const std::vector<std::size_t> meant = namesMeant(decoded(name), spellings);
         if (meant.size() > 1) {
             QStringList names;
             for (const std::size_t index : meant) {
-                names.push_back(QString::fromStdString(namesOf(step.list)[index]));
+                names.push_back(namesOf(step.list)[index]);
             }
             //: The option, the beginning of a name given, and the names it begins.
             return rejected(Words::tr("--%1 '%2' could be %3")
@@ -357,7 +360,7 @@ std::optional<CommandLine> readStep(OptionKind kind, const QString &value, Selec
 // suffix, such as "-" or a device.
 std::optional<CommandLine> readFormat(const QCommandLineParser &parser, RenderRequest &request)
 {
-    const QString path = QString::fromLocal8Bit(request.imageFile);
+    const QString path = decoded(QString::fromLatin1(request.imageFile));
     if (parser.isSet(longName(OptionKind::Format))) {
         const QString value = parser.value(longName(OptionKind::Format));
         const std::optional<ChartFormat> format = chartFormatOf(QStringLiteral("a.") + value);

@@ -56,12 +56,10 @@ void checkChartLabels(QStringList &cutOff, double ratio)
         const DeviceGrid::Outline box = grid.outline(
             layout.boxLeft(column), top, layout.boxRight(column), top + layout.boxHeight, 1);
         if (!keepsClear(image, box)) {
-            const std::string &label =
-                TableName(sign ? NameTable::SignLabels : NameTable::PlanetLabels,
-                          static_cast<std::size_t>(column));
+            const QString &label = TableName(sign ? NameTable::SignLabels : NameTable::PlanetLabels,
+                                             static_cast<std::size_t>(column));
             //: A chart label that its box cuts off, in the list of those that do not fit.
-            cutOff << QCoreApplication::translate("FontCheck", "%1 (chart)")
-                          .arg(QString::fromStdString(label));
+            cutOff << QCoreApplication::translate("FontCheck", "%1 (chart)").arg(label);
         }
     }
 }

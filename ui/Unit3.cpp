@@ -26,7 +26,7 @@ void writeCaptions(const std::array<QLabel *, N> &labels, NameTable table,
                    const QString &pattern = QStringLiteral("%1"))
 {
     for (std::size_t i = 0; i < N; ++i) {
-        labels[i]->setText(pattern.arg(QString::fromStdString(TableName(table, i))));
+        labels[i]->setText(pattern.arg(TableName(table, i)));
     }
 }
 
