@@ -2,10 +2,10 @@
 // is what lupdate makes of the sources now (no word added, none dropped), the pseudo-language's
 // is what its generator makes of that, and every language is complete: no entry unfinished or
 // empty, every placeholder and accelerator of the English kept, every file built.
-#include "ExternalTools.h"
-#include "Prerequisite.h"
-#include "ProgramRun.h"
-#include "PseudoLanguage.h"
+#include "tests/support/ExternalTools.h"
+#include "tests/support/Prerequisite.h"
+#include "tests/support/ProgramRun.h"
+#include "translations/PseudoLanguage.h"
 
 #include <QDir>
 #include <QFile>
