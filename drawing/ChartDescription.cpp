@@ -1,8 +1,8 @@
-#include "ChartDescription.h"
+#include "drawing/ChartDescription.h"
 
-#include "Drawing.h"
-#include "TableNames.h"
-#include "WordList.h"
+#include "drawing/Drawing.h"
+#include "drawing/TableNames.h"
+#include "drawing/WordList.h"
 
 #include <QCoreApplication>
 
@@ -18,7 +18,7 @@ class Words {
 
 QString nameOf(NameTable table, std::size_t index)
 {
-    return QString::fromStdString(TableName(table, index));
+    return TableName(table, index);
 }
 
 // "ray 4", "rays 1 and 7".
@@ -284,17 +284,17 @@ QString description(const ChartSelection &selection)
 
 } // namespace
 
-std::string CaptionRulershipChart(const ChartSelection &selection)
+QString CaptionRulershipChart(const ChartSelection &selection)
 {
-    return caption(selection).toStdString();
+    return caption(selection);
 }
 
-std::string SummarizeRulershipChart(const ChartSelection &selection)
+QString SummarizeRulershipChart(const ChartSelection &selection)
 {
-    return summary(selection).toStdString();
+    return summary(selection);
 }
 
-std::string DescribeRulershipChart(const ChartSelection &selection)
+QString DescribeRulershipChart(const ChartSelection &selection)
 {
-    return description(selection).toStdString();
+    return description(selection);
 }

@@ -2,16 +2,15 @@
 // Ctrl+C, Ctrl+P and the chart's context menu by mouse and by keyboard, the file dialog with its
 // file types and its failure, and the print dialog writing to a PDF file.
 // Run at scale 1 and, as tst_chartactions_scale2, at scale 2.
-#include "ChartDescription.h"
-#include "ChartExport.h"
-#include "ChartHitTest.h"
-#include "ExternalTools.h"
-#include "Fonts.h"
-#include "Prerequisite.h"
-#include "Strings.h"
-#include "TestSupport.h"
-#include "Unit1.h"
-#include "UserActions.h"
+#include "drawing/ChartDescription.h"
+#include "drawing/ChartHitTest.h"
+#include "tests/support/ExternalTools.h"
+#include "tests/support/Prerequisite.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/UserActions.h"
+#include "ui/ChartExport.h"
+#include "ui/Fonts.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -263,7 +262,7 @@ void ChartActionsTest::checkClipboard()
     QVERIFY2(copied.convertToFormat(QImage::Format_RGB32) ==
                  bitmap.convertToFormat(QImage::Format_RGB32),
              "the copied image is not the chart");
-    QCOMPARE(mime->text(), QString::fromStdString(DescribeRulershipChart(m_form->ticks())));
+    QCOMPARE(mime->text(), DescribeRulershipChart(m_form->ticks()));
 }
 
 void ChartActionsTest::openMenuWithMouse()
@@ -483,7 +482,7 @@ void ChartActionsTest::print()
             dialog.accept();
         });
     QTRY_VERIFY(QFile::exists(path));
-    const QString caption = toQString(CaptionRulershipChart(m_form->ticks()));
+    const QString caption = CaptionRulershipChart(m_form->ticks());
     QString errors;
     const auto info = test::pdfInfo(path, &errors);
     QVERIFY2(info, qPrintable(errors));

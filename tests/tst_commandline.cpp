@@ -1,8 +1,8 @@
 // The program's command line, as a user types it: each row runs the real binary on a private
 // X server and states what it prints, how it exits and whether a window opened.
-#include "Prerequisite.h"
-#include "ProgramRun.h"
-#include "XServer.h"
+#include "tests/support/Prerequisite.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/XServer.h"
 
 #include <QImage>
 #include <QProcess>

@@ -2,9 +2,9 @@
 // with that window manager, drives the program with real pointer and key input (XTest, through
 // xdotool) and judges by what the window manager reports: window type, frame, allowed actions,
 // transient-for, map and window state, the active window, where the frame landed.
-#include "Patience.h"
-#include "Prerequisite.h"
-#include "XServer.h"
+#include "tests/support/Patience.h"
+#include "tests/support/Prerequisite.h"
+#include "tests/support/XServer.h"
 
 #include <QProcess>
 #include <QRect>

@@ -1,6 +1,6 @@
 // Which language the program speaks: the translation that a locale's name asks for, and the
 // one the desktop's variables ask for, in their order.
-#include "Language.h"
+#include "ui/Language.h"
 
 #include <QTest>
 

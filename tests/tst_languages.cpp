@@ -2,21 +2,21 @@
 // off and the chart's labels inside their boxes on screens of ratio 1, 1.5 and 2; the usage and
 // the chart in words from the command line in that language; and the language's names of signs
 // and systems taken on the command line as the English ones are.
-#include "ChartDescription.h"
-#include "CommandLine.h"
-#include "CutItems.h"
-#include "DeviceBoxes.h"
-#include "Drawing.h"
-#include "Fonts.h"
-#include "Language.h"
-#include "OffscreenScreens.h"
-#include "Prerequisite.h"
-#include "ProgramRun.h"
-#include "ProgramWindows.h"
-#include "SelectionRules.h"
-#include "TableNames.h"
-#include "TestSupport.h"
-#include "UserActions.h"
+#include "drawing/ChartDescription.h"
+#include "drawing/Drawing.h"
+#include "drawing/SelectionRules.h"
+#include "drawing/TableNames.h"
+#include "tests/support/CutItems.h"
+#include "tests/support/DeviceBoxes.h"
+#include "tests/support/OffscreenScreens.h"
+#include "tests/support/Prerequisite.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/ProgramWindows.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/UserActions.h"
+#include "ui/CommandLine.h"
+#include "ui/Fonts.h"
+#include "ui/Language.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -108,9 +108,8 @@ QStringList labelsNotInside(const QImage &bitmap, double ratio, const QSize &cha
     const QList<DeviceBox> boxes = deviceBoxes(ratio, chart);
     for (qsizetype i = 0; i < boxes.size(); ++i) {
         const DeviceBox &b = boxes[i];
-        const std::string &label =
-            TableName(i < 12 ? NameTable::SignLabels : NameTable::PlanetLabels,
-                      static_cast<std::size_t>(i % 12));
+        const QString &label = TableName(i < 12 ? NameTable::SignLabels : NameTable::PlanetLabels,
+                                         static_cast<std::size_t>(i % 12));
         int labelPixels = 0;
         bool touches = false;
         for (int y = b.top + b.band; y < b.top + b.height - b.band; ++y) {
@@ -123,7 +122,7 @@ QStringList labelsNotInside(const QImage &bitmap, double ratio, const QSize &cha
             }
         }
         if (touches || labelPixels < 10 * ratio) {
-            faults << QString::fromStdString(label);
+            faults << label;
         }
     }
     return faults;
@@ -264,16 +263,14 @@ void LanguagesTest::commandLineSpeaksIt()
     const QString wordsOut = QString::fromUtf8(words.out);
 
     const std::unique_ptr<TLanguage> language = speak(code);
-    const QString usage =
-        QString::fromStdString(readCommandLine(arguments({QStringLiteral("--help")})).out);
+    const QString usage = readCommandLine(arguments({QStringLiteral("--help")})).out;
     QVERIFY(!usage.startsWith(QLatin1String("Usage:")));
     QCOMPARE(QString::fromUtf8(help.out), usage);
-    const QString described =
-        QString::fromStdString(DescribeRulershipChart(StartSelection().chart)) + QLatin1Char('\n');
+    const QString described = DescribeRulershipChart(StartSelection().chart) + QLatin1Char('\n');
     QCOMPARE(wordsOut, described);
     QVERIFY(words.out != english.out);
-    for (const std::string &sign : TableNames(NameTable::Signs)) {
-        QVERIFY2(wordsOut.contains(QString::fromStdString(sign)), sign.c_str());
+    for (const QString &sign : TableNames(NameTable::Signs)) {
+        QVERIFY2(wordsOut.contains(sign), qPrintable(sign));
     }
 }
 
@@ -300,17 +297,17 @@ void LanguagesTest::namesTakenAsTheEnglishOnes()
                 items.push_back(step.items);
             }
         }
-        return std::pair{items, line.error};
+        return std::pair{items, line.fault ? line.fault->line : QString()};
     };
     const auto [translated, translatedError] = steps(names->signs, names->systems);
     const auto [english, englishError] = steps(names->englishSigns, names->englishSystems);
-    QVERIFY2(translatedError.empty(), translatedError.c_str());
-    QVERIFY2(englishError.empty(), englishError.c_str());
+    QVERIFY2(translatedError.isEmpty(), qPrintable(translatedError));
+    QVERIFY2(englishError.isEmpty(), qPrintable(englishError));
     QCOMPARE(translated.size(), std::size_t(2));
     QCOMPARE(translated, english);
     const std::string mixed = std::string(names->signs) + "," + "sagittarius";
     const auto [both, bothError] = steps(mixed.c_str(), names->englishSystems);
-    QVERIFY2(bothError.empty(), bothError.c_str());
+    QVERIFY2(bothError.isEmpty(), qPrintable(bothError));
     QCOMPARE(both.front().back(), std::size_t(8));
 }
 

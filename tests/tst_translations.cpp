@@ -3,10 +3,10 @@
 // is what its generator makes of that, and every language is complete: no entry unfinished or
 // empty, every placeholder and accelerator of the English kept, every file built; and each
 // language keeps the words its style sheet chose for the program's terms.
-#include "ExternalTools.h"
-#include "Prerequisite.h"
-#include "ProgramRun.h"
-#include "PseudoLanguage.h"
+#include "tests/support/ExternalTools.h"
+#include "tests/support/Prerequisite.h"
+#include "tests/support/ProgramRun.h"
+#include "translations/PseudoLanguage.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,10 +4,10 @@
 // private Xvfb and the program's own binary meets real pointer and key input there. In both,
 // WAYLAND_DEBUG=client shows what the program asked of the compositor and what the compositor
 // answered: which surface the keyboard and the pointer are on.
-#include "NestedCompositor.h"
-#include "Patience.h"
-#include "Prerequisite.h"
-#include "Weston.h"
+#include "tests/support/NestedCompositor.h"
+#include "tests/support/Patience.h"
+#include "tests/support/Prerequisite.h"
+#include "tests/support/Weston.h"
 
 #include <QDir>
 #include <QFile>

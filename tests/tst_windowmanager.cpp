@@ -2,10 +2,10 @@
 // pointer and key input (XTest, through xdotool) drives the program's own binary, and the test
 // reads what openbox made of its windows: frame extents, allowed actions, transient-for, map
 // and window state, the active window.
-#include "Patience.h"
-#include "Prerequisite.h"
-#include "ProgramRun.h"
-#include "XServer.h"
+#include "tests/support/Patience.h"
+#include "tests/support/Prerequisite.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/XServer.h"
 
 #include <QMargins>
 #include <QProcess>

@@ -1,11 +1,10 @@
-#include "ChartActions.h"
+#include "ui/ChartActions.h"
 
-#include "ChartDescription.h"
-#include "ChartExport.h"
-#include "ChartFile.h"
-#include "ChartHitTest.h"
-#include "Strings.h"
-#include "Unit1.h"
+#include "drawing/ChartDescription.h"
+#include "drawing/ChartHitTest.h"
+#include "ui/ChartExport.h"
+#include "ui/ChartFile.h"
+#include "ui/Unit1.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -61,7 +60,7 @@ void TChartActions::copyChart()
 {
     auto mime = std::make_unique<QMimeData>();
     mime->setImageData(m_form.Image1->bitmap());
-    mime->setText(toQString(DescribeRulershipChart(m_form.shownSelection())));
+    mime->setText(DescribeRulershipChart(m_form.shownSelection()));
     QGuiApplication::clipboard()->setMimeData(mime.release());
 }
 
@@ -127,7 +126,7 @@ void TChartActions::printChart()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(landscapePage());
-    printer.setDocName(toQString(CaptionRulershipChart(m_form.shownSelection())));
+    printer.setDocName(CaptionRulershipChart(m_form.shownSelection()));
     printer.setOutputFileName(printFilePath(m_form.shownSelection()));
     // The file name makes the printer a PDF writer; a print queue, where there is one, stays
     // the first choice, and the name waits for Print to File.
@@ -177,12 +176,12 @@ bool TChartActions::showToolTip(QEvent *event)
     const TImage &image = *m_form.Image1;
     const ChartHit hit = HitTestChart(TRect{0, 0, image.width(), image.height()},
                                       m_form.shownSelection(), help->pos().x(), help->pos().y());
-    const std::string words = DescribeChartHit(hit, m_form.shownSelection());
-    if (words.empty()) {
+    const QString words = DescribeChartHit(hit, m_form.shownSelection());
+    if (words.isEmpty()) {
         QToolTip::hideText();
         event->ignore();
     } else {
-        QToolTip::showText(help->globalPos(), toQString(words), m_form.Image1);
+        QToolTip::showText(help->globalPos(), words, m_form.Image1);
     }
     return true;
 }

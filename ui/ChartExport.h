@@ -3,11 +3,11 @@
 // the same chart as the window without making one.
 #pragma once
 
-#include "ChartFile.h"
-#include "ChartSelection.h"
-#include "ColorTable.h"
-#include "PdfDocument.h"
-#include "VectorPicture.h"
+#include "drawing/ChartSelection.h"
+#include "platform/canvas/ColorTable.h"
+#include "platform/canvas/PdfDocument.h"
+#include "platform/canvas/VectorPicture.h"
+#include "ui/ChartFile.h"
 
 #include <QByteArray>
 #include <QFont>

@@ -1,7 +1,7 @@
 // The chart written to a file: from the command line and from "Save Chart As...".
 #pragma once
 
-#include "ChartSelection.h"
+#include "drawing/ChartSelection.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "SelectionChange.h"
+#include "ui/SelectionChange.h"
 
-#include "WordList.h"
+#include "drawing/WordList.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "Prerequisite.h"
+#include "tests/support/Prerequisite.h"
 
 #include <QStandardPaths>
 #include <QTest>
