@@ -83,10 +83,12 @@ QString relationWords(const ChartLine &line, const QString &systems)
     const QString planet = TableName(NameTable::Planets, line.planet);
     const QString sign = TableName(NameTable::Signs, line.sign);
     if (line.kind == ChartLine::Kind::Rulership) {
-        //: A line under the pointer: the planet, the sign it rules, and the systems that say so.
+        //: A line under the pointer, shown as a tooltip: %1 the planet, %2 the sign it rules,
+        //: %3 the systems that say so, their names joined by commas.
         return Words::tr("%1 rules %2 — %3").arg(planet, sign, systems);
     }
-    //: A decanate line under the pointer: the planet, the decanate's sign, the system.
+    //: A decanate line under the pointer, shown as a tooltip: %1 the planet, %2 the
+    //: decanate's sign, %3 the decanate system's name.
     const std::array<QString, DecanateCount> decanates{
         Words::tr("%1 rules the 1st decanate of %2 — %3"),
         Words::tr("%1 rules the 2nd decanate of %2 — %3"),

@@ -193,7 +193,11 @@ CommandLine rejected(const QString &what)
 CommandLine rejectedValue(OptionKind kind, const QString &value, const QString &accepted)
 {
     CommandLine commandLine;
-    //: The option, the value given, and what the option takes.
+    //: An error: %1 the option's name (without its dashes), %2 the value given, %3 what the
+    //: option takes, one of the phrases "one of %1, or none", "names separated by commas from
+    //: %1, or all or none", "one of %1" (a language's code), "png, svg or pdf", "1, 2, 3 or 4"
+    //: and "the name of a file to write: .png, .svg or .pdf". Let this sentence introduce them
+    //: so that each reads well after it.
     commandLine.fault = TFault{2, Words::tr("--%1 does not take '%2'; it takes %3")
                                       .arg(longName(kind), shown(value), accepted)};
     return commandLine;
@@ -302,10 +306,12 @@ QString usage()
 QString accepted(SelectionStep::List list)
 {
     if (list == SelectionStep::List::Decanates) {
-        //: The decanate systems' names, joined by "or".
+        //: What --decanates takes, %3 of "--%1 does not take '%2'; it takes %3": %1 the decanate
+        //: systems' names, joined by "or".
         return Words::tr("one of %1, or none").arg(namesList(list, ListEnd::Or));
     }
-    //: A list's names, joined by "or".
+    //: What --signs, --planets or --systems takes, %3 of "--%1 does not take '%2'; it takes
+    //: %3": %1 the list's names, joined by "or".
     return Words::tr("names separated by commas from %1, or all or none")
         .arg(namesList(list, ListEnd::Or));
 }
@@ -344,7 +350,8 @@ std::optional<CommandLine> readStep(OptionKind kind, const QString &value, Selec
             for (const std::size_t index : meant) {
                 names.push_back(namesOf(step.list)[index]);
             }
-            //: The option, the beginning of a name given, and the names it begins.
+            //: An error: %1 the option's name (without its dashes), %2 the beginning of a name
+            //: given, %3 the names it begins, joined by "or".
             return rejected(Words::tr("--%1 '%2' could be %3")
                                 .arg(longName(kind), shown(name), JoinWords(names, ListEnd::Or)));
         }
@@ -569,7 +576,8 @@ CommandLine TArguments::read() const
         const QString code = parser.value(longName(OptionKind::Language));
         const QStringList languages = TLanguage::available();
         if (!TLanguage::matching(code, languages)) {
-            //: The languages' codes, joined by "or".
+            //: What --language takes, %3 of "--%1 does not take '%2'; it takes %3": %1 the
+            //: languages' codes, joined by "or".
             return rejectedValue(OptionKind::Language, code,
                                  Words::tr("one of %1").arg(JoinWords(languages, ListEnd::Or)));
         }
