@@ -1,7 +1,7 @@
 // Ticks that the benchmarks set on the main window's lists before they measure.
 #pragma once
 
-#include "ChartSelection.h"
+#include "drawing/ChartSelection.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "Drawing.h"
+#include "drawing/Drawing.h"
 
-#include "Checked.h"
-#include "TableNames.h"
+#include "drawing/Checked.h"
+#include "drawing/TableNames.h"
 
 #include <array>
 
@@ -127,7 +127,7 @@ void PaintChart(TCanvas &canvas, const ChartSelection &selection)
     DrawRulershipChart(canvas, canvas.ClipRect(), selection);
 }
 
-void DrawLabelledBox(TCanvas &canvas, TRect boxRect, std::string_view label, TRaySet rays)
+void DrawLabelledBox(TCanvas &canvas, TRect boxRect, QStringView label, TRaySet rays)
 {
     const std::int32_t boxWidth = sub(boxRect.Right, boxRect.Left);
     const std::int32_t boxHeight = sub(boxRect.Bottom, boxRect.Top);

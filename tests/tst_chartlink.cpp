@@ -1,9 +1,9 @@
 // The chart as a link: the fragment written for a selection, read back to the same chart, and a
 // fragment that cannot be read told in the command line's own words.
-#include "ChartLink.h"
-#include "CommandLine.h"
-#include "RenderChart.h"
-#include "SelectionRules.h"
+#include "drawing/SelectionRules.h"
+#include "ui/ChartLink.h"
+#include "ui/CommandLine.h"
+#include "ui/RenderChart.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -27,8 +27,7 @@ QString commandLineSays(const QString &options)
 {
     QStringList arguments{QStringLiteral("quorvane"), QStringLiteral("--describe")};
     arguments << options.split(QLatin1Char(' '));
-    QString line = QString::fromStdString(readCommandLine(arguments).error);
-    line.remove(QStringLiteral("quorvane: "));
+    QString line = readCommandLine(arguments).fault.value_or(TFault{}).line;
     line.remove(QStringLiteral("; see 'quorvane --help'"));
     return line;
 }

@@ -1,7 +1,7 @@
 // The saved SVG as other programs draw it: Chromium, librsvg, Inkscape and Qt SVG, each with
 // the chart's face installed and with it hidden by a fontconfig file of the test's own. Every
 // label's ink must lie inside its box and be centred within a pixel of the program's own PNG.
-#include "Prerequisite.h"
+#include "tests/support/Prerequisite.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -341,7 +341,7 @@ int main(int argc, char *argv[])
     }
     QGuiApplication application(argc, argv);
     SvgRenderersTest test;
-    return QTest::qExec(&test, argc, argv);
+    return test::exitCode(QTest::qExec(&test, argc, argv));
 }
 
 #include "tst_svgrenderers.moc"

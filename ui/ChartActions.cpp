@@ -1,17 +1,16 @@
-#include "ChartActions.h"
+#include "ui/ChartActions.h"
 
-#include "ChartDescription.h"
-#include "ChartExport.h"
-#include "ChartFile.h"
-#include "ChartHitTest.h"
-#include "ChartLink.h"
-#include "Clipboard.h"
-#include "FileSave.h"
-#include "Modal.h"
-#include "Printing.h"
-#include "SelectionRules.h"
-#include "Strings.h"
-#include "Unit1.h"
+#include "drawing/ChartDescription.h"
+#include "drawing/ChartHitTest.h"
+#include "drawing/SelectionRules.h"
+#include "platform/widgets/controls/Modal.h"
+#include "platform/widgets/system/Clipboard.h"
+#include "platform/widgets/system/FileSave.h"
+#include "platform/widgets/system/Printing.h"
+#include "ui/ChartExport.h"
+#include "ui/ChartFile.h"
+#include "ui/ChartLink.h"
+#include "ui/Unit1.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -63,8 +62,7 @@ TChartActions::~TChartActions() = default;
 
 void TChartActions::copyChart()
 {
-    copyToClipboard(m_form.Image1->bitmap(),
-                    toQString(DescribeRulershipChart(m_form.shownSelection())));
+    copyToClipboard(m_form.Image1->bitmap(), DescribeRulershipChart(m_form.shownSelection()));
 }
 
 void TChartActions::copyLink()
@@ -101,9 +99,8 @@ void TChartActions::saveChartAs()
         const ChartFormat format =
             chartFormatOf(target.path).value_or(static_cast<ChartFormat>(target.type));
         const ChartBytes chart = chartFile(m_form.shownChart(), format);
-        const QString failure = chart.failure.isEmpty()
-                                    ? saveFile(chart.bytes, target, TemporaryPrefix)
-                                    : chart.failure;
+        const QString failure =
+            chart.fault ? chart.fault->line : saveFile(chart.bytes, target, TemporaryPrefix);
         if (!failure.isEmpty()) {
             warn(m_form, tr("Save Chart As"),
                  //: The file's name, then the reason in the C library's words.
@@ -117,7 +114,7 @@ void TChartActions::printChart()
 {
     const ChartView chart = m_form.shownChart();
     const PrintJob job{tr("Print Chart"),
-                       toQString(CaptionRulershipChart(chart.selection)),
+                       CaptionRulershipChart(chart.selection),
                        printFilePath(chart.selection),
                        landscapePage(),
                        [chart](const QPageLayout &page) { return chartPdf(chart, page); },
@@ -129,7 +126,8 @@ void TChartActions::printChart()
             warn(m_form, tr("Print Chart"),
                  tr("The chart could not be printed to %1: %2")
                      .arg(QDir::toNativeSeparators(outcome.where),
-                          outcome.reason.isEmpty() ? chartDocument({}).failure : outcome.reason));
+                          outcome.reason.isEmpty() ? chartDocument({}).fault->line
+                                                   : outcome.reason));
             break;
         case PrintOutcome::Result::PrinterFailed:
             warn(m_form, tr("Print Chart"),
@@ -161,12 +159,12 @@ bool TChartActions::showToolTip(QEvent *event)
     const TImage &image = *m_form.Image1;
     const ChartHit hit = HitTestChart(TRect{0, 0, image.width(), image.height()},
                                       m_form.shownSelection(), help->pos().x(), help->pos().y());
-    const std::string words = DescribeChartHit(hit, m_form.shownSelection());
-    if (words.empty()) {
+    const QString words = DescribeChartHit(hit, m_form.shownSelection());
+    if (words.isEmpty()) {
         QToolTip::hideText();
         event->ignore();
     } else {
-        QToolTip::showText(help->globalPos(), toQString(words), m_form.Image1);
+        QToolTip::showText(help->globalPos(), words, m_form.Image1);
     }
     return true;
 }

@@ -3,11 +3,11 @@
 // the same chart as the window without making one.
 #pragma once
 
-#include "ChartFile.h"
-#include "ChartSelection.h"
-#include "ColorTable.h"
-#include "PdfDocument.h"
-#include "VectorPicture.h"
+#include "drawing/ChartSelection.h"
+#include "platform/canvas/ColorTable.h"
+#include "platform/canvas/PdfDocument.h"
+#include "platform/canvas/VectorPicture.h"
+#include "ui/ChartFile.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -45,9 +45,10 @@ QByteArray chartSvg(const ChartView &chart);
 QByteArray chartPdf(const ChartView &chart, const QPageLayout &page = landscapePage());
 // The chart's file in `format`: what --render writes and Save Chart As saves.
 ChartBytes chartFile(const ChartView &chart, ChartFormat format);
-// Writes the chart to the file named `path` (bytes, as given) in `format`; gives the reason of a
-// failure, or an empty string.
-QString writeChart(const ChartView &chart, const QByteArray &path, ChartFormat format);
+// Writes the chart to the file named `path` (bytes, as given) in `format`; gives the fault, with
+// its reason as the line.
+std::optional<TFault> writeChart(const ChartView &chart, const QByteArray &path,
+                                 ChartFormat format);
 // Prints the chart on one page of the printer, as large as fits, with its caption below;
 // false when the printer cannot be started.
 bool printChart(const ChartView &chart, QPrinter &printer);

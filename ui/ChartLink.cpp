@@ -1,10 +1,9 @@
-#include "ChartLink.h"
+#include "ui/ChartLink.h"
 
-#include "ChartFile.h"
-#include "PageAddress.h"
-#include "SelectionRules.h"
-#include "SiteAddress.h"
-#include "Strings.h"
+#include "drawing/SelectionRules.h"
+#include "platform/widgets/system/PageAddress.h"
+#include "ui/ChartFile.h"
+#include "ui/SiteAddress.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -18,14 +17,9 @@ namespace {
 
 constexpr QLatin1StringView LanguageOption("language");
 
-// The reason alone: without the program's name before it, and the pointer to --help after it,
-// which a page has not.
-QString reasonOf(const std::string &error)
+// The reason alone, without the pointer to --help after it, which a page has not.
+QString reasonOf(QString line)
 {
-    QString line = QString::fromStdString(error);
-    if (line.startsWith(QLatin1String("quorvane: "))) {
-        line.remove(0, 10);
-    }
     const QString wrapper = QCoreApplication::translate("CommandLine", "%1; see 'quorvane --help'");
     const qsizetype hole = wrapper.indexOf(QLatin1String("%1"));
     const QString before = wrapper.first(hole);
@@ -54,7 +48,7 @@ QString listPart(const char *option, const std::array<bool, N> &ticked,
     QStringList chosen;
     for (std::size_t i = 0; i < N; ++i) {
         if (ticked[i]) {
-            chosen << toQString(slug(names[i]));
+            chosen << slug(names[i]);
         }
     }
     return QLatin1String(option) + QLatin1Char('=') +
@@ -89,7 +83,7 @@ LinkRequest readChartLink(const QString &fragment)
             request.language = option.sliced(equals + 1);
         } else if (!choosesChart(name)) {
             request.failure = QCoreApplication::translate("CommandLine", "unknown option '%1'")
-                                  .arg(QString::fromStdString(shown(QStringLiteral("--") + name)));
+                                  .arg(shown(QStringLiteral("--") + name));
             return request;
         }
         // As argumentBytes() gives the command line's arguments: UTF-8 bytes as Latin-1.
@@ -98,8 +92,8 @@ LinkRequest readChartLink(const QString &fragment)
                 .toUtf8());
     }
     const CommandLine read = readCommandLine(arguments);
-    if (read.exitStatus) {
-        request.failure = reasonOf(read.error);
+    if (read.fault) {
+        request.failure = reasonOf(read.fault->line);
     } else if (read.render) {
         request.steps = read.render->steps;
     }

@@ -3,8 +3,8 @@
 // "#signs=aries,leo&systems=esoteric,hierarchical", "#decanates=chaldean-sepharial".
 #pragma once
 
-#include "ChartSelection.h"
-#include "CommandLine.h"
+#include "drawing/ChartSelection.h"
+#include "ui/CommandLine.h"
 
 #include <QString>
 

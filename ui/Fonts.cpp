@@ -1,16 +1,15 @@
-#include "Fonts.h"
+#include "ui/Fonts.h"
 
-#include "Faces.h"
-#include "TableNames.h"
-#include "TextFit.h"
+#include "drawing/TableNames.h"
+#include "platform/faces/Faces.h"
+#include "platform/widgets/controls/TextFit.h"
+#include "ui/Fault.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QWidget>
-
-#include <cstdio>
 
 namespace {
 
@@ -100,8 +99,7 @@ void chooseUiFont()
         //: The missing face's name, then the stand-in's.
         const QString line = QCoreApplication::translate(
             "Fonts", "font \"%1\" is not installed; using \"%2\" instead");
-        std::fprintf(stderr, "quorvane: %s\n",
-                     qPrintable(line.arg(QString::fromLatin1(UiFontFamily), name)));
+        say(line.arg(QString::fromLatin1(UiFontFamily), name));
     }
 }
 
@@ -121,8 +119,8 @@ QStringList facesOfLanguage(const QString &code)
 {
     // The names of the signs are in every language and use most of its letters.
     const QFontMetrics metrics(uiFont());
-    for (const std::string &name : TableNames(NameTable::Signs)) {
-        for (const char32_t c : QString::fromStdString(name).toUcs4()) {
+    for (const QString &name : TableNames(NameTable::Signs)) {
+        for (const char32_t c : name.toUcs4()) {
             if (!metrics.inFontUcs4(c)) {
                 return {code + QStringLiteral("-regular.otf"), code + QStringLiteral("-bold.otf")};
             }

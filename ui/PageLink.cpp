@@ -1,10 +1,10 @@
-#include "PageLink.h"
+#include "ui/PageLink.h"
 
-#include "ChartLink.h"
-#include "PageAddress.h"
-#include "RenderChart.h"
-#include "SelectionRules.h"
-#include "Unit1.h"
+#include "drawing/SelectionRules.h"
+#include "platform/widgets/system/PageAddress.h"
+#include "ui/ChartLink.h"
+#include "ui/RenderChart.h"
+#include "ui/Unit1.h"
 
 TPageLink::TPageLink(TForm1 &form)
     : m_form(form)

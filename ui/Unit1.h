@@ -1,10 +1,10 @@
 // The main window: the chart and the lists that choose what it shows.
 #pragma once
 
-#include "ChartSelection.h"
-#include "SelectionChange.h"
-#include "SelectionRules.h"
-#include "ui_Unit1.h"
+#include "drawing/ChartSelection.h"
+#include "drawing/SelectionRules.h"
+#include "ui/SelectionChange.h"
+#include "ui/ui_Unit1.h"
 
 #include <QAccessible>
 #include <QWidget>

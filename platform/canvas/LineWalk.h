@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PixelRows.h"
+#include "platform/canvas/PixelRows.h"
 
 // A line from (x0, y0) to (x1, y1), in device pixels, with a square pen `width` pixels wide:
 // one band across the shorter axis per pixel along the longer one, the band's centre rounded

@@ -23,10 +23,6 @@ class CannotStart(RuntimeError):
     """What a test needs could not be started: a failure in CI, a skip elsewhere."""
 
 
-def in_ci():
-    return os.environ.get("CI", "") not in ("", "false", "0")
-
-
 class Server:
     """The site folder served on a free port of 127.0.0.1, with its precompressed copies."""
 

@@ -7,11 +7,13 @@ import subprocess
 import sys
 import tempfile
 import time
-import unittest
 import xml.etree.ElementTree as ET
 
 import devtools
 import pixels
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
+import prerequisite  # noqa: E402  (shared with the screen-reader tests)
 
 REPOSITORY = devtools.REPOSITORY
 
@@ -21,24 +23,21 @@ SITE = None
 
 
 def take_arguments():
-    """PROGRAM SITE from the command line, the rest left to unittest."""
+    """SITE PROGRAM from the command line, the rest left to unittest."""
     global PROGRAM, SITE
     if len(sys.argv) < 3:
-        sys.exit("usage: %s QUORVANE_PROGRAM SITE_FOLDER [unittest options]" % sys.argv[0])
-    PROGRAM, SITE = sys.argv[1], sys.argv[2]
+        sys.exit("usage: %s SITE_FOLDER QUORVANE_PROGRAM [unittest options]" % sys.argv[0])
+    SITE, PROGRAM = sys.argv[1], sys.argv[2]
     del sys.argv[1:3]
 
 
 def started(test, start):
-    """Runs start(); what it cannot start fails the test in CI and skips it elsewhere, in the
-    words CTest reads as a skip."""
+    """Runs start(); what it cannot start fails the test in CI and skips it elsewhere, as the
+    other tests' prerequisites do (tests/atspi/prerequisite.py)."""
     try:
         return start()
     except (devtools.CannotStart, OSError) as failure:
-        if devtools.in_ci():
-            raise
-        print("SKIP   : %s cannot start: %s" % (test.id(), failure), flush=True)
-        raise unittest.SkipTest("cannot start: %s" % failure)
+        prerequisite.cannot_start(test, failure)
 
 
 _references = {}
@@ -229,4 +228,4 @@ class Page:
 
 def main():
     take_arguments()
-    unittest.main(verbosity=2)
+    prerequisite.main()

@@ -3,7 +3,7 @@
 the chart's menu (Copy Chart onto the browser's clipboard, Save Chart As as a download of the
 bytes --render writes, Print Chart as the PDF in a tab of the browser's own), the Key window
 and the About box, modal, opening and closing, and its links. Run: tst_webactions.py
-QUORVANE_PROGRAM SITE_FOLDER."""
+SITE_FOLDER QUORVANE_PROGRAM."""
 
 import base64
 import os

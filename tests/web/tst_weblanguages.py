@@ -3,7 +3,7 @@
 the browser's preferred languages choose among English and the translations as LANGUAGE does
 on Linux, lang=CODE in the link overrides them, and the chart is the Linux build's in that
 language, pixel for pixel; the faces of Chinese and Hindi come from the site, and only for
-those languages. Run: tst_weblanguages.py QUORVANE_PROGRAM SITE_FOLDER."""
+those languages. Run: tst_weblanguages.py SITE_FOLDER QUORVANE_PROGRAM."""
 
 import unittest
 

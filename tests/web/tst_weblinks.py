@@ -3,8 +3,8 @@
 tick and untick by the window's rules and the chart follows, as --render draws it; each change
 is written into the address without a new history entry; a link opens its chart; a link it
 cannot read shows the start-up chart and, on the page, the command line's words for what it
-could not read; Copy Link copies the address. Run: tst_weblinks.py QUORVANE_PROGRAM
-SITE_FOLDER."""
+could not read; Copy Link copies the address. Run: tst_weblinks.py SITE_FOLDER
+QUORVANE_PROGRAM."""
 
 import os
 import subprocess

@@ -1,9 +1,0 @@
-#include "FileSave.h"
-
-#include <QRegularExpression>
-
-QString suffixOfType(const QString &type)
-{
-    static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.([^ )]+)"));
-    return pattern.match(type).captured(1);
-}

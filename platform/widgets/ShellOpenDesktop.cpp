@@ -1,8 +1,0 @@
-#include "ShellOpen.h"
-
-#include <QDesktopServices>
-
-bool openOnSystem(const QUrl &url)
-{
-    return QDesktopServices::openUrl(url);
-}
