@@ -41,9 +41,21 @@ emscripten_toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cma
 
 # The recipe: the source of the host tools' own version, emscripten's version, these options.
 # A single thread (no SharedArrayBuffer, so no special headers from the host); no network, SQL
-# or D-Bus.
+# or D-Bus; none of the modules, image formats, widgets and dialogs the page never shows (its
+# printing and saving are the browser's): what Qt builds goes into the program, as its
+# accessibility knows every widget that is built.
 qt_options=(-xplatform wasm-emscripten -qt-host-path /usr -release -static -nomake examples
-    -nomake tests -no-feature-sql -no-feature-network -no-feature-dbus -no-feature-thread)
+    -nomake tests -no-feature-sql -no-feature-network -no-feature-dbus -no-feature-thread
+    -no-feature-testlib -no-feature-xml -no-feature-printsupport
+    -no-feature-gif -no-feature-ico -no-feature-jpeg
+    -no-feature-style-stylesheet -no-feature-graphicsview -no-feature-mdiarea
+    -no-feature-dockwidget -no-feature-calendarwidget
+    -no-feature-datetimeedit -no-feature-splashscreen -no-feature-lcdnumber -no-feature-dial
+    -no-feature-toolbox -no-feature-wizard -no-feature-colordialog -no-feature-fontdialog
+    -no-feature-filedialog -no-feature-inputdialog -no-feature-progressdialog
+    -no-feature-errormessage -no-feature-columnview -no-feature-undoview
+    -no-feature-keysequenceedit -no-feature-fontcombobox -no-feature-syntaxhighlighter
+    -no-feature-commandlinkbutton)
 recipe=$({
     echo "$qt_version"
     dpkg-query -W -f='${Version}' emscripten
