@@ -54,6 +54,31 @@ ChartLineEnds LineEnds(const ChartLayout &layout, const ChartLine &line)
     return ends;
 }
 
+TColor LineColor(ChartStyle style, const ChartLine &line)
+{
+    const TChartStyleTable &table = StyleTable(style);
+    return line.kind == ChartLine::Kind::Rulership ? table.rulershipColors.at(line.system).color
+                                                   : table.decanateColors.at(line.place).color;
+}
+
+TDashPattern LineDashes(ChartStyle style, const ChartLine &line)
+{
+    if (!StyleTable(style).patterned) {
+        return {};
+    }
+    return {line.kind == ChartLine::Kind::Rulership ? RulershipDashes.at(line.system).runs
+                                                    : DecanateDashes.at(line.place).runs};
+}
+
+THatch RayHatch(ChartStyle style, std::size_t ray)
+{
+    const TChartStyleTable &table = StyleTable(style);
+    if (!table.patterned) {
+        return {};
+    }
+    return {RayHatches.at(ray).tile, table.hatchColors.at(ray)};
+}
+
 ChartLayout LayoutChart(const TRect &rect)
 {
     const std::int32_t width = sub(rect.Right, rect.Left);
@@ -73,7 +98,8 @@ ChartLayout LayoutChart(const TRect &rect)
     return layout;
 }
 
-void DrawRulershipChart(TCanvas &canvas, const TRect &rect, const ChartSelection &selection)
+void DrawRulershipChart(TCanvas &canvas, const TRect &rect, const ChartSelection &selection,
+                        ChartStyle style)
 {
     const ChartLayout layout = LayoutChart(rect);
     std::array<bool, SignCount> signTookPart{};
@@ -83,15 +109,15 @@ void DrawRulershipChart(TCanvas &canvas, const TRect &rect, const ChartSelection
     canvas.Pen.setWidth(ChartLinePenWidth);
 
     ForEachChartLine(selection, [&](const ChartLine &line) {
-        canvas.Pen.setColor(line.kind == ChartLine::Kind::Rulership
-                                ? RulershipColors.at(line.system)
-                                : DecanateColors.at(line.place));
+        canvas.Pen.setColor(LineColor(style, line));
+        canvas.Pen.setDashes(LineDashes(style, line));
         const ChartLineEnds ends = LineEnds(layout, line);
         canvas.MoveTo(ends.startX, ends.startY);
         canvas.LineTo(ends.endX, ends.endY);
         signTookPart.at(line.sign) = true;
         planetTookPart.at(line.planet) = true;
     });
+    canvas.Pen.setDashes({});
 
     canvas.Pen.setWidth(BoxPenWidth);
     canvas.Font.setStyle({});
@@ -99,7 +125,7 @@ void DrawRulershipChart(TCanvas &canvas, const TRect &rect, const ChartSelection
         const TRect box{layout.boxLeft(s), layout.signTop, layout.boxRight(s), layout.signBottom};
         const TRaySet rays = signTookPart.at(s) ? SignRays.at(s) : TRaySet{0};
         DrawLabelledBox(canvas, box, TableName(NameTable::SignLabels, static_cast<std::size_t>(s)),
-                        rays);
+                        rays, style);
     }
 
     canvas.Brush.setStyle(TBrushStyle::bsSolid);
@@ -111,31 +137,35 @@ void DrawRulershipChart(TCanvas &canvas, const TRect &rect, const ChartSelection
         canvas.Font.setStyle(IsNonSacred(p) ? TFontStyles(TFontStyle::fsItalic) : TFontStyles());
         const TRaySet rays = planetTookPart.at(p) ? raySetOf(PlanetRay.at(p)) : TRaySet{0};
         DrawLabelledBox(canvas, box,
-                        TableName(NameTable::PlanetLabels, static_cast<std::size_t>(p)), rays);
+                        TableName(NameTable::PlanetLabels, static_cast<std::size_t>(p)), rays,
+                        style);
     }
 
     canvas.Brush.setStyle(TBrushStyle::bsClear);
 }
 
-void PaintChart(TCanvas &canvas, const ChartSelection &selection)
+void PaintChart(TCanvas &canvas, const ChartSelection &selection, ChartStyle style)
 {
     canvas.Brush.setStyle(TBrushStyle::bsSolid);
-    canvas.Brush.setColor(clWindow);
+    canvas.Brush.setColor(SurfaceOf(style).window);
     canvas.FillRect(canvas.ClipRect());
     // Leaves the brush white, which every box is first filled with.
     canvas.Brush.setStyle(TBrushStyle::bsClear);
-    DrawRulershipChart(canvas, canvas.ClipRect(), selection);
+    DrawRulershipChart(canvas, canvas.ClipRect(), selection, style);
 }
 
-void DrawLabelledBox(TCanvas &canvas, TRect boxRect, std::string_view label, TRaySet rays)
+void DrawLabelledBox(TCanvas &canvas, TRect boxRect, std::string_view label, TRaySet rays,
+                     ChartStyle style)
 {
+    const ChartSurface surface = SurfaceOf(style);
+    const TChartStyleTable &table = StyleTable(style);
     const std::int32_t boxWidth = sub(boxRect.Right, boxRect.Left);
     const std::int32_t boxHeight = sub(boxRect.Bottom, boxRect.Top);
 
     const TBrushStyle brushStyle = canvas.Brush.style();
     const std::uint8_t m = CountRays(rays);
     canvas.Pen.setStyle(TPenStyle::psSolid);
-    canvas.Pen.setColor(clWindowText);
+    canvas.Pen.setColor(surface.text);
     if (m > 0) {
         // The stripes cover the whole inside, so filling it first would be painted over.
         canvas.Brush.setStyle(TBrushStyle::bsClear);
@@ -152,7 +182,8 @@ void DrawLabelledBox(TCanvas &canvas, TRect boxRect, std::string_view label, TRa
             continue;
         }
         k = add(k, 1);
-        canvas.Brush.setColor(RayColors.at(i));
+        canvas.Brush.setColor(table.rayColors.at(i).color);
+        canvas.Brush.setHatch(RayHatch(style, i));
         std::int32_t x1 = add(boxRect.Left, checked::roundHalfEvenPart(k - 1, m, boxWidth));
         if (k > 1) {
             x1 = sub(x1, 1);
@@ -169,9 +200,9 @@ void DrawLabelledBox(TCanvas &canvas, TRect boxRect, std::string_view label, TRa
     const std::int32_t x0 = add(boxRect.Left, checked::div(sub(boxWidth, textWidth), 2));
     const std::int32_t y0 = add(boxRect.Top, checked::div(sub(boxHeight, textHeight), 2));
 
-    canvas.Font.setColor(clWindowText);
+    canvas.Font.setColor(surface.text);
     canvas.TextOutline(boxRect, x0, y0, label);
-    canvas.Font.setColor(clWindow);
+    canvas.Font.setColor(surface.window);
     canvas.TextRect(boxRect, x0, y0, label);
 
     canvas.Brush.setStyle(brushStyle);

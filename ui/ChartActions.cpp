@@ -5,9 +5,11 @@
 #include "ChartFile.h"
 #include "ChartHitTest.h"
 #include "Strings.h"
+#include "StyleSetting.h"
 #include "Unit1.h"
 
 #include <QAccessible>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -45,6 +47,7 @@ TChartActions::TChartActions(TForm1 &form)
     m_menu->addAction(tr("&Save Chart As…"), this, &TChartActions::saveChartAs);
     QAction *print = m_menu->addAction(tr("&Print Chart…"), this, &TChartActions::printChart);
     print->setShortcut(QKeySequence::Print);
+    addColoursMenu();
     // Anywhere in the main window, whatever control has the focus.
     for (const auto &[keys, slot] : {std::pair{QKeySequence::Copy, &TChartActions::copyChart},
                                      std::pair{QKeySequence::Print, &TChartActions::printChart}}) {
@@ -56,6 +59,35 @@ TChartActions::TChartActions(TForm1 &form)
 }
 
 TChartActions::~TChartActions() = default;
+
+// One entry per style, the chart's own ticked, each opened by its letter as well.
+void TChartActions::addColoursMenu()
+{
+    m_menu->addSeparator();
+    QMenu *colours = m_menu->addMenu(tr("C&olours"));
+    colours->setAccessibleName(tr("Colours"));
+    auto *group = new QActionGroup(colours);
+    const std::array<QString, ChartStyleCount> names{tr("&Original"), tr("&Distinct Colours"),
+                                                     tr("&Black and White")};
+    for (std::size_t s = 0; s < ChartStyleCount; ++s) {
+        const auto style = static_cast<ChartStyle>(s);
+        QAction *entry = colours->addAction(names.at(s));
+        entry->setCheckable(true);
+        group->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, style] { chooseStyle(style); });
+        m_styles.at(s) = entry;
+    }
+    // The window's style may have been set without the menu, as at start-up.
+    connect(colours, &QMenu::aboutToShow, this, [this] {
+        m_styles.at(static_cast<std::size_t>(m_form.chartStyle()))->setChecked(true);
+    });
+}
+
+void TChartActions::chooseStyle(ChartStyle style)
+{
+    m_form.setChartStyle(style);
+    rememberStyle(style);
+}
 
 void TChartActions::copyChart()
 {
@@ -142,7 +174,8 @@ void TChartActions::printChart()
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         const QString path = printer.outputFileName();
         const QString failure = writeChartDocument(
-            chartPdf(m_form.shownChart(), printer.pageLayout()), QFile::encodeName(path));
+            chartPdf(printedChart(m_form.shownChart(), printer), printer.pageLayout()),
+            QFile::encodeName(path));
         if (!failure.isEmpty()) {
             QMessageBox::warning(&m_form, tr("Print Chart"),
                                  tr("The chart could not be printed to %1: %2")

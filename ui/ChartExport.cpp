@@ -31,8 +31,8 @@ QImage chartBitmap(const ChartView &chart)
     QImage bitmap(chart.size * chart.ratio, QImage::Format_RGB32);
     bitmap.setDevicePixelRatio(chart.ratio);
     TBitmapCanvas canvas(bitmap, chart.face, chart.colors, chart.ratio);
-    canvas.keepLegible(ChartLineColors);
-    PaintChart(canvas, chart.selection);
+    canvas.keepLegible(ChartLineInks(chart.style));
+    PaintChart(canvas, chart.selection, chart.style);
     return bitmap;
 }
 
@@ -40,7 +40,7 @@ VectorPicture vectorChart(const ChartView &chart)
 {
     TVectorCanvas canvas(TRect{0, 0, chart.size.width(), chart.size.height()}, chart.face,
                          ColorTable::paper());
-    PaintChart(canvas, chart.selection);
+    PaintChart(canvas, chart.selection, chart.style);
     return canvas.picture();
 }
 
@@ -68,6 +68,15 @@ QString writeChart(const ChartView &chart, const QByteArray &path, ChartFormat f
     return writeChartPng(chartBitmap(chart), path);
 }
 
+ChartView printedChart(const ChartView &chart, const QPrinter &printer)
+{
+    ChartView printed = chart;
+    if (printer.colorMode() == QPrinter::GrayScale) {
+        printed.style = ChartStyle::Mono;
+    }
+    return printed;
+}
+
 bool printChart(const ChartView &chart, QPrinter &printer)
 {
     const QString title = caption(chart);
@@ -77,7 +86,7 @@ bool printChart(const ChartView &chart, QPrinter &printer)
         return false;
     }
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    paintPictureOnPage(painter, QRectF(0, 0, page.width(), page.height()), vectorChart(chart),
-                       title);
+    paintPictureOnPage(painter, QRectF(0, 0, page.width(), page.height()),
+                       vectorChart(printedChart(chart, printer)), title);
     return painter.end();
 }

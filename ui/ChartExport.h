@@ -5,6 +5,7 @@
 
 #include "ChartFile.h"
 #include "ChartSelection.h"
+#include "ChartStyles.h"
 #include "ColorTable.h"
 #include "PdfDocument.h"
 #include "VectorPicture.h"
@@ -21,13 +22,15 @@ class QPrinter;
 inline constexpr QSize ChartPixelSize(607, 248);
 
 // A chart as someone sees it: what it shows, its size in pixels and its face; and for the
-// picture in pixels, the device pixels per pixel and the system colours it is drawn in.
+// picture in pixels, the device pixels per pixel and the system colours it is drawn in; in every
+// form, its style.
 struct ChartView {
     ChartSelection selection;
     QSize size = ChartPixelSize;
     QFont face;
     qreal ratio = 1;
     ColorTable colors = ColorTable::paper();
+    ChartStyle style = ChartStyle::Original;
 };
 
 // The chart in pixels, as the window draws it: one pixel per device pixel, in the view's
@@ -46,6 +49,9 @@ QByteArray chartPdf(const ChartView &chart, const QPageLayout &page = landscapeP
 // Writes the chart to the file named `path` (bytes, as given) in `format`; gives the reason of a
 // failure, or an empty string.
 QString writeChart(const ChartView &chart, const QByteArray &path, ChartFormat format);
-// Prints the chart on one page of the printer, as large as fits, with its caption below;
-// false when the printer cannot be started.
+// The chart as the printer is to print it: in black and white when it prints in greys, whatever
+// the style on the screen.
+ChartView printedChart(const ChartView &chart, const QPrinter &printer);
+// Prints the chart on one page of the printer, as large as fits, with its caption below, in the
+// style printedChart gives; false when the printer cannot be started.
 bool printChart(const ChartView &chart, QPrinter &printer);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ChartFile.h"
+#include "ChartStyles.h"
 
 #include <QStringList>
 
@@ -26,6 +27,7 @@ struct RenderRequest {
     ChartFormat format = ChartFormat::Png;
     bool describe = false;
     int scale = 1;
+    ChartStyle style = ChartStyle::Original;
     std::vector<SelectionStep> steps;
 };
 

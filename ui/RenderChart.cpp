@@ -109,7 +109,7 @@ int renderChart(const RenderRequest &request, char *programName, TLanguage &lang
 
     const ChartView chart{selectionAfter(request.steps).chart, ChartPixelSize, uiFont(),
                           static_cast<qreal>(request.scale),
-                          ColorTable::fromPalette(QGuiApplication::palette())};
+                          ColorTable::fromPalette(QGuiApplication::palette()), request.style};
     if (!request.imagePath.empty()) {
         const QString failure =
             writeChart(chart, QByteArray::fromStdString(request.imagePath), request.format);

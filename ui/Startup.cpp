@@ -11,6 +11,7 @@
 #include "PlatformStart.h"
 #include "RenderChart.h"
 #include "StandardStreams.h"
+#include "StyleSetting.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -140,6 +141,8 @@ int runProgram(int &argc, char **argv)
     // Owned by the main window: the window system keeps them with it and above it.
     TAboutBox aboutBox(&form1);
     TKeyBox keyBox(&form1);
+    // The style chosen last time; the selection starts afresh.
+    form1.setChartStyle(rememberedStyle());
     if (uiFontIsStandIn() || language.code() != TLanguage::English) {
         reportTextsCutOff(keyBox);
     }

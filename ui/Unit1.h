@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ChartSelection.h"
+#include "ChartStyles.h"
 #include "SelectionChange.h"
 #include "SelectionRules.h"
 #include "ui_Unit1.h"
@@ -33,8 +34,12 @@ public:
     SelectionState selectionState() const;
     // The selection the chart was last drawn for.
     const ChartSelection &shownSelection() const { return m_snapshot; }
-    // The chart as it was last drawn: its selection, size, face, ratio and colours.
+    // The chart as it was last drawn: its selection, size, face, ratio, colours and style.
     ChartView shownChart() const;
+    // The style the chart is drawn in, and the Key window shows; Original until one is chosen.
+    ChartStyle chartStyle() const { return m_style; }
+    // Draws the chart afresh in the style and has the Key window show it.
+    void setChartStyle(ChartStyle style);
 
     // Selection rules: each ends by redrawing the chart once.
     void lstSignsClickCheck();
@@ -80,6 +85,7 @@ private:
 
     // Written only by RedrawChart, read only by the chart it draws.
     ChartSelection m_snapshot;
+    ChartStyle m_style = ChartStyle::Original;
     // Whether an assistive technology listens; only then are the chart's words built, so that
     // a redraw for nobody allocates nothing.
     bool m_screenReaderListening = false;

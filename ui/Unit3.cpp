@@ -1,7 +1,6 @@
 #include "Unit3.h"
 
 #include "AstroTables.h"
-#include "ColorWords.h"
 #include "ControlColors.h"
 #include "Drawing.h"
 #include "Fonts.h"
@@ -15,6 +14,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 TKeyBox *KeyBox = nullptr;
 
@@ -30,24 +30,83 @@ void writeCaptions(const std::array<QLabel *, N> &labels, NameTable table,
     }
 }
 
-template <std::size_t N>
-void writeColors(const std::array<TShape *, N> &shapes, const std::array<TRgbColor, N> &colors)
+// What one sample shows: a line's colour and dashes, or a stripe's colour and hatch; and what a
+// listener is told of it besides its caption.
+struct Sample {
+    TColor color = clWhite;
+    TDashPattern dashes;
+    THatch hatch;
+    QString words;
+};
+
+QString translated(const char *context, std::string_view words)
 {
-    for (std::size_t i = 0; i < N; ++i) {
-        shapes[i]->setBrushColor(colors[i]);
-    }
+    return QCoreApplication::translate(context, std::string(words).c_str());
 }
 
-// Each bar says what it stands for and its colour in words: "Ray 1, red"; its caption labels
-// it, so that a screen reader reads the two as one entry, and the whole legend adds it in order.
+// The colour in the original style, the pattern alone in black and white, and both in the
+// distinct colours.
+QString spoken(ChartStyle style, const TNamedColor &color, std::string_view pattern)
+{
+    const TChartStyleTable &table = StyleTable(style);
+    const QString colorName = translated("Color", color.name);
+    if (!table.patterned) {
+        return colorName;
+    }
+    const QString patternName = translated("Pattern", pattern);
+    //: A sample of the Key in distinct colours, spoken: its colour, then its pattern.
+    return table.paper ? patternName : TKeyBox::tr("%1, %2", "colour and pattern")
+                                           .arg(colorName, patternName);
+}
+
+std::array<Sample, RulershipSystemCount> rulershipSamples(ChartStyle style)
+{
+    std::array<Sample, RulershipSystemCount> samples;
+    for (std::size_t r = 0; r < RulershipSystemCount; ++r) {
+        const ChartLine line{ChartLine::Kind::Rulership, static_cast<std::int32_t>(r), 0, 0, 0};
+        const TNamedColor &color = StyleTable(style).rulershipColors.at(r);
+        samples.at(r) = {color.color, LineDashes(style, line), {},
+                         spoken(style, color, RulershipDashes.at(r).name)};
+    }
+    return samples;
+}
+
+std::array<Sample, DecanateCount> decanateSamples(ChartStyle style)
+{
+    std::array<Sample, DecanateCount> samples;
+    for (std::size_t k = 0; k < DecanateCount; ++k) {
+        const ChartLine line{ChartLine::Kind::Decanate, 0, 0, 0, static_cast<std::int32_t>(k)};
+        const TNamedColor &color = StyleTable(style).decanateColors.at(k);
+        samples.at(k) = {color.color, LineDashes(style, line), {},
+                         spoken(style, color, DecanateDashes.at(k).name)};
+    }
+    return samples;
+}
+
+std::array<Sample, RayCount> raySamples(ChartStyle style)
+{
+    std::array<Sample, RayCount> samples;
+    for (std::size_t i = 0; i < RayCount; ++i) {
+        const TNamedColor &color = StyleTable(style).rayColors.at(i);
+        samples.at(i) = {color.color, {}, RayHatch(style, i),
+                         spoken(style, color, RayHatches.at(i).name)};
+    }
+    return samples;
+}
+
+// Each bar shows its sample and says what it stands for and what it shows: "Ray 1, red"; its
+// caption labels it and is left to it, so that a screen reader reads the two as one entry, and
+// the whole legend adds it in order.
 template <std::size_t N>
-void nameBars(const std::array<TShape *, N> &shapes, const std::array<QLabel *, N> &labels,
-              const std::array<TRgbColor, N> &colors, QStringList &legend)
+void showSamples(const std::array<TShape *, N> &shapes, const std::array<QLabel *, N> &labels,
+                 const std::array<Sample, N> &samples, QStringList &legend)
 {
     for (std::size_t i = 0; i < N; ++i) {
+        shapes[i]->setBrushColor(samples[i].color);
+        shapes[i]->setDashes(samples[i].dashes);
+        shapes[i]->setHatch(samples[i].hatch);
         //: A colour bar of the Key, spoken: its caption, then its colour: "Ray 1, red".
-        shapes[i]->setAccessibleName(
-            TKeyBox::tr("%1, %2").arg(labels[i]->text(), colorWords(colors[i])));
+        shapes[i]->setAccessibleName(TKeyBox::tr("%1, %2").arg(labels[i]->text(), samples[i].words));
         labels[i]->setBuddy(shapes[i]);
         legend.push_back(shapes[i]->accessibleName());
     }
@@ -71,11 +130,7 @@ TKeyBox::TKeyBox(QWidget *parent)
     makeDialogFrame(*this);
     keepUiFont(*this);
     setControlColor(*this, clBtnFace);
-    // The legend shows the line colours on the chart's own background.
-    for (QWidget *panel : {Panel1, Panel2}) {
-        setControlColor(*panel, clWindow, ChartLineColors);
-        setTextColor(*panel, clWindowText, ChartLineColors);
-    }
+    colorPanels();
     Label12->setFont(sampleFont(false));
     Label13->setFont(sampleFont(true));
     setTextColor(*Label12, clGray);
@@ -109,27 +164,45 @@ TKeyBox::~TKeyBox()
     }
 }
 
+// The legend shows the lines on the chart's own background, in the style.
+void TKeyBox::colorPanels()
+{
+    const ChartSurface surface = SurfaceOf(m_style);
+    for (QWidget *panel : {Panel1, Panel2}) {
+        setControlColor(*panel, surface.window, ChartLineInks(m_style));
+        setTextColor(*panel, surface.text, ChartLineInks(m_style));
+    }
+}
+
+void TKeyBox::showStyle(ChartStyle style)
+{
+    m_style = style;
+    colorPanels();
+    FormActivate();
+}
+
 void TKeyBox::FormActivate()
 {
     //: The Key's caption of a rulership system's line colour: "Esoteric Rulerships".
     const QString rulerships = tr("%1 Rulerships");
-    writeCaptions(std::array{Label0, Label1, Label2, Label3, Label4}, NameTable::RulershipSystems,
-                  rulerships);
+    writeCaptions(std::array<QLabel *, RulershipSystemCount>{Label0, Label1, Label2, Label3,
+                                                             Label4},
+                  NameTable::RulershipSystems, rulerships);
     writeCaptions(std::array<QLabel *, DecanateCount>{Label14, Label15, Label16},
                   NameTable::Decanates);
-    writeColors(std::array{Shape14, Shape15, Shape16}, DecanateColors);
-    writeColors(std::array{Shape0, Shape1, Shape2, Shape3, Shape4}, RulershipColors);
-    writeColors(std::array{Shape5, Shape6, Shape7, Shape8, Shape9, Shape10, Shape11}, RayColors);
     // Read whole when the legend opens: a screen reader reads a window's loose captions only
     // when they are long, and so would skip most of them.
     QStringList legend;
-    nameBars(std::array{Shape0, Shape1, Shape2, Shape3, Shape4},
-             std::array{Label0, Label1, Label2, Label3, Label4}, RulershipColors, legend);
-    nameBars(std::array{Shape14, Shape15, Shape16}, std::array{Label14, Label15, Label16},
-             DecanateColors, legend);
-    nameBars(std::array{Shape5, Shape6, Shape7, Shape8, Shape9, Shape10, Shape11},
-             std::array{Label5, Label6, Label7, Label8, Label9, Label10, Label11}, RayColors,
-             legend);
+    showSamples(std::array{Shape0, Shape1, Shape2, Shape3, Shape4},
+                std::array<QLabel *, RulershipSystemCount>{Label0, Label1, Label2, Label3, Label4},
+                rulershipSamples(m_style), legend);
+    showSamples(std::array{Shape14, Shape15, Shape16},
+                std::array<QLabel *, DecanateCount>{Label14, Label15, Label16},
+                decanateSamples(m_style), legend);
+    showSamples(std::array{Shape5, Shape6, Shape7, Shape8, Shape9, Shape10, Shape11},
+                std::array<QLabel *, RayCount>{Label5, Label6, Label7, Label8, Label9, Label10,
+                                               Label11},
+                raySamples(m_style), legend);
     for (const QLabel *sample : {Label12, Label13}) {
         legend.push_back(tr("%1, %2").arg(sample->text(), sample->accessibleDescription()));
     }

@@ -28,6 +28,18 @@ void paint(QPainter &painter, const VectorPicture & /*picture*/, const VectorRec
     if (rect.fill) {
         painter.fillRect(area, colorOf(*rect.fill));
     }
+    // The hatch's cells inside the outline, as one path of rectangles.
+    if (rect.fill && rect.hatch) {
+        const std::int32_t inset = rect.outline ? rect.outlineWidth : 0;
+        const TRect &r = rect.rect;
+        QPainterPath cells;
+        cells.setFillRule(Qt::WindingFill);
+        for (const TRect &cell : hatchRects(
+                 *rect.hatch, {r.Left + inset, r.Top + inset, r.Right - inset, r.Bottom - inset})) {
+            cells.addRect(rectOf(cell));
+        }
+        painter.fillPath(cells, colorOf(rect.hatch->color));
+    }
     if (rect.outline) {
         // Stroked along the middle of its band, inside the rectangle.
         const qreal half = rect.outlineWidth / 2.0;
@@ -40,7 +52,16 @@ void paint(QPainter &painter, const VectorPicture & /*picture*/, const VectorRec
 
 void paint(QPainter &painter, const VectorPicture & /*picture*/, const VectorLine &line)
 {
-    painter.setPen(QPen(colorOf(line.color), line.width, Qt::SolidLine, Qt::FlatCap));
+    QPen pen(colorOf(line.color), line.width, Qt::SolidLine, Qt::FlatCap);
+    if (!line.dashes.solid()) {
+        // A pen measures its dashes in its own widths.
+        QList<qreal> runs;
+        for (std::size_t i = 0; i < line.dashes.count(); ++i) {
+            runs << static_cast<qreal>(line.dashes.runs.at(i)) / line.width;
+        }
+        pen.setDashPattern(runs);
+    }
+    painter.setPen(pen);
     painter.drawLine(QPointF(line.x1, line.y1), QPointF(line.x2, line.y2));
 }
 

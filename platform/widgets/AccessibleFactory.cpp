@@ -1,6 +1,8 @@
 #include "AccessibleFactory.h"
 
 #include "Announcement.h"
+#include "Caption.h"
+#include "CaptionAccessible.h"
 #include "CheckListAccessible.h"
 #include "CheckListBox.h"
 #include "Image.h"
@@ -57,6 +59,9 @@ QAccessibleInterface *ourInterface(const QString &className, QObject *object)
         auto *label = static_cast<TLabel *>(object);
         // A label that takes no focus is plain text; Qt's own interface tells it.
         return label->focusPolicy() != Qt::NoFocus ? new LinkAccessible(label) : nullptr;
+    }
+    if (className == QLatin1String("TCaption")) {
+        return new CaptionAccessible(static_cast<TCaption *>(object));
     }
     if (className == QLatin1String("TShape")) {
         return new QAccessibleWidget(static_cast<TShape *>(object), QAccessible::Graphic);
