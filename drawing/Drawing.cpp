@@ -3,6 +3,7 @@
 #include "Checked.h"
 #include "TableNames.h"
 
+#include <algorithm>
 #include <array>
 
 using checked::add;
@@ -173,6 +174,13 @@ void DrawLabelledBox(TCanvas &canvas, TRect boxRect, std::string_view label, TRa
     canvas.Rectangle(boxRect.Left, boxRect.Top, boxRect.Right, boxRect.Bottom);
     canvas.Brush.setStyle(TBrushStyle::bsSolid);
 
+    const std::int32_t textWidth = canvas.TextWidth(label);
+    const std::int32_t textHeight = canvas.TextHeight(label);
+    const std::int32_t x0 = add(boxRect.Left, checked::div(sub(boxWidth, textWidth), 2));
+    const std::int32_t y0 = add(boxRect.Top, checked::div(sub(boxHeight, textHeight), 2));
+    // A hatch stops a pixel short of the label's cell, so that the label's ring stands out.
+    const TRect plate{sub(x0, 1), y0, add(add(x0, textWidth), 1), add(y0, textHeight)};
+
     // Each stripe after the first starts one column early and the clear pen leaves the last
     // column of every rectangle unfilled, so the stripes tile the box without gaps.
     std::int32_t k = 0;
@@ -190,15 +198,19 @@ void DrawLabelledBox(TCanvas &canvas, TRect boxRect, std::string_view label, TRa
         }
         const std::int32_t x2 = add(boxRect.Left, checked::roundHalfEvenPart(k, m, boxWidth));
         canvas.Rectangle(x1, boxRect.Top, x2, boxRect.Bottom);
+        if (!canvas.Brush.hatch().none()) {
+            const TRect plain{std::max(x1, plate.Left), std::max(boxRect.Top, plate.Top),
+                              std::min(sub(x2, 1), plate.Right),
+                              std::min(sub(boxRect.Bottom, 1), plate.Bottom)};
+            canvas.Brush.setHatch({});
+            if (plain.Left < plain.Right && plain.Top < plain.Bottom) {
+                canvas.FillRect(plain);
+            }
+        }
     }
 
     canvas.Brush.setStyle(TBrushStyle::bsClear);
     canvas.Pen.setStyle(TPenStyle::psSolid);
-
-    const std::int32_t textWidth = canvas.TextWidth(label);
-    const std::int32_t textHeight = canvas.TextHeight(label);
-    const std::int32_t x0 = add(boxRect.Left, checked::div(sub(boxWidth, textWidth), 2));
-    const std::int32_t y0 = add(boxRect.Top, checked::div(sub(boxHeight, textHeight), 2));
 
     canvas.Font.setColor(surface.text);
     canvas.TextOutline(boxRect, x0, y0, label);
