@@ -110,12 +110,12 @@ inline constexpr std::array<TChartStyleTable, ChartStyleCount> ChartStyles{{
     },
     {
         // Distinct colours, 0x00BBGGRR. Silver cannot stay light and keep 3:1, so the two greys
-        // are told apart by lightness instead: a middle grey and black.
-        {{{0x777777, QT_TRANSLATE_NOOP("Color", "grey")},
+        // are told apart by lightness instead: a dark grey and black.
+        {{{0x5A5A5A, QT_TRANSLATE_NOOP("Color", "grey")},
           {0x000000, QT_TRANSLATE_NOOP("Color", "black")},
-          {0x0F6E18, QT_TRANSLATE_NOOP("Color", "green")},
-          {0xD19400, QT_TRANSLATE_NOOP("Color", "light blue")},
-          {0x851E6E, QT_TRANSLATE_NOOP("Color", "purple")}}},
+          {0x006D1F, QT_TRANSLATE_NOOP("Color", "green")},
+          {0xA39D00, QT_TRANSLATE_NOOP("Color", "teal")},
+          {0x920679, QT_TRANSLATE_NOOP("Color", "purple")}}},
         {{{0x00007A, QT_TRANSLATE_NOOP("Color", "dark red")},
           {0xFF0000, QT_TRANSLATE_NOOP("Color", "blue")},
           {0x0A9A3A, QT_TRANSLATE_NOOP("Color", "green")}}},
