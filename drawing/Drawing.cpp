@@ -198,7 +198,7 @@ void DrawLabelledBox(TCanvas &canvas, TRect boxRect, std::string_view label, TRa
         }
         const std::int32_t x2 = add(boxRect.Left, checked::roundHalfEvenPart(k, m, boxWidth));
         canvas.Rectangle(x1, boxRect.Top, x2, boxRect.Bottom);
-        if (!canvas.Brush.hatch().none()) {
+        if (!canvas.Brush.hatch().none() && !label.empty()) {
             const TRect plain{std::max(x1, plate.Left), std::max(boxRect.Top, plate.Top),
                               std::min(sub(x2, 1), plate.Right),
                               std::min(sub(boxRect.Bottom, 1), plate.Bottom)};

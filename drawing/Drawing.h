@@ -69,7 +69,6 @@ constexpr ChartSurface SurfaceOf(ChartStyle style)
                                    : ChartSurface{clWindow, clWindowText};
 }
 
-
 // One line of the chart, from a sign's box down to a planet's box.
 struct ChartLine {
     enum class Kind : std::uint8_t { Rulership, Decanate };

@@ -202,11 +202,10 @@ void StylesTest::distinctColoursStayApart()
     QFETCH(Vision, vision);
     const std::vector<TColor> colors = colorsOf(ChartStyle::Distinct, group);
     const Closest closest = closestPair(colors, vision);
-    QVERIFY2(closest.difference >= 15,
-             qPrintable(QStringLiteral("%1 and %2: %3")
-                            .arg(closest.first + 1)
-                            .arg(closest.second + 1)
-                            .arg(closest.difference)));
+    QVERIFY2(closest.difference >= 15, qPrintable(QStringLiteral("%1 and %2: %3")
+                                                      .arg(closest.first + 1)
+                                                      .arg(closest.second + 1)
+                                                      .arg(closest.difference)));
 }
 
 // WCAG 2.1 asks 3:1 of graphics; a darker window is kept light by the canvas when the lines need
@@ -215,8 +214,7 @@ void StylesTest::everyDistinctLineStandsOutOnWhite()
 {
     for (const Group group : {Group::Systems, Group::Decanates}) {
         for (const TColor line : colorsOf(ChartStyle::Distinct, group)) {
-            QVERIFY2(test::contrast(line, clWhite) >= 3,
-                     qPrintable(QString::number(line, 16)));
+            QVERIFY2(test::contrast(line, clWhite) >= 3, qPrintable(QString::number(line, 16)));
         }
     }
 }
@@ -289,9 +287,10 @@ void StylesTest::patternsTellEverythingApart()
     const auto runs = [](const TDashes &dashes) { return dashes.runs; };
     QVERIFY(allDiffer(RulershipDashes, runs));
     QVERIFY(allDiffer(DecanateDashes, runs));
-    QVERIFY(allDiffer(RayHatches, [](const THatchPattern &hatch) { return shiftFree(hatch.tile); }));
-    for (const auto &dashes : {std::span<const TDashes>(RulershipDashes),
-                               std::span<const TDashes>(DecanateDashes)}) {
+    QVERIFY(
+        allDiffer(RayHatches, [](const THatchPattern &hatch) { return shiftFree(hatch.tile); }));
+    for (const auto &dashes :
+         {std::span<const TDashes>(RulershipDashes), std::span<const TDashes>(DecanateDashes)}) {
         for (const TDashes &pattern : dashes) {
             QVERIFY(TDashPattern{pattern.runs}.count() % 2 == 0);
         }

@@ -107,9 +107,12 @@ int renderChart(const RenderRequest &request, char *programName, TLanguage &lang
     }
     chooseUiFont();
 
-    const ChartView chart{selectionAfter(request.steps).chart, ChartPixelSize, uiFont(),
+    const ChartView chart{selectionAfter(request.steps).chart,
+                          ChartPixelSize,
+                          uiFont(),
                           static_cast<qreal>(request.scale),
-                          ColorTable::fromPalette(QGuiApplication::palette()), request.style};
+                          ColorTable::fromPalette(QGuiApplication::palette()),
+                          request.style};
     if (!request.imagePath.empty()) {
         const QString failure =
             writeChart(chart, QByteArray::fromStdString(request.imagePath), request.format);

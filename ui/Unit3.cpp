@@ -55,8 +55,8 @@ QString spoken(ChartStyle style, const TNamedColor &color, std::string_view patt
     }
     const QString patternName = translated("Pattern", pattern);
     //: A sample of the Key in distinct colours, spoken: its colour, then its pattern.
-    return table.paper ? patternName : TKeyBox::tr("%1, %2", "colour and pattern")
-                                           .arg(colorName, patternName);
+    return table.paper ? patternName
+                       : TKeyBox::tr("%1, %2", "colour and pattern").arg(colorName, patternName);
 }
 
 std::array<Sample, RulershipSystemCount> rulershipSamples(ChartStyle style)
@@ -65,7 +65,9 @@ std::array<Sample, RulershipSystemCount> rulershipSamples(ChartStyle style)
     for (std::size_t r = 0; r < RulershipSystemCount; ++r) {
         const ChartLine line{ChartLine::Kind::Rulership, static_cast<std::int32_t>(r), 0, 0, 0};
         const TNamedColor &color = StyleTable(style).rulershipColors.at(r);
-        samples.at(r) = {color.color, LineDashes(style, line), {},
+        samples.at(r) = {color.color,
+                         LineDashes(style, line),
+                         {},
                          spoken(style, color, RulershipDashes.at(r).name)};
     }
     return samples;
@@ -77,7 +79,9 @@ std::array<Sample, DecanateCount> decanateSamples(ChartStyle style)
     for (std::size_t k = 0; k < DecanateCount; ++k) {
         const ChartLine line{ChartLine::Kind::Decanate, 0, 0, 0, static_cast<std::int32_t>(k)};
         const TNamedColor &color = StyleTable(style).decanateColors.at(k);
-        samples.at(k) = {color.color, LineDashes(style, line), {},
+        samples.at(k) = {color.color,
+                         LineDashes(style, line),
+                         {},
                          spoken(style, color, DecanateDashes.at(k).name)};
     }
     return samples;
@@ -88,8 +92,8 @@ std::array<Sample, RayCount> raySamples(ChartStyle style)
     std::array<Sample, RayCount> samples;
     for (std::size_t i = 0; i < RayCount; ++i) {
         const TNamedColor &color = StyleTable(style).rayColors.at(i);
-        samples.at(i) = {color.color, {}, RayHatch(style, i),
-                         spoken(style, color, RayHatches.at(i).name)};
+        samples.at(i) = {
+            color.color, {}, RayHatch(style, i), spoken(style, color, RayHatches.at(i).name)};
     }
     return samples;
 }
@@ -106,7 +110,8 @@ void showSamples(const std::array<TShape *, N> &shapes, const std::array<QLabel 
         shapes[i]->setDashes(samples[i].dashes);
         shapes[i]->setHatch(samples[i].hatch);
         //: A colour bar of the Key, spoken: its caption, then its colour: "Ray 1, red".
-        shapes[i]->setAccessibleName(TKeyBox::tr("%1, %2").arg(labels[i]->text(), samples[i].words));
+        shapes[i]->setAccessibleName(
+            TKeyBox::tr("%1, %2").arg(labels[i]->text(), samples[i].words));
         labels[i]->setBuddy(shapes[i]);
         legend.push_back(shapes[i]->accessibleName());
     }
@@ -185,9 +190,9 @@ void TKeyBox::FormActivate()
 {
     //: The Key's caption of a rulership system's line colour: "Esoteric Rulerships".
     const QString rulerships = tr("%1 Rulerships");
-    writeCaptions(std::array<QLabel *, RulershipSystemCount>{Label0, Label1, Label2, Label3,
-                                                             Label4},
-                  NameTable::RulershipSystems, rulerships);
+    writeCaptions(
+        std::array<QLabel *, RulershipSystemCount>{Label0, Label1, Label2, Label3, Label4},
+        NameTable::RulershipSystems, rulerships);
     writeCaptions(std::array<QLabel *, DecanateCount>{Label14, Label15, Label16},
                   NameTable::Decanates);
     // Read whole when the legend opens: a screen reader reads a window's loose captions only
@@ -199,10 +204,10 @@ void TKeyBox::FormActivate()
     showSamples(std::array{Shape14, Shape15, Shape16},
                 std::array<QLabel *, DecanateCount>{Label14, Label15, Label16},
                 decanateSamples(m_style), legend);
-    showSamples(std::array{Shape5, Shape6, Shape7, Shape8, Shape9, Shape10, Shape11},
-                std::array<QLabel *, RayCount>{Label5, Label6, Label7, Label8, Label9, Label10,
-                                               Label11},
-                raySamples(m_style), legend);
+    showSamples(
+        std::array{Shape5, Shape6, Shape7, Shape8, Shape9, Shape10, Shape11},
+        std::array<QLabel *, RayCount>{Label5, Label6, Label7, Label8, Label9, Label10, Label11},
+        raySamples(m_style), legend);
     for (const QLabel *sample : {Label12, Label13}) {
         legend.push_back(tr("%1, %2").arg(sample->text(), sample->accessibleDescription()));
     }

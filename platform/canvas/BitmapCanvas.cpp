@@ -102,8 +102,7 @@ void TBitmapCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2,
         if (solidBrush) {
             // The column and row left out are those of the frame's grid, so that stripes
             // tile a box's inside at any ratio and stop at its outline.
-            fillWithBrush(image,
-                          m_grid.place(x1, y1, std::int64_t{x2} - 1, std::int64_t{y2} - 1));
+            fillWithBrush(image, m_grid.place(x1, y1, std::int64_t{x2} - 1, std::int64_t{y2} - 1));
         }
         return;
     }

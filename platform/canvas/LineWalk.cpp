@@ -309,8 +309,8 @@ void paintLineIn(const PixelRows &image, std::int64_t x0, std::int64_t y0, std::
     const bool clipped = !bandInside(minor) || !bandInside(minor0 + minorAt(last).quotient);
     if (!runs.empty()) {
         // How far along the line one step goes.
-        const double stepLength =
-            std::hypot(static_cast<double>(dx), static_cast<double>(dy)) / static_cast<double>(length);
+        const double stepLength = std::hypot(static_cast<double>(dx), static_cast<double>(dy)) /
+                                  static_cast<double>(length);
         const DashCursor dashes(runs, stepLength, first);
         if (clipped) {
             walkDashed<true>(walk, pixel, dashes);

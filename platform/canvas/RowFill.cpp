@@ -77,8 +77,8 @@ std::int64_t tileIndex(std::int64_t device, double ratio)
 
 } // namespace
 
-void fillHatched(const PixelRows &image, DeviceRect rect, QRgb brush, const THatch &hatch,
-                 QRgb ink, double ratio)
+void fillHatched(const PixelRows &image, DeviceRect rect, QRgb brush, const THatch &hatch, QRgb ink,
+                 double ratio)
 {
     const DeviceRect r = image.clipped(rect);
     if (r.empty()) {
@@ -113,9 +113,10 @@ void fillHatched(const PixelRows &image, DeviceRect rect, QRgb brush, const THat
             }
         } else {
             for (std::size_t k = 0; k < count; ++k) {
-                row[k] = hatch.covers(tileIndex(r.left + static_cast<std::int64_t>(k), ratio), tileY)
-                             ? ink
-                             : brush;
+                row[k] =
+                    hatch.covers(tileIndex(r.left + static_cast<std::int64_t>(k), ratio), tileY)
+                        ? ink
+                        : brush;
             }
         }
     }

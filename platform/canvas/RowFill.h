@@ -22,5 +22,5 @@ void fillFramed(const PixelRows &image, DeviceRect outer, std::int64_t penWidth,
 // The part of the rectangle that lies on the image in `brush`, with the hatch's tile over it
 // in `ink`: the tile's canvas pixels are `ratio` device pixels each, laid from the image's
 // origin, and a device pixel takes the tile's bit at its middle.
-void fillHatched(const PixelRows &image, DeviceRect rect, QRgb brush, const THatch &hatch,
-                 QRgb ink, double ratio);
+void fillHatched(const PixelRows &image, DeviceRect rect, QRgb brush, const THatch &hatch, QRgb ink,
+                 double ratio);

@@ -162,14 +162,12 @@ double ciede2000(const Lab &first, const Lab &second)
         }
     }
     const double t = 1 - 0.17 * std::cos(radians(hMean - 30)) +
-                     0.24 * std::cos(radians(2 * hMean)) +
-                     0.32 * std::cos(radians(3 * hMean + 6)) -
+                     0.24 * std::cos(radians(2 * hMean)) + 0.32 * std::cos(radians(3 * hMean + 6)) -
                      0.20 * std::cos(radians(4 * hMean - 63));
     const double dTheta = 30 * std::exp(-std::pow((hMean - 275) / 25, 2));
     const double cMeanP7 = std::pow(cMeanP, 7);
     const double rc = 2 * std::sqrt(cMeanP7 / (cMeanP7 + std::pow(25.0, 7)));
-    const double sl =
-        1 + 0.015 * std::pow(lMean - 50, 2) / std::sqrt(20 + std::pow(lMean - 50, 2));
+    const double sl = 1 + 0.015 * std::pow(lMean - 50, 2) / std::sqrt(20 + std::pow(lMean - 50, 2));
     const double sc = 1 + 0.045 * cMeanP;
     const double sh = 1 + 0.015 * cMeanP * t;
     const double rt = -std::sin(radians(2 * dTheta)) * rc;
