@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 using checked::add;
 using checked::mul;
@@ -19,6 +20,26 @@ constexpr std::int32_t DecanateSignSpread = 10;
 constexpr TRaySet raySetOf(std::uint8_t rayIndex)
 {
     return static_cast<TRaySet>(1U << rayIndex);
+}
+
+// What a hatch leaves plain of a stripe's fill (columns x1 to x2 - 2, the box's rows but its
+// last), so that the label's ring stands out: the label's cell, a pixel wider each side. In 64
+// bits, since a box at the end of the range has its cell beyond it.
+std::optional<TRect> plainUnderLabel(const TRect &box, std::int32_t x1, std::int32_t x2,
+                                     std::int32_t textWidth, std::int32_t textHeight)
+{
+    const std::int64_t x0 = box.Left + (std::int64_t{box.Right} - box.Left - textWidth) / 2;
+    const std::int64_t y0 = box.Top + (std::int64_t{box.Bottom} - box.Top - textHeight) / 2;
+    const std::int64_t left = std::max<std::int64_t>(x1, x0 - 1);
+    const std::int64_t right = std::min<std::int64_t>(std::int64_t{x2} - 1, x0 + textWidth + 1);
+    const std::int64_t top = std::max<std::int64_t>(box.Top, y0);
+    const std::int64_t bottom =
+        std::min<std::int64_t>(std::int64_t{box.Bottom} - 1, y0 + textHeight);
+    if (left >= right || top >= bottom) {
+        return std::nullopt;
+    }
+    return TRect{static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
+                 static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom)};
 }
 
 } // namespace
@@ -176,10 +197,6 @@ void DrawLabelledBox(TCanvas &canvas, TRect boxRect, std::string_view label, TRa
 
     const std::int32_t textWidth = canvas.TextWidth(label);
     const std::int32_t textHeight = canvas.TextHeight(label);
-    const std::int32_t x0 = add(boxRect.Left, checked::div(sub(boxWidth, textWidth), 2));
-    const std::int32_t y0 = add(boxRect.Top, checked::div(sub(boxHeight, textHeight), 2));
-    // A hatch stops a pixel short of the label's cell, so that the label's ring stands out.
-    const TRect plate{sub(x0, 1), y0, add(add(x0, textWidth), 1), add(y0, textHeight)};
 
     // Each stripe after the first starts one column early and the clear pen leaves the last
     // column of every rectangle unfilled, so the stripes tile the box without gaps.
@@ -199,18 +216,19 @@ void DrawLabelledBox(TCanvas &canvas, TRect boxRect, std::string_view label, TRa
         const std::int32_t x2 = add(boxRect.Left, checked::roundHalfEvenPart(k, m, boxWidth));
         canvas.Rectangle(x1, boxRect.Top, x2, boxRect.Bottom);
         if (!canvas.Brush.hatch().none() && !label.empty()) {
-            const TRect plain{std::max(x1, plate.Left), std::max(boxRect.Top, plate.Top),
-                              std::min(sub(x2, 1), plate.Right),
-                              std::min(sub(boxRect.Bottom, 1), plate.Bottom)};
             canvas.Brush.setHatch({});
-            if (plain.Left < plain.Right && plain.Top < plain.Bottom) {
-                canvas.FillRect(plain);
+            if (const std::optional<TRect> plain =
+                    plainUnderLabel(boxRect, x1, x2, textWidth, textHeight)) {
+                canvas.FillRect(*plain);
             }
         }
     }
 
     canvas.Brush.setStyle(TBrushStyle::bsClear);
     canvas.Pen.setStyle(TPenStyle::psSolid);
+
+    const std::int32_t x0 = add(boxRect.Left, checked::div(sub(boxWidth, textWidth), 2));
+    const std::int32_t y0 = add(boxRect.Top, checked::div(sub(boxHeight, textHeight), 2));
 
     canvas.Font.setColor(surface.text);
     canvas.TextOutline(boxRect, x0, y0, label);

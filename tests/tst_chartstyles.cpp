@@ -225,16 +225,16 @@ void ChartStylesTest::raysDifferInTheirHatch()
     }
     QCOMPARE(hatches.size(), RayCount);
 
-    const QImage chart = chartIn(style, test::selection(test::AllTwelve, test::AllTwelve,
-                                                        {2, 3, 4}, {}));
+    const QImage chart =
+        chartIn(style, test::selection(test::AllTwelve, test::AllTwelve, {2, 3, 4}, {}));
     for (std::int32_t s = 0; s < static_cast<std::int32_t>(SignCount); ++s) {
         const std::size_t ray = std::countr_zero(static_cast<unsigned>(SignRays.at(s)));
         const THatch hatch = RayHatch(style, ray);
         const int y = Layout.signTop + 1;
         for (int x = Layout.boxLeft(s) + 1; x < Layout.boxLeft(s) + 6; ++x) {
-            QCOMPARE(chart.pixel(x, y), rgb(hatch.covers(x, y)
-                                                ? StyleTable(style).hatchColors.at(ray)
-                                                : StyleTable(style).rayColors.at(ray).color));
+            QCOMPARE(chart.pixel(x, y),
+                     rgb(hatch.covers(x, y) ? StyleTable(style).hatchColors.at(ray)
+                                            : StyleTable(style).rayColors.at(ray).color));
         }
     }
 }
@@ -243,9 +243,8 @@ void ChartStylesTest::dashesKeepTheLinesEndsAndPlaces_data()
 {
     QTest::addColumn<ChartStyle>("style");
     QTest::addColumn<ChartSelection>("selection");
-    for (const auto &[name, style] :
-         {std::pair{"black and white", ChartStyle::Mono},
-          std::pair{"distinct colours", ChartStyle::Distinct}}) {
+    for (const auto &[name, style] : {std::pair{"black and white", ChartStyle::Mono},
+                                      std::pair{"distinct colours", ChartStyle::Distinct}}) {
         QTest::addRow("%s, all systems", name)
             << style << test::selection(test::AllTwelve, test::AllTwelve, {0, 1, 2, 3, 4}, {});
         QTest::addRow("%s, decanates", name)

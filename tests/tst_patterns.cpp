@@ -121,10 +121,10 @@ void PatternsTest::dashesRunAlongTheLine_data()
                             << QStringLiteral("####....####....####");
     QTest::newRow("across, unequal runs") << dashes({10, 3, 3, 3}) << QPoint(40, 20) << 1.0
                                           << QStringLiteral("##########...###...##########...###");
-    QTest::newRow("across at ratio 2") << dashes({2, 3}) << QPoint(40, 20) << 2.0
-                                       << QStringLiteral("####......####......####");
-    QTest::newRow("across at ratio 1.5") << dashes({2, 2}) << QPoint(40, 20) << 1.5
-                                         << QStringLiteral("###...###...###...");
+    QTest::newRow("across at ratio 2")
+        << dashes({2, 3}) << QPoint(40, 20) << 2.0 << QStringLiteral("####......####......####");
+    QTest::newRow("across at ratio 1.5")
+        << dashes({2, 2}) << QPoint(40, 20) << 1.5 << QStringLiteral("###...###...###...");
     QTest::newRow("diagonal") << dashes({4, 4}) << QPoint(30, 50) << 1.0
                               << QStringLiteral("###...##...###...##");
 }
