@@ -66,13 +66,12 @@ std::set<std::pair<bool, long>> dashRuns(const QImage &chart, const ChartLine &l
     const QRgb window = chart.pixel(1, 1);
     const int dx = ends.endX - ends.startX;
     const int dy = ends.endY - ends.startY;
-    const double stepLength = std::hypot(dx, dy) / std::abs(dy);
+    const double stepLength = std::hypot(dx, dy) / std::max(std::abs(dx), std::abs(dy));
     std::vector<std::pair<bool, int>> runs;
-    for (int t = 0; t <= std::abs(dy); ++t) {
-        // The band's pixels at this step: the middle column rounded, and the one left of it.
-        const int x = ends.startX + static_cast<int>(std::floor(double(dx) * t / dy + 0.5));
-        const int y = ends.startY + t;
-        const bool drawn = chart.pixel(x, y) != window || chart.pixel(x - 1, y) != window;
+    for (const test::LineStep &step :
+         test::lineSteps(ends.startX, ends.startY, ends.endX, ends.endY)) {
+        const bool drawn =
+            chart.pixel(step.band[0]) != window || chart.pixel(step.band[1]) != window;
         if (runs.empty() || runs.back().first != drawn) {
             runs.push_back({drawn, 0});
         }

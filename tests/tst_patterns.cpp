@@ -113,19 +113,28 @@ private slots:
 void PatternsTest::dashesRunAlongTheLine_data()
 {
     QTest::addColumn<TDashPattern>("pattern");
+    QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
     QTest::addColumn<double>("ratio");
     QTest::addColumn<QString>("steps");
-    // From (0, 20): across, and at 45 degrees down, where each step goes sqrt(2) along it.
-    QTest::newRow("across") << dashes({4, 4}) << QPoint(40, 20) << 1.0
+    // Across, and at 45 degrees down, where each step goes sqrt(2) along it; the steps as read
+    // from column 0 rightwards.
+    const QPoint left(0, 20);
+    QTest::newRow("across") << dashes({4, 4}) << left << QPoint(40, 20) << 1.0
                             << QStringLiteral("####....####....####");
-    QTest::newRow("across, unequal runs") << dashes({10, 3, 3, 3}) << QPoint(40, 20) << 1.0
+    // Running left, the line meets each column's middle half a pixel past the column's own
+    // coordinate: from the start, the middles of columns 39 to 36 lie 0.5 to 3.5 along it. That
+    // of column 40, the start point, lies before the line, and is drawn as its first run.
+    QTest::newRow("across, leftwards")
+        << dashes({4, 4}) << QPoint(40, 20) << left << 1.0
+        << QStringLiteral("....####....####....####....####....#####");
+    QTest::newRow("across, unequal runs") << dashes({10, 3, 3, 3}) << left << QPoint(40, 20) << 1.0
                                           << QStringLiteral("##########...###...##########...###");
-    QTest::newRow("across at ratio 2")
-        << dashes({2, 3}) << QPoint(40, 20) << 2.0 << QStringLiteral("####......####......####");
+    QTest::newRow("across at ratio 2") << dashes({2, 3}) << left << QPoint(40, 20) << 2.0
+                                       << QStringLiteral("####......####......####");
     QTest::newRow("across at ratio 1.5")
-        << dashes({2, 2}) << QPoint(40, 20) << 1.5 << QStringLiteral("###...###...###...");
-    QTest::newRow("diagonal") << dashes({4, 4}) << QPoint(30, 50) << 1.0
+        << dashes({2, 2}) << left << QPoint(40, 20) << 1.5 << QStringLiteral("###...###...###...");
+    QTest::newRow("diagonal") << dashes({4, 4}) << left << QPoint(30, 50) << 1.0
                               << QStringLiteral("###...##...###...##");
 }
 
@@ -133,6 +142,7 @@ void PatternsTest::dashesRunAlongTheLine_data()
 void PatternsTest::dashesRunAlongTheLine()
 {
     QFETCH(TDashPattern, pattern);
+    QFETCH(QPoint, from);
     QFETCH(QPoint, to);
     QFETCH(double, ratio);
     QFETCH(QString, steps);
@@ -140,13 +150,13 @@ void PatternsTest::dashesRunAlongTheLine()
     surface.canvas.Pen.setColor(Ink);
     surface.canvas.Pen.setWidth(2);
     surface.canvas.Pen.setDashes(pattern);
-    surface.canvas.MoveTo(0, 20);
+    surface.canvas.MoveTo(from.x(), from.y());
     surface.canvas.LineTo(to.x(), to.y());
     const int y0 = static_cast<int>(std::lround(20 * ratio));
     QString drawn;
     for (int t = 0; t < steps.size(); ++t) {
         // Across, the band's lower row at each column; diagonally, the step's own pixel.
-        const bool across = to.y() == 20;
+        const bool across = to.y() == from.y();
         drawn += surface.image.pixel(t, across ? y0 : y0 + t) == rgb(Ink) ? QLatin1Char('#')
                                                                           : QLatin1Char('.');
     }

@@ -144,20 +144,27 @@ void walkUnclipped(const BandWalk &walk, QRgb pixel)
     }
 }
 
-// Which steps of a line fall in its dashes: a step is drawn when the middle of its band, measured
-// along the line from its start, lies in a drawn run. Moved on one step at a time; the next
-// place where the pattern turns is worked out only when a step reaches it.
+// Which steps of a line fall in its dashes: a step is drawn when the middle of its pixel, measured
+// along the line from its start, lies in a drawn run. A line that runs towards lower coordinates
+// meets its pixels' middles half a pixel before their own coordinate, one that runs the other way
+// half a pixel after it: the places a renderer that strokes the exact line cuts its dashes at.
+// Moved on one step at a time; the next place where the pattern turns is worked out only when a
+// step reaches it.
 class DashCursor {
 public:
-    DashCursor(std::span<const double> runs, double stepLength, std::int64_t firstStep)
+    DashCursor(std::span<const double> runs, double stepLength, std::int64_t firstStep,
+               bool backwards)
         : m_runs(runs)
         , m_stepLength(stepLength)
+        , m_middle(backwards ? -0.5 : 0.5)
         , m_step(firstStep)
     {
         for (const double run : runs) {
             m_period += run;
         }
-        const double at = middleOf(firstStep);
+        // The start point's own pixel, whose middle a backwards line meets before it starts,
+        // lies in the first run, as the solid line paints both end points.
+        const double at = std::max(0.0, middleOf(firstStep));
         const double periods = std::floor(at / m_period);
         m_start = periods * m_period;
         double offset = at - m_start;
@@ -186,12 +193,12 @@ public:
 private:
     double middleOf(std::int64_t step) const
     {
-        return (static_cast<double>(step) + 0.5) * m_stepLength;
+        return (static_cast<double>(step) + m_middle) * m_stepLength;
     }
     // The first step whose middle lies at `position` or beyond.
     std::int64_t stepAt(double position) const
     {
-        return static_cast<std::int64_t>(std::ceil(position / m_stepLength - 0.5));
+        return static_cast<std::int64_t>(std::ceil(position / m_stepLength - m_middle));
     }
     // A run shorter than a step may be passed over whole.
     void turn()
@@ -210,6 +217,7 @@ private:
 
     std::span<const double> m_runs;
     double m_stepLength;
+    double m_middle;
     double m_period = 0;
     std::int64_t m_step;
     // The period the current step lies in starts at m_start; its current run ends m_end on.
@@ -311,7 +319,7 @@ void paintLineIn(const PixelRows &image, std::int64_t x0, std::int64_t y0, std::
         // How far along the line one step goes.
         const double stepLength = std::hypot(static_cast<double>(dx), static_cast<double>(dy)) /
                                   static_cast<double>(length);
-        const DashCursor dashes(runs, stepLength, first);
+        const DashCursor dashes(runs, stepLength, first, step < 0);
         if (clipped) {
             walkDashed<true>(walk, pixel, dashes);
         } else {

@@ -13,6 +13,7 @@ void paintLine(const PixelRows &image, std::int64_t x0, std::int64_t y0, std::in
 
 // The same line in dashes: `runs` are lengths in device pixels along the line, drawn and left out
 // in turn from (x0, y0), repeating, each positive. A step is painted, as the solid line paints it,
-// when the middle of its band lies in a drawn run; a line of no length is its pen's square.
+// when the middle of its pixel along the line lies in a drawn run; a line of no length is its
+// pen's square.
 void paintDashedLine(const PixelRows &image, std::int64_t x0, std::int64_t y0, std::int64_t x1,
                      std::int64_t y1, std::int64_t width, QRgb pixel, std::span<const double> runs);

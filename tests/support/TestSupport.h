@@ -7,6 +7,8 @@
 #include "Color.h"
 
 #include <QImage>
+#include <QPoint>
+#include <QPointF>
 #include <QRgb>
 #include <QSet>
 #include <QString>
@@ -41,6 +43,15 @@ inline const std::initializer_list<int> AllTwelve = {0, 1, 2, 3, 4, 5, 6, 7, 8, 
 QImage renderChart(const ChartSelection &selection, int width = 607, int height = 248);
 
 QRgb rgb(TColor color);
+
+// One step of a line from (x0, y0) to (x1, y1) as the bitmap canvas paints it with a pen two
+// pixels wide, one step per pixel along its longer axis: the band's two pixels across it, and
+// the ideal line's middle at that step, where a renderer that strokes the exact band covers.
+struct LineStep {
+    QPoint band[2];
+    QPointF middle;
+};
+std::vector<LineStep> lineSteps(int x0, int y0, int x1, int y1);
 
 // Every colour the image holds.
 QSet<QRgb> colours(const QImage &image);
