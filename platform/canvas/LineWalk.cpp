@@ -156,6 +156,7 @@ public:
                bool backwards)
         : m_runs(runs)
         , m_stepLength(stepLength)
+        , m_stepsPerPixel(1 / stepLength)
         , m_middle(backwards ? -0.5 : 0.5)
         , m_step(firstStep)
     {
@@ -195,10 +196,14 @@ private:
     {
         return (static_cast<double>(step) + m_middle) * m_stepLength;
     }
-    // The first step whose middle lies at `position` or beyond.
+    // The first step whose middle lies at `position` or beyond: the quotient rounded up, which
+    // truncation toward zero gives for a negative one and one less for a positive fraction.
+    // std::ceil would be a call of the C library at every turn of the pattern.
     std::int64_t stepAt(double position) const
     {
-        return static_cast<std::int64_t>(std::ceil(position / m_stepLength - m_middle));
+        const double steps = position * m_stepsPerPixel - m_middle;
+        const auto truncated = static_cast<std::int64_t>(steps);
+        return truncated + (steps > static_cast<double>(truncated) ? 1 : 0);
     }
     // A run shorter than a step may be passed over whole.
     void turn()
@@ -217,6 +222,7 @@ private:
 
     std::span<const double> m_runs;
     double m_stepLength;
+    double m_stepsPerPixel;
     double m_middle;
     double m_period = 0;
     std::int64_t m_step;
@@ -228,23 +234,42 @@ private:
     std::int64_t m_turn = 0;
 };
 
-template <bool Rising, bool Clipped>
+template <bool Rising, int Width, bool Clipped>
 void walkDashedBands(BandWalk walk, QRgb pixel, DashCursor dashes)
 {
     for (std::int64_t t = walk.steps; t > 0; --t) {
         if (dashes.next()) {
-            paintBand<0, Clipped>(walk, pixel);
+            paintBand<Width, Clipped>(walk, pixel);
         }
         moveBand<Rising, Clipped>(walk);
     }
 }
 
-template <bool Clipped> void walkDashed(const BandWalk &walk, QRgb pixel, const DashCursor &dashes)
+template <int Width, bool Clipped>
+void walkDashedLine(const BandWalk &walk, QRgb pixel, const DashCursor &dashes)
 {
     if (walk.increment >= 0) {
-        walkDashedBands<true, Clipped>(walk, pixel, dashes);
+        walkDashedBands<true, Width, Clipped>(walk, pixel, dashes);
     } else {
-        walkDashedBands<false, Clipped>(walk, pixel, dashes);
+        walkDashedBands<false, Width, Clipped>(walk, pixel, dashes);
+    }
+}
+
+// The chart's pens, unrolled as the solid line's are.
+template <bool Clipped> void walkDashed(const BandWalk &walk, QRgb pixel, const DashCursor &dashes)
+{
+    switch (walk.width) {
+    case 2:
+        walkDashedLine<2, Clipped>(walk, pixel, dashes);
+        break;
+    case 3:
+        walkDashedLine<3, Clipped>(walk, pixel, dashes);
+        break;
+    case 4:
+        walkDashedLine<4, Clipped>(walk, pixel, dashes);
+        break;
+    default:
+        walkDashedLine<0, Clipped>(walk, pixel, dashes);
     }
 }
 
@@ -317,8 +342,8 @@ void paintLineIn(const PixelRows &image, std::int64_t x0, std::int64_t y0, std::
     const bool clipped = !bandInside(minor) || !bandInside(minor0 + minorAt(last).quotient);
     if (!runs.empty()) {
         // How far along the line one step goes.
-        const double stepLength = std::hypot(static_cast<double>(dx), static_cast<double>(dy)) /
-                                  static_cast<double>(length);
+        const double slope = static_cast<double>(dMinor) / static_cast<double>(length);
+        const double stepLength = std::sqrt(1 + slope * slope);
         const DashCursor dashes(runs, stepLength, first, step < 0);
         if (clipped) {
             walkDashed<true>(walk, pixel, dashes);
