@@ -1,10 +1,10 @@
 // Runs every benchmark of the program and prints one table. Google Benchmark's own flags
 // work, for example --benchmark_filter=Redraw or --benchmark_out=results.json.
-#include "Benchmarks.h"
-#include "Fonts.h"
-#include "OffscreenScreens.h"
-#include "TableReporter.h"
-#include "Unit1.h"
+#include "bench/Benchmarks.h"
+#include "bench/TableReporter.h"
+#include "tests/support/OffscreenScreens.h"
+#include "ui/Fonts.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

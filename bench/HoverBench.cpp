@@ -1,10 +1,10 @@
 // A hover over the main window's chart: finding what is under the pointer, which allocates
 // nothing, and the tooltip's words made of it, which allocate their text only. On the start-up
 // selection, at points where many lines cross, on a box and on empty space.
-#include "AllocationCounter.h"
-#include "Benchmarks.h"
-#include "ChartHitTest.h"
-#include "Unit1.h"
+#include "bench/AllocationCounter.h"
+#include "bench/Benchmarks.h"
+#include "drawing/ChartHitTest.h"
+#include "ui/Unit1.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,7 +69,7 @@ void hoverWords(benchmark::State &state, HoverPoint point)
     const ChartSelection &selection = Form1->shownSelection();
     const TRect rect = chartRect();
     countEachCall(state, [&] {
-        const std::string words =
+        const QString words =
             DescribeChartHit(HitTestChart(rect, selection, point.x, point.y), selection);
         benchmark::DoNotOptimize(words.data());
     });

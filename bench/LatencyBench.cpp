@@ -1,9 +1,9 @@
 // From a real left press on an item's tick box (the list toggles on the press) to the
 // moment the chart image receives its next paint event, one toggle per iteration.
-#include "Benchmarks.h"
-#include "Median.h"
-#include "Selection.h"
-#include "Unit1.h"
+#include "bench/Benchmarks.h"
+#include "bench/Median.h"
+#include "bench/Selection.h"
+#include "ui/Unit1.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "ProcessCost.h"
+#include "bench/ProcessCost.h"
 
 #include <fcntl.h>
 #include <spawn.h>

@@ -5,11 +5,11 @@
 // the program, where it always follows a change to a list or a button that has already
 // scheduled the window's repaint; the redraw's own request then joins that one. Each call is
 // timed on its own and the table takes the median.
-#include "AllocationCounter.h"
-#include "Benchmarks.h"
-#include "Median.h"
-#include "Selection.h"
-#include "Unit1.h"
+#include "bench/AllocationCounter.h"
+#include "bench/Benchmarks.h"
+#include "bench/Median.h"
+#include "bench/Selection.h"
+#include "ui/Unit1.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

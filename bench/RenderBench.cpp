@@ -2,9 +2,9 @@
 // against a minimal Qt Gui program that draws on an image of the same size and saves it as a
 // PNG file. Both report their peak memory through the preloaded probe and run one after the
 // other, many times; the table takes the medians.
-#include "Benchmarks.h"
-#include "Median.h"
-#include "ProcessCost.h"
+#include "bench/Benchmarks.h"
+#include "bench/Median.h"
+#include "bench/ProcessCost.h"
 
 #include <QTemporaryDir>
 

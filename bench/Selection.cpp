@@ -1,6 +1,6 @@
-#include "Selection.h"
+#include "bench/Selection.h"
 
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 NamedSelection startUpSelection()
 {

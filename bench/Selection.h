@@ -1,8 +1,8 @@
 // Ticks that the benchmarks set on the main window's lists before they measure.
 #pragma once
 
-#include "ChartSelection.h"
-#include "ChartStyles.h"
+#include "drawing/ChartSelection.h"
+#include "tables/ChartStyles.h"
 
 #include <string>
 

@@ -3,9 +3,9 @@
 // size and quits at its first paint; and, to show what any text costs, the same window with
 // one label. All run on the offscreen platform, one after the other, many times; the table
 // takes the medians.
-#include "Benchmarks.h"
-#include "Median.h"
-#include "ProcessCost.h"
+#include "bench/Benchmarks.h"
+#include "bench/Median.h"
+#include "bench/ProcessCost.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The start-up floor: a Qt Widgets program that shows one fixed 617 x 453 window and quits
 // from its first paint event, once that frame is finished and shown. Run as
 // `startup_minimal text`, the window also shows one label, which is what any text costs.
-#include "StartUpProbe.h"
+#include "bench/StartUpProbe.h"
 
 #include <QApplication>
 #include <QLabel>

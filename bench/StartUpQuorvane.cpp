@@ -2,9 +2,9 @@
 // program's main. Qt calls the pre-routine below as the application object is created; it
 // installs an event filter that, when the main window receives its first paint event, asks
 // the event loop to quit once that frame is finished and shown.
-#include "StartUpProbe.h"
-#include "Startup.h"
-#include "Unit1.h"
+#include "bench/StartUpProbe.h"
+#include "ui/Startup.h"
+#include "ui/Unit1.h"
 
 #include <QCoreApplication>
 #include <QEvent>

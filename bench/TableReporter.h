@@ -2,7 +2,7 @@
 // ratios to their floors and the goals each figure is held to.
 #pragma once
 
-#include "Benchmarks.h"
+#include "bench/Benchmarks.h"
 
 #include <benchmark/benchmark.h>
 

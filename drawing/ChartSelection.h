@@ -1,7 +1,7 @@
 // What the chart shows: the ticked signs, planets, rulership systems and decanate systems.
 #pragma once
 
-#include "AstroTables.h"
+#include "tables/AstroTables.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "Drawing.h"
+#include "drawing/Drawing.h"
 
-#include "Checked.h"
-#include "TableNames.h"
+#include "drawing/Checked.h"
+#include "drawing/TableNames.h"
 
 #include <algorithm>
 #include <array>
@@ -176,7 +176,7 @@ void PaintChart(TCanvas &canvas, const ChartSelection &selection, ChartStyle sty
     DrawRulershipChart(canvas, canvas.ClipRect(), selection, style);
 }
 
-void DrawLabelledBox(TCanvas &canvas, TRect boxRect, std::string_view label, TRaySet rays,
+void DrawLabelledBox(TCanvas &canvas, TRect boxRect, QStringView label, TRaySet rays,
                      ChartStyle style)
 {
     const ChartSurface surface = SurfaceOf(style);

@@ -1,15 +1,16 @@
 // The rulership chart: a row of sign boxes, a row of planet boxes and the lines between them.
 #pragma once
 
-#include "AstroTables.h"
-#include "Canvas.h"
-#include "ChartSelection.h"
-#include "ChartStyles.h"
-#include "Checked.h"
-#include "Legibility.h"
+#include "drawing/ChartSelection.h"
+#include "drawing/Checked.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/Legibility.h"
+#include "tables/AstroTables.h"
+#include "tables/ChartStyles.h"
+
+#include <QStringView>
 
 #include <cstdint>
-#include <string_view>
 
 // Where the boxes of a chart drawn in a given rectangle go.
 struct ChartLayout {
@@ -151,5 +152,5 @@ void PaintChart(TCanvas &canvas, const ChartSelection &selection,
 
 // One outlined box, split into a vertical stripe per ray, with its label centred in
 // window-background glyphs ringed by window text.
-void DrawLabelledBox(TCanvas &canvas, TRect boxRect, std::string_view label, TRaySet rays,
+void DrawLabelledBox(TCanvas &canvas, TRect boxRect, QStringView label, TRaySet rays,
                      ChartStyle style = ChartStyle::Original);

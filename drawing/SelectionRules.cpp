@@ -1,4 +1,4 @@
-#include "SelectionRules.h"
+#include "drawing/SelectionRules.h"
 
 #include <span>
 #include <type_traits>

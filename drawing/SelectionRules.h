@@ -3,8 +3,8 @@
 // command line and whatever tells the user what changed all apply the rules through here.
 #pragma once
 
-#include "AstroTables.h"
-#include "ChartSelection.h"
+#include "drawing/ChartSelection.h"
+#include "tables/AstroTables.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "WordList.h"
+#include "drawing/WordList.h"
 
 #include <QCoreApplication>
 

@@ -3,12 +3,12 @@
 // bitmap canvas or on the vector canvas, whose picture is then written as SVG and painted. A call
 // may draw or raise the checked-arithmetic error; anything else, undefined behaviour, or a write
 // outside the bitmap stops the fuzzer.
-#include "BitmapCanvas.h"
-#include "Drawing.h"
-#include "GuardedBitmap.h"
-#include "PicturePainter.h"
-#include "SvgDocument.h"
-#include "VectorCanvas.h"
+#include "drawing/Drawing.h"
+#include "platform/canvas/BitmapCanvas.h"
+#include "platform/canvas/PicturePainter.h"
+#include "platform/canvas/SvgDocument.h"
+#include "platform/canvas/VectorCanvas.h"
+#include "tests/support/GuardedBitmap.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -156,8 +156,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
             DrawRulershipChart(canvas, rect, selection, chartStyle);
         } else {
             const auto rays = data.ConsumeIntegral<TRaySet>();
-            const std::string label = data.ConsumeRandomLengthString(96);
-            DrawLabelledBox(canvas, rect, label, rays, chartStyle);
+            const std::string bytes = data.ConsumeRandomLengthString(96);
+            DrawLabelledBox(canvas, rect,
+                            QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                            rays, chartStyle);
         }
     } catch (const std::overflow_error &) {
     } catch (const std::out_of_range &) {

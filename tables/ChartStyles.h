@@ -6,7 +6,7 @@
 // no colour at all. Both new styles tell the lines and stripes apart by pattern too.
 #pragma once
 
-#include "AstroTables.h"
+#include "tables/AstroTables.h"
 
 #include <array>
 #include <cstdint>

@@ -1,11 +1,11 @@
-#include "Fonts.h"
-#include "ProgramWindows.h"
-#include "SystemColors.h"
-#include "TestSupport.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "UserActions.h"
+#include "platform/widgets/colours/SystemColors.h"
+#include "tests/support/ProgramWindows.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/UserActions.h"
+#include "ui/Fonts.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 #include <QApplication>
 #include <QDesktopServices>

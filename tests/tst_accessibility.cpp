@@ -1,17 +1,17 @@
 // What a screen reader and a keyboard user get from the windows: names, ticks, the chart in
 // words and what each action changed, read back through QAccessible as an assistive technology
 // reads them.
-#include "Announcement.h"
-#include "AstroTables.h"
-#include "Drawing.h"
-#include "Fonts.h"
-#include "Panel.h"
-#include "SystemColors.h"
-#include "TestSupport.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "UserActions.h"
+#include "drawing/Drawing.h"
+#include "platform/widgets/accessibility/Announcement.h"
+#include "platform/widgets/colours/SystemColors.h"
+#include "platform/widgets/controls/Panel.h"
+#include "tables/AstroTables.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/UserActions.h"
+#include "ui/Fonts.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -2,17 +2,16 @@
 // Ctrl+C, Ctrl+P and the chart's context menu by mouse and by keyboard, the file dialog with its
 // file types and its failure, and the print dialog writing to a PDF file.
 // Run at scale 1 and, as tst_chartactions_scale2, at scale 2.
-#include "ChartDescription.h"
-#include "ChartExport.h"
-#include "ChartHitTest.h"
-#include "ExternalTools.h"
-#include "Fonts.h"
-#include "Prerequisite.h"
-#include "Strings.h"
-#include "StyleSetting.h"
-#include "TestSupport.h"
-#include "Unit1.h"
-#include "UserActions.h"
+#include "drawing/ChartDescription.h"
+#include "drawing/ChartHitTest.h"
+#include "tests/support/ExternalTools.h"
+#include "tests/support/Prerequisite.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/UserActions.h"
+#include "ui/ChartExport.h"
+#include "ui/Fonts.h"
+#include "ui/StyleSetting.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -273,7 +272,7 @@ void ChartActionsTest::checkClipboard()
     QVERIFY2(copied.convertToFormat(QImage::Format_RGB32) ==
                  bitmap.convertToFormat(QImage::Format_RGB32),
              "the copied image is not the chart");
-    QCOMPARE(mime->text(), QString::fromStdString(DescribeRulershipChart(m_form->ticks())));
+    QCOMPARE(mime->text(), DescribeRulershipChart(m_form->ticks()));
 }
 
 void ChartActionsTest::openMenuWithMouse()
@@ -493,7 +492,7 @@ void ChartActionsTest::print()
             dialog.accept();
         });
     QTRY_VERIFY(QFile::exists(path));
-    const QString caption = toQString(CaptionRulershipChart(m_form->ticks()));
+    const QString caption = CaptionRulershipChart(m_form->ticks());
     QString errors;
     const auto info = test::pdfInfo(path, &errors);
     QVERIFY2(info, qPrintable(errors));
@@ -503,8 +502,9 @@ void ChartActionsTest::print()
     QVERIFY2(text.contains(caption), qPrintable(text));
     // The same page as the chart's PDF from the command line, as poppler draws them.
     const QString rendered = dir.filePath(QStringLiteral("rendered.pdf"));
-    QCOMPARE(writeChart(m_form->shownChart(), QFile::encodeName(rendered), ChartFormat::Pdf),
-             QString());
+    const std::optional<TFault> fault =
+        writeChart(m_form->shownChart(), QFile::encodeName(rendered), ChartFormat::Pdf);
+    QVERIFY2(!fault, fault ? qPrintable(fault->line) : "");
     const QImage page = pageImage(path);
     if (page.isNull() && !test::started(test::missingTool(QStringLiteral("pdftoppm"),
                                                           QStringLiteral("poppler-utils")))) {
@@ -656,7 +656,9 @@ void ChartActionsTest::greyscalePrintIsBlackAndWhite()
     ChartView mono = m_form->shownChart();
     mono.style = ChartStyle::Mono;
     const QString rendered = dir.filePath(QStringLiteral("mono.pdf"));
-    QCOMPARE(writeChart(mono, QFile::encodeName(rendered), ChartFormat::Pdf), QString());
+    const std::optional<TFault> fault =
+        writeChart(mono, QFile::encodeName(rendered), ChartFormat::Pdf);
+    QVERIFY2(!fault, fault ? qPrintable(fault->line) : "");
     const QImage same = pageImage(rendered);
     QCOMPARE(page.size(), same.size());
     for (int y = 0; y < page.height(); ++y) {
@@ -675,7 +677,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     installUiFont();
     ChartActionsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return test::exitCode(QTest::qExec(&test, argc, argv));
 }
 
 #include "tst_chartactions.moc"

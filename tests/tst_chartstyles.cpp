@@ -2,11 +2,11 @@
 // desktop's colours, and the lines of two systems or two decanates differ in their dash runs, the
 // stripes of two rays in their hatch; the distinct colours' lines keep 3:1 on the window they
 // are drawn on; and the dashes leave the lines' ends and places as they were.
-#include "BitmapCanvas.h"
-#include "ColourVision.h"
-#include "Drawing.h"
-#include "Fonts.h"
-#include "TestSupport.h"
+#include "drawing/Drawing.h"
+#include "platform/canvas/BitmapCanvas.h"
+#include "tests/support/ColourVision.h"
+#include "tests/support/TestSupport.h"
+#include "ui/Fonts.h"
 
 #include <QImage>
 #include <QPalette>
@@ -211,7 +211,7 @@ void ChartStylesTest::raysDifferInTheirHatch()
         QImage image(64, 48, QImage::Format_RGB32);
         TBitmapCanvas canvas(image, uiFont(), ColorTable::paper());
         const TRect box{5, 3, 57, 41};
-        DrawLabelledBox(canvas, box, "", static_cast<TRaySet>(1U << ray), style);
+        DrawLabelledBox(canvas, box, {}, static_cast<TRaySet>(1U << ray), style);
         const QRgb fill = rgb(StyleTable(style).rayColors.at(ray).color);
         const QRgb ink = rgb(StyleTable(style).hatchColors.at(ray));
         const THatch hatch = RayHatch(style, ray);

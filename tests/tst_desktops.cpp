@@ -2,10 +2,11 @@
 // with that window manager, drives the program with real pointer and key input (XTest, through
 // xdotool) and judges by what the window manager reports: window type, frame, allowed actions,
 // transient-for, map and window state, the active window, where the frame landed.
-#include "Patience.h"
-#include "Prerequisite.h"
-#include "XServer.h"
+#include "tests/support/Patience.h"
+#include "tests/support/Prerequisite.h"
+#include "tests/support/XServer.h"
 
+#include <QApplication>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
@@ -406,5 +407,10 @@ void DesktopsTest::desktop()
     QCOMPARE(QString::fromLocal8Bit(m_program->readAllStandardError()), QString());
 }
 
-QTEST_MAIN(DesktopsTest)
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    DesktopsTest test;
+    return test::exitCode(QTest::qExec(&test, argc, argv));
+}
 #include "tst_desktops.moc"

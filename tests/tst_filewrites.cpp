@@ -1,13 +1,13 @@
 // The chart's files as they meet the disk: the real binary with each of its write-side calls
 // failed in turn, on a real full filesystem, from the window's Save Chart As, and into targets
 // that are not regular files. What is left on disk is read back, byte for byte.
-#include "ChartActions.h"
-#include "ExternalTools.h"
-#include "Fonts.h"
-#include "Prerequisite.h"
-#include "ProgramRun.h"
-#include "TestSupport.h"
-#include "Unit1.h"
+#include "tests/support/ExternalTools.h"
+#include "tests/support/Prerequisite.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TestSupport.h"
+#include "ui/ChartActions.h"
+#include "ui/Fonts.h"
+#include "ui/Unit1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -501,7 +501,7 @@ int main(int argc, char *argv[])
     }
     QApplication application(argc, argv);
     FileWritesTest test;
-    return QTest::qExec(&test, argc, argv);
+    return test::exitCode(QTest::qExec(&test, argc, argv));
 }
 
 #include "tst_filewrites.moc"

@@ -1,11 +1,11 @@
 // The main window on a screen of device pixel ratio 2: the chart is drawn at the screen's own
 // resolution, sharp, and in the same places and colours as at ratio 1; the layout stays in
 // logical pixels.
-#include "Drawing.h"
-#include "Fonts.h"
-#include "TestSupport.h"
-#include "Unit1.h"
-#include "UserActions.h"
+#include "drawing/Drawing.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/UserActions.h"
+#include "ui/Fonts.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QSet>

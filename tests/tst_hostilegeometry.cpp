@@ -2,13 +2,13 @@
 // inverted, one pixel, far larger than any screen, at the ends of the 32-bit range; with every
 // ray set and with labels far wider and taller than their box. Each call either draws or raises
 // the checked-arithmetic error, and never paints outside its box or outside the bitmap.
-#include "AstroTables.h"
-#include "BitmapCanvas.h"
-#include "Drawing.h"
-#include "Fonts.h"
-#include "GuardedBitmap.h"
-#include "SystemColors.h"
-#include "TestSupport.h"
+#include "drawing/Drawing.h"
+#include "platform/canvas/BitmapCanvas.h"
+#include "platform/widgets/colours/SystemColors.h"
+#include "tables/AstroTables.h"
+#include "tests/support/GuardedBitmap.h"
+#include "tests/support/TestSupport.h"
+#include "ui/Fonts.h"
 
 #include <QImage>
 #include <QTest>
@@ -229,7 +229,8 @@ void HostileGeometryTest::labelledBox()
                                           .arg(label.size());
                 const QString problem = run(
                     [&] {
-                        DrawLabelledBox(bitmap.canvas(), rect, label, static_cast<TRaySet>(rays));
+                        DrawLabelledBox(bitmap.canvas(), rect, QString::fromStdString(label),
+                                        static_cast<TRaySet>(rays));
                     },
                     outcome);
                 QVERIFY2(problem.isEmpty(), qPrintable(problem + where));
@@ -250,7 +251,7 @@ void HostileGeometryTest::boxAsLargeAsTheRangeShowsItsFirstStripe()
     BoxBitmap bitmap(64, 48, 1);
     for (int rays = 0; rays <= 255; ++rays) {
         bitmap.reset();
-        DrawLabelledBox(bitmap.canvas(), TRect{0, 0, Max, Max}, "Aries",
+        DrawLabelledBox(bitmap.canvas(), TRect{0, 0, Max, Max}, u"Aries",
                         static_cast<TRaySet>(rays));
         const int first = std::countr_zero(static_cast<unsigned>(rays));
         for (int y = 0; y < 48; ++y) {

@@ -2,10 +2,10 @@
 // the selection rules and one redraw: Space with any modifier and on the keypad, the mouse
 // (press, release, double click, drag) and the keyboard search. Also what the keyboard meets
 // at start-up, which list shows a highlight, and Enter on buttons and links.
-#include "Fonts.h"
-#include "Image.h"
-#include "ProgramWindows.h"
-#include "TestSupport.h"
+#include "platform/widgets/controls/Image.h"
+#include "tests/support/ProgramWindows.h"
+#include "tests/support/TestSupport.h"
+#include "ui/Fonts.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,9 +1,9 @@
 // The main window as the user meets it: layout, start-up state, the lists' events and Exit.
-#include "Drawing.h"
-#include "Fonts.h"
-#include "TestSupport.h"
-#include "Unit1.h"
-#include "UserActions.h"
+#include "drawing/Drawing.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/UserActions.h"
+#include "ui/Fonts.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -3,13 +3,13 @@
 // would make its lines unreadable, when it keeps a light window of its own; the Key window's
 // panels go with the chart; the lists keep grey for the lists not worked in. A drawing saved or
 // printed stays white with black outlines.
-#include "ChartExport.h"
-#include "Drawing.h"
-#include "Fonts.h"
-#include "Legibility.h"
-#include "ProgramWindows.h"
-#include "TestSupport.h"
-#include "UserActions.h"
+#include "drawing/Drawing.h"
+#include "platform/canvas/Legibility.h"
+#include "tests/support/ProgramWindows.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/UserActions.h"
+#include "ui/ChartExport.h"
+#include "ui/Fonts.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,11 +1,11 @@
 // The canvas's patterns: a pen's dashes measured along the line and a brush's hatch laid from
 // the canvas's origin, on pixels at every ratio and as the shapes the SVG and PDF are made of.
-#include "BitmapCanvas.h"
-#include "Fonts.h"
-#include "SvgDocument.h"
-#include "SystemColors.h"
-#include "TestSupport.h"
-#include "VectorCanvas.h"
+#include "platform/canvas/BitmapCanvas.h"
+#include "platform/canvas/SvgDocument.h"
+#include "platform/canvas/VectorCanvas.h"
+#include "platform/widgets/colours/SystemColors.h"
+#include "tests/support/TestSupport.h"
+#include "ui/Fonts.h"
 
 #include <QImage>
 #include <QTest>
@@ -278,7 +278,7 @@ void PatternsTest::everyFillIsHatched()
     canvas.Pen.setStyle(TPenStyle::psClear);
     canvas.Rectangle(24, 0, 48, 24);
     canvas.FillRect({48, 0, 72, 24});
-    canvas.TextRect({72, 0, 96, 24}, 200, 200, "Leo");
+    canvas.TextRect({72, 0, 96, 24}, 200, 200, u"Leo");
     const auto hatched = [&](int x, int y) {
         return surface.image.pixel(x, y) == rgb(Tile.covers(x, y) ? HatchInk : Fill);
     };

@@ -3,19 +3,19 @@
 // is given, in the tooltips, the menu and the chart, and in the command line's output, a word
 // outside the markers escaped translation, and a text that its box cuts off is a layout that a
 // longer language will break.
-#include "Announcement.h"
-#include "ChartExport.h"
-#include "Credits.h"
-#include "CutItems.h"
-#include "Fonts.h"
-#include "Language.h"
-#include "Prerequisite.h"
-#include "ProgramRun.h"
-#include "ProgramWindows.h"
-#include "PseudoLanguage.h"
-#include "SvgChart.h"
-#include "TestSupport.h"
-#include "UserActions.h"
+#include "platform/widgets/accessibility/Announcement.h"
+#include "tests/support/CutItems.h"
+#include "tests/support/Prerequisite.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/ProgramWindows.h"
+#include "tests/support/SvgChart.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/UserActions.h"
+#include "translations/PseudoLanguage.h"
+#include "ui/ChartExport.h"
+#include "ui/Credits.h"
+#include "ui/Fonts.h"
+#include "ui/Language.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

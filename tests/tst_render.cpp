@@ -1,15 +1,15 @@
 // The chart drawn from the command line: each row runs the real binary with no display and
 // compares what it writes and prints with the main window after a user's clicks to the same end.
-#include "ChartDescription.h"
-#include "ChartExport.h"
-#include "ChartStyles.h"
-#include "ExternalTools.h"
-#include "Fonts.h"
-#include "Prerequisite.h"
-#include "ProgramRun.h"
-#include "TestSupport.h"
-#include "Unit1.h"
-#include "UserActions.h"
+#include "drawing/ChartDescription.h"
+#include "tables/ChartStyles.h"
+#include "tests/support/ExternalTools.h"
+#include "tests/support/Prerequisite.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/UserActions.h"
+#include "ui/ChartExport.h"
+#include "ui/Fonts.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QDir>
@@ -206,7 +206,7 @@ void RenderTest::table()
     test::perform(form, clicks);
     if (words) {
         QCOMPARE(QString::fromUtf8(result.out),
-                 QString::fromStdString(DescribeRulershipChart(form.ticks()) + "\n"));
+                 DescribeRulershipChart(form.ticks()) + QLatin1Char('\n'));
     } else {
         QVERIFY(result.out.isEmpty());
     }
@@ -261,10 +261,8 @@ void RenderTest::drawings()
         QString errors;
         const auto info = test::pdfInfo(file, &errors);
         QVERIFY2(info, qPrintable(errors));
-        QCOMPARE(info->value(QStringLiteral("Title")),
-                 QString::fromStdString(CaptionRulershipChart(form.ticks())));
-        QCOMPARE(info->value(QStringLiteral("Subject")),
-                 QString::fromStdString(DescribeRulershipChart(form.ticks())));
+        QCOMPARE(info->value(QStringLiteral("Title")), CaptionRulershipChart(form.ticks()));
+        QCOMPARE(info->value(QStringLiteral("Subject")), DescribeRulershipChart(form.ticks()));
         QCOMPARE(info->value(QStringLiteral("Pages")), QStringLiteral("1"));
     }
     QVERIFY(written.remove());
@@ -510,6 +508,6 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     installUiFont();
     RenderTest test;
-    return QTest::qExec(&test, argc, argv);
+    return test::exitCode(QTest::qExec(&test, argc, argv));
 }
 #include "tst_render.moc"

@@ -1,15 +1,14 @@
 // The main window moved across screens of fractional device pixel ratios, as on a desktop at
 // 125 %, 150 % and 175 %: the chart is drawn again at once at each screen's own resolution, and
 // is no enlarged 1x picture. Boxes keep one size and outline, stripes tile them, labels fit.
-#include "DeviceBoxes.h"
-#include "Drawing.h"
-#include "Fonts.h"
-#include "OffscreenScreens.h"
-#include "Strings.h"
-#include "TestSupport.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "UserActions.h"
+#include "drawing/Drawing.h"
+#include "tests/support/DeviceBoxes.h"
+#include "tests/support/OffscreenScreens.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/UserActions.h"
+#include "ui/Fonts.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,12 +1,12 @@
 // How the lists and the All/None buttons of the main window change each other's ticks and
 // colours, driven as a user drives them: mouse clicks on tick boxes and buttons, Space on the
 // current item. Every action is checked for exactly one redraw that shows the final ticks.
-#include "Fonts.h"
-#include "Image.h"
-#include "SystemColors.h"
-#include "TestSupport.h"
-#include "Unit1.h"
-#include "UserActions.h"
+#include "platform/widgets/colours/SystemColors.h"
+#include "platform/widgets/controls/Image.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/UserActions.h"
+#include "ui/Fonts.h"
+#include "ui/Unit1.h"
 
 #include <QTest>
 

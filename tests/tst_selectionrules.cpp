@@ -2,7 +2,7 @@
 // start state, then one more, and checks the six lists' ticks, which lists show in window text,
 // and what that last action changed beyond the item acted on. The expected ticks are written out
 // as sets, not computed, so that a rule that goes wrong shows up as a wrong set.
-#include "SelectionRules.h"
+#include "drawing/SelectionRules.h"
 
 #include <QStringList>
 #include <QTest>

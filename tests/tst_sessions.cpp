@@ -8,10 +8,10 @@
 // QUORVANE_SESSION_SEEDS (default 5) sessions of QUORVANE_SESSION_ACTIONS (default 4000) actions
 // each are played, seeds counting up from QUORVANE_SESSION_FIRST_SEED (default 1);
 // scripts/soak.sh plays many more.
-#include "Fonts.h"
-#include "RandomSession.h"
-#include "TestSupport.h"
-#include "Unit1.h"
+#include "tests/support/RandomSession.h"
+#include "tests/support/TestSupport.h"
+#include "ui/Fonts.h"
+#include "ui/Unit1.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ShellOpen.h"
+#include "platform/widgets/system/ShellOpen.h"
 
 #include <QDesktopServices>
 #include <QSet>

@@ -3,9 +3,9 @@
 // a white window, each colour keeps its family, and the patterns tell every system, decanate and
 // ray apart. The measures are the test's own (ColourVision.h), checked first against published
 // figures.
-#include "ChartStyles.h"
-#include "ColourVision.h"
-#include "Patterns.h"
+#include "platform/canvas/Patterns.h"
+#include "tables/ChartStyles.h"
+#include "tests/support/ColourVision.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // installed and without it), not the font face it asks for, no program to open its links. Each time
 // it is started as a child process, as a user would start it, and judged by its exit, its output
 // and what its own scripted session checks.
-#include "Credits.h"
+#include "ui/Credits.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,15 @@
 // The saved SVG as other programs draw it: Chromium, librsvg, Inkscape and Qt SVG, each with
 // the chart's face installed and with it hidden by a fontconfig file of the test's own. Every
 // label's ink must lie inside its box and be centred within a pixel of the program's own PNG.
-#include "ChartExport.h"
-#include "ChartStyles.h"
-#include "Drawing.h"
-#include "ExternalTools.h"
-#include "Fonts.h"
-#include "PixelCompare.h"
-#include "Prerequisite.h"
-#include "SelectionRules.h"
-#include "TestSupport.h"
+#include "drawing/Drawing.h"
+#include "drawing/SelectionRules.h"
+#include "tables/ChartStyles.h"
+#include "tests/support/ExternalTools.h"
+#include "tests/support/PixelCompare.h"
+#include "tests/support/Prerequisite.h"
+#include "tests/support/TestSupport.h"
+#include "ui/ChartExport.h"
+#include "ui/Fonts.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -562,7 +562,7 @@ int main(int argc, char *argv[])
     // The face the command line draws in, for the labels' places.
     chooseUiFont();
     SvgRenderersTest test;
-    return QTest::qExec(&test, argc, argv);
+    return test::exitCode(QTest::qExec(&test, argc, argv));
 }
 
 #include "tst_svgrenderers.moc"

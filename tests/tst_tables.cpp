@@ -1,5 +1,5 @@
 // The tables' own rules, checked against each other, so that a mistyped cell shows up.
-#include "AstroTables.h"
+#include "tables/AstroTables.h"
 
 #include <QTest>
 

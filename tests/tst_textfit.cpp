@@ -1,6 +1,6 @@
 // Boxes that grow to their texts: a window laid out for short words, given longer ones, widens
 // what holds each by as much as it needs and no more; where every text fits, nothing moves.
-#include "TextFit.h"
+#include "platform/widgets/controls/TextFit.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -2,9 +2,9 @@
 // a font of its own, the Windows style and the "sand" colour scheme. The theme sets the
 // application's font, style and colours; the windows keep the face and size they were laid out
 // for, and so every list item and caption still fits, while style and colours follow the user.
-#include "Fonts.h"
-#include "ProgramWindows.h"
-#include "TestSupport.h"
+#include "tests/support/ProgramWindows.h"
+#include "tests/support/TestSupport.h"
+#include "ui/Fonts.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,11 +4,12 @@
 // private Xvfb and the program's own binary meets real pointer and key input there. In both,
 // WAYLAND_DEBUG=client shows what the program asked of the compositor and what the compositor
 // answered: which surface the keyboard and the pointer are on.
-#include "NestedCompositor.h"
-#include "Patience.h"
-#include "Prerequisite.h"
-#include "Weston.h"
+#include "tests/support/NestedCompositor.h"
+#include "tests/support/Patience.h"
+#include "tests/support/Prerequisite.h"
+#include "tests/support/Weston.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
@@ -570,5 +571,10 @@ void WaylandTest::desktop()
     QVERIFY2(m_conversation->said().isEmpty(), why().constData());
 }
 
-QTEST_MAIN(WaylandTest)
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    WaylandTest test;
+    return test::exitCode(QTest::qExec(&test, argc, argv));
+}
 #include "tst_wayland.moc"

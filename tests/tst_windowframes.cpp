@@ -1,9 +1,9 @@
 // What each of the three windows asks of the window system: its title, its fixed client size,
 // the buttons of its title bar and its background; and the reference through which the rest of
 // the program reaches it.
-#include "Fonts.h"
-#include "ProgramWindows.h"
-#include "SystemColors.h"
+#include "platform/widgets/colours/SystemColors.h"
+#include "tests/support/ProgramWindows.h"
+#include "ui/Fonts.h"
 
 #include <QTest>
 

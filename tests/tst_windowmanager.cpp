@@ -2,11 +2,12 @@
 // pointer and key input (XTest, through xdotool) drives the program's own binary, and the test
 // reads what openbox made of its windows: frame extents, allowed actions, transient-for, map
 // and window state, the active window.
-#include "Patience.h"
-#include "Prerequisite.h"
-#include "ProgramRun.h"
-#include "XServer.h"
+#include "tests/support/Patience.h"
+#include "tests/support/Prerequisite.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/XServer.h"
 
+#include <QApplication>
 #include <QMargins>
 #include <QProcess>
 #include <QRect>
@@ -296,5 +297,10 @@ void WindowManagerTest::windowLargerThanTheScreenGoesToItsTopLeft()
     QTRY_COMPARE_WITH_TIMEOUT(frame(m_main).topLeft(), QPoint(0, 0), test::Patience);
 }
 
-QTEST_MAIN(WindowManagerTest)
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    WindowManagerTest test;
+    return test::exitCode(QTest::qExec(&test, argc, argv));
+}
 #include "tst_windowmanager.moc"

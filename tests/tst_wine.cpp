@@ -3,13 +3,14 @@
 // command line, its window is driven with real clicks and pictured as the X server shows it,
 // and its installer installs it silently and its uninstaller removes it, as Wine's own registry
 // tool and file system report. scripts/windows.sh builds what this test runs.
-#include "ExternalTools.h"
-#include "Patience.h"
-#include "PixelCompare.h"
-#include "Prerequisite.h"
-#include "ProgramRun.h"
-#include "XServer.h"
+#include "tests/support/ExternalTools.h"
+#include "tests/support/Patience.h"
+#include "tests/support/PixelCompare.h"
+#include "tests/support/Prerequisite.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/XServer.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -635,5 +636,10 @@ void WineTest::installerInstallsAndUninstallerRemoves()
                  .out.contains("Uninstall.exe"));
 }
 
-QTEST_MAIN(WineTest)
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    WineTest test;
+    return test::exitCode(QTest::qExec(&test, argc, argv));
+}
 #include "tst_wine.moc"

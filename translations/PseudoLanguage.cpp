@@ -1,4 +1,4 @@
-#include "PseudoLanguage.h"
+#include "translations/PseudoLanguage.h"
 
 #include <QHash>
 #include <QXmlStreamReader>

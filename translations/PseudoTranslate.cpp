@@ -1,6 +1,6 @@
 // Fills the pseudo-language's Qt Linguist file in place, after lupdate has brought its sources
 // up to date: pseudo_translate quorvane_en_XA.ts
-#include "PseudoLanguage.h"
+#include "translations/PseudoLanguage.h"
 
 #include <QFile>
 #include <QSaveFile>

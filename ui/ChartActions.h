@@ -4,7 +4,7 @@
 // (the context menu's Colours).
 #pragma once
 
-#include "ChartStyles.h"
+#include "tables/ChartStyles.h"
 
 #include <QObject>
 

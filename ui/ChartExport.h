@@ -3,12 +3,12 @@
 // the same chart as the window without making one.
 #pragma once
 
-#include "ChartFile.h"
-#include "ChartSelection.h"
-#include "ChartStyles.h"
-#include "ColorTable.h"
-#include "PdfDocument.h"
-#include "VectorPicture.h"
+#include "drawing/ChartSelection.h"
+#include "platform/canvas/ColorTable.h"
+#include "platform/canvas/PdfDocument.h"
+#include "platform/canvas/VectorPicture.h"
+#include "tables/ChartStyles.h"
+#include "ui/ChartFile.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -48,7 +48,8 @@ QByteArray chartSvg(const ChartView &chart);
 QByteArray chartPdf(const ChartView &chart, const QPageLayout &page = landscapePage());
 // Writes the chart to the file named `path` (bytes, as given) in `format`; gives the reason of a
 // failure, or an empty string.
-QString writeChart(const ChartView &chart, const QByteArray &path, ChartFormat format);
+std::optional<TFault> writeChart(const ChartView &chart, const QByteArray &path,
+                                 ChartFormat format);
 // The chart as the printer is to print it: in black and white when it prints in greys, whatever
 // the style on the screen.
 ChartView printedChart(const ChartView &chart, const QPrinter &printer);

@@ -1,14 +1,13 @@
-#include "Fonts.h"
+#include "ui/Fonts.h"
 
-#include "Faces.h"
-#include "TextFit.h"
+#include "platform/faces/Faces.h"
+#include "platform/widgets/controls/TextFit.h"
+#include "ui/Fault.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QWidget>
-
-#include <cstdio>
 
 namespace {
 
@@ -85,8 +84,7 @@ void chooseUiFont()
         //: The missing face's name, then the stand-in's.
         const QString line = QCoreApplication::translate(
             "Fonts", "font \"%1\" is not installed; using \"%2\" instead");
-        std::fprintf(stderr, "quorvane: %s\n",
-                     qPrintable(line.arg(QString::fromLatin1(UiFontFamily), name)));
+        say(line.arg(QString::fromLatin1(UiFontFamily), name));
     }
 }
 

@@ -1,7 +1,7 @@
-#include "Language.h"
+#include "ui/Language.h"
 
-#include "TableNames.h"
-#include "TranslationsFolder.h"
+#include "drawing/TableNames.h"
+#include "ui/TranslationsFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,6 @@
-#include "Output.h"
+#include "ui/Output.h"
+
+#include "ui/Fault.h"
 
 #include <QCoreApplication>
 
@@ -14,8 +16,7 @@ int withOutputWritten(int status)
         const QString why =
             QCoreApplication::translate("Output", "cannot write to the standard output: %1")
                 .arg(QString::fromLocal8Bit(std::strerror(error)));
-        std::fprintf(stderr, "quorvane: %s\n", qPrintable(why));
-        return 1;
+        return tell({1, why});
     }
     return status;
 }

@@ -1,8 +1,8 @@
 // The chart drawn without a display or a window, for --render and --describe.
 #pragma once
 
-#include "CommandLine.h"
-#include "SelectionRules.h"
+#include "drawing/SelectionRules.h"
+#include "ui/CommandLine.h"
 
 #include <vector>
 

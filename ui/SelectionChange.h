@@ -1,7 +1,7 @@
 // What an action did to the ticks beyond the item acted on, in words for a listener.
 #pragma once
 
-#include "SelectionRules.h"
+#include "drawing/SelectionRules.h"
 
 #include <QString>
 #include <QStringList>

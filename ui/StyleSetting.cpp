@@ -1,4 +1,4 @@
-#include "StyleSetting.h"
+#include "ui/StyleSetting.h"
 
 #include <QSettings>
 

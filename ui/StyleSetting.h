@@ -3,7 +3,7 @@
 // every run still starts with the window's own selection.
 #pragma once
 
-#include "ChartStyles.h"
+#include "tables/ChartStyles.h"
 
 #include <QString>
 

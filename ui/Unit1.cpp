@@ -1,23 +1,22 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "Announcement.h"
-#include "ChartActions.h"
-#include "ChartDescription.h"
-#include "ChartExport.h"
-#include "ChartHitTest.h"
-#include "ControlColors.h"
-#include "Drawing.h"
-#include "EnterPress.h"
-#include "Fonts.h"
-#include "Forms.h"
-#include "SelectionChange.h"
-#include "SelectionRules.h"
-#include "Strings.h"
-#include "SystemColors.h"
-#include "TableNames.h"
-#include "TextFit.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "drawing/ChartDescription.h"
+#include "drawing/ChartHitTest.h"
+#include "drawing/Drawing.h"
+#include "drawing/SelectionRules.h"
+#include "drawing/TableNames.h"
+#include "platform/widgets/accessibility/Announcement.h"
+#include "platform/widgets/colours/ControlColors.h"
+#include "platform/widgets/colours/SystemColors.h"
+#include "platform/widgets/controls/EnterPress.h"
+#include "platform/widgets/controls/Forms.h"
+#include "platform/widgets/controls/TextFit.h"
+#include "ui/ChartActions.h"
+#include "ui/ChartExport.h"
+#include "ui/Fonts.h"
+#include "ui/SelectionChange.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 #include <array>
 #include <optional>
@@ -32,10 +31,9 @@ namespace {
 // `spoken`, when given, names the items for screen readers where the list shows abbreviations.
 void appendAll(TCheckListBox &list, NameTable shown, std::optional<NameTable> spoken = {})
 {
-    const std::span<const std::string> names = TableNames(shown);
+    const std::span<const QString> names = TableNames(shown);
     for (std::size_t i = 0; i < names.size(); ++i) {
-        list.append(QString::fromStdString(names[i]),
-                    spoken ? QString::fromStdString(TableName(*spoken, i)) : QString());
+        list.append(names[i], spoken ? TableName(*spoken, i) : QString());
     }
 }
 
@@ -159,13 +157,13 @@ void TForm1::describeChart()
     std::vector<TImage::Area> areas;
     for (const ChartPart &part :
          ChartParts(TRect{0, 0, Image1->width(), Image1->height()}, m_snapshot)) {
-        areas.push_back({toQString(part.words),
-                         QPolygon({QPoint(part.topLeft, part.top), QPoint(part.topRight, part.top),
+        areas.push_back(
+            {part.words, QPolygon({QPoint(part.topLeft, part.top), QPoint(part.topRight, part.top),
                                    QPoint(part.bottomRight, part.bottom),
                                    QPoint(part.bottomLeft, part.bottom)})});
     }
     Image1->setAccessibleAreas(std::move(areas));
-    Image1->setAccessibleDescription(toQString(SummarizeRulershipChart(m_snapshot)));
+    Image1->setAccessibleDescription(SummarizeRulershipChart(m_snapshot));
 }
 
 TCheckListBox &TForm1::listOf(SelectionList list) const

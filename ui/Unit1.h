@@ -1,11 +1,11 @@
 // The main window: the chart and the lists that choose what it shows.
 #pragma once
 
-#include "ChartSelection.h"
-#include "ChartStyles.h"
-#include "SelectionChange.h"
-#include "SelectionRules.h"
-#include "ui_Unit1.h"
+#include "drawing/ChartSelection.h"
+#include "drawing/SelectionRules.h"
+#include "tables/ChartStyles.h"
+#include "ui/SelectionChange.h"
+#include "ui/ui_Unit1.h"
 
 #include <QAccessible>
 #include <QWidget>

@@ -1,11 +1,11 @@
-#include "Unit2.h"
+#include "ui/Unit2.h"
 
-#include "ControlColors.h"
-#include "Credits.h"
-#include "Fonts.h"
-#include "Forms.h"
-#include "TextFit.h"
-#include "Version.h"
+#include "platform/widgets/colours/ControlColors.h"
+#include "platform/widgets/controls/Forms.h"
+#include "platform/widgets/controls/TextFit.h"
+#include "ui/Credits.h"
+#include "ui/Fonts.h"
+#include "ui/Version.h"
 
 #include <QPainter>
 #include <QPixmap>

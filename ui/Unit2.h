@@ -1,9 +1,9 @@
 // The About box: product line, credits and two links.
 #pragma once
 
-#include "Dialog.h"
-#include "ShellOpen.h"
-#include "ui_Unit2.h"
+#include "platform/widgets/controls/Dialog.h"
+#include "platform/widgets/system/ShellOpen.h"
+#include "ui/ui_Unit2.h"
 
 #include <utility>
 

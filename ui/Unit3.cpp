@@ -1,13 +1,13 @@
-#include "Unit3.h"
+#include "ui/Unit3.h"
 
-#include "AstroTables.h"
-#include "ControlColors.h"
-#include "Drawing.h"
-#include "Fonts.h"
-#include "Forms.h"
-#include "TableNames.h"
-#include "TextFit.h"
-#include "WordList.h"
+#include "drawing/Drawing.h"
+#include "drawing/TableNames.h"
+#include "drawing/WordList.h"
+#include "platform/widgets/colours/ControlColors.h"
+#include "platform/widgets/controls/Forms.h"
+#include "platform/widgets/controls/TextFit.h"
+#include "tables/AstroTables.h"
+#include "ui/Fonts.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -26,7 +26,7 @@ void writeCaptions(const std::array<QLabel *, N> &labels, NameTable table,
                    const QString &pattern = QStringLiteral("%1"))
 {
     for (std::size_t i = 0; i < N; ++i) {
-        labels[i]->setText(pattern.arg(QString::fromStdString(TableName(table, i))));
+        labels[i]->setText(pattern.arg(TableName(table, i)));
     }
 }
 
@@ -188,7 +188,8 @@ void TKeyBox::showStyle(ChartStyle style)
 
 void TKeyBox::FormActivate()
 {
-    //: The Key's caption of a rulership system's line colour: "Esoteric Rulerships".
+    //: The Key's caption beside a rulership system's line colour, one short line:
+    //: "Esoteric Rulerships". %1 is one system's name.
     const QString rulerships = tr("%1 Rulerships");
     writeCaptions(
         std::array<QLabel *, RulershipSystemCount>{Label0, Label1, Label2, Label3, Label4},

@@ -1,9 +1,9 @@
 // The Key window: a legend of the chart's line and stripe colours.
 #pragma once
 
-#include "ChartStyles.h"
-#include "Dialog.h"
-#include "ui_Unit3.h"
+#include "platform/widgets/controls/Dialog.h"
+#include "tables/ChartStyles.h"
+#include "ui/ui_Unit3.h"
 
 class TKeyBox : public TDialog, public Ui::TKeyBox {
     Q_OBJECT

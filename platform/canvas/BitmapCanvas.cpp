@@ -1,8 +1,8 @@
-#include "BitmapCanvas.h"
+#include "platform/canvas/BitmapCanvas.h"
 
-#include "GlyphCache.h"
-#include "LineWalk.h"
-#include "RowFill.h"
+#include "platform/canvas/GlyphCache.h"
+#include "platform/canvas/LineWalk.h"
+#include "platform/canvas/RowFill.h"
 
 #include <QFont>
 #include <QImage>
@@ -140,8 +140,7 @@ void TBitmapCanvas::FillRect(const TRect &rect)
     }
 }
 
-void TBitmapCanvas::TextRect(const TRect &rect, std::int32_t x, std::int32_t y,
-                             std::string_view text)
+void TBitmapCanvas::TextRect(const TRect &rect, std::int32_t x, std::int32_t y, QStringView text)
 {
     const std::optional<GlyphPlacement> at = placeText(rect, x, y, text);
     if (!at) {
@@ -153,8 +152,7 @@ void TBitmapCanvas::TextRect(const TRect &rect, std::int32_t x, std::int32_t y,
     }
 }
 
-void TBitmapCanvas::TextOutline(const TRect &rect, std::int32_t x, std::int32_t y,
-                                std::string_view text)
+void TBitmapCanvas::TextOutline(const TRect &rect, std::int32_t x, std::int32_t y, QStringView text)
 {
     if (Brush.style() == TBrushStyle::bsSolid) {
         // Each text fills the rectangle again over the ones before it. A position beyond the
@@ -192,7 +190,7 @@ void TBitmapCanvas::TextOutline(const TRect &rect, std::int32_t x, std::int32_t 
 }
 
 std::optional<GlyphPlacement> TBitmapCanvas::placeText(const TRect &rect, std::int32_t x,
-                                                       std::int32_t y, std::string_view text)
+                                                       std::int32_t y, QStringView text)
 {
     const PixelRows image = PixelRows::of(m_image);
     const DeviceRect box = m_grid.place(rect.Left, rect.Top, rect.Right, rect.Bottom);
@@ -207,12 +205,12 @@ std::optional<GlyphPlacement> TBitmapCanvas::placeText(const TRect &rect, std::i
                           m_grid.originY(y, rect), m_colors.pixel(Font.color())};
 }
 
-int TBitmapCanvas::TextWidth(std::string_view text)
+int TBitmapCanvas::TextWidth(QStringView text)
 {
     return m_glyphs->find(text, Font.style()).width;
 }
 
-int TBitmapCanvas::TextHeight(std::string_view text)
+int TBitmapCanvas::TextHeight(QStringView text)
 {
     return m_glyphs->find(text, Font.style()).height;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "Color.h"
-#include "Patterns.h"
+#include "platform/canvas/Color.h"
+#include "platform/canvas/Patterns.h"
+#include "platform/faces/FontStyles.h"
+
+#include <QStringView>
 
 #include <cstdint>
-#include <string_view>
 
 // A rectangle in canvas pixels; Right and Bottom are exclusive.
 struct TRect {
@@ -18,36 +20,6 @@ struct TRect {
 
 enum class TBrushStyle { bsSolid, bsClear };
 enum class TPenStyle { psSolid, psClear };
-enum class TFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2 };
-
-// A set of font styles; the empty set is the upright regular face.
-class TFontStyles {
-public:
-    constexpr TFontStyles() = default;
-    constexpr TFontStyles(TFontStyle style)
-        : m_bits(static_cast<std::uint8_t>(style))
-    {
-    }
-
-    constexpr bool contains(TFontStyle style) const
-    {
-        return (m_bits & static_cast<std::uint8_t>(style)) != 0;
-    }
-    constexpr TFontStyles operator|(TFontStyles other) const
-    {
-        return fromBits(static_cast<std::uint8_t>(m_bits | other.m_bits));
-    }
-    friend constexpr bool operator==(TFontStyles, TFontStyles) = default;
-
-private:
-    static constexpr TFontStyles fromBits(std::uint8_t bits)
-    {
-        TFontStyles styles;
-        styles.m_bits = bits;
-        return styles;
-    }
-    std::uint8_t m_bits = 0;
-};
 
 class TBrush {
 public:
@@ -136,14 +108,13 @@ public:
     virtual void FillRect(const TRect &rect) = 0;
     // The text with its cell's top-left corner at (x, y), clipped to rect. A solid brush
     // fills rect first; with a clear brush only the glyphs are painted.
-    virtual void TextRect(const TRect &rect, std::int32_t x, std::int32_t y,
-                          std::string_view text) = 0;
+    virtual void TextRect(const TRect &rect, std::int32_t x, std::int32_t y, QStringView text) = 0;
     // What TextRect paints with its origin at each of the nine positions one pixel around and
     // including (x, y): the outline that sets a label off its background.
     virtual void TextOutline(const TRect &rect, std::int32_t x, std::int32_t y,
-                             std::string_view text) = 0;
-    virtual int TextWidth(std::string_view text) = 0;
-    virtual int TextHeight(std::string_view text) = 0;
+                             QStringView text) = 0;
+    virtual int TextWidth(QStringView text) = 0;
+    virtual int TextHeight(QStringView text) = 0;
 
 protected:
     TCanvas() = default;

@@ -1,4 +1,4 @@
-#include "ColorTable.h"
+#include "platform/canvas/ColorTable.h"
 
 #include <QPalette>
 

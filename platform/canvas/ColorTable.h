@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Color.h"
+#include "platform/canvas/Color.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "ColorWords.h"
+#include "platform/canvas/ColorWords.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "DeviceGrid.h"
+#include "platform/canvas/DeviceGrid.h"
 
 #include <algorithm>
 

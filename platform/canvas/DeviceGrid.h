@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Canvas.h"
-#include "PixelRows.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/PixelRows.h"
 
 #include <cmath>
 #include <cstdint>

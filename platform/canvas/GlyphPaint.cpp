@@ -1,6 +1,6 @@
-#include "GlyphPaint.h"
+#include "platform/canvas/GlyphPaint.h"
 
-#include "GlyphCache.h"
+#include "platform/canvas/GlyphCache.h"
 
 bool stampInside(const PixelRows &image, const PixelStamp &stamp, const GlyphPlacement &at)
 {

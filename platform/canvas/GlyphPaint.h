@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PixelRows.h"
+#include "platform/canvas/PixelRows.h"
 
 struct GlyphRun;
 struct PixelStamp;

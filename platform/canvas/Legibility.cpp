@@ -1,4 +1,4 @@
-#include "Legibility.h"
+#include "platform/canvas/Legibility.h"
 
 #include <QRgb>
 

@@ -1,8 +1,8 @@
 // Colours that must stay readable on the window colour.
 #pragma once
 
-#include "Color.h"
-#include "ColorTable.h"
+#include "platform/canvas/Color.h"
+#include "platform/canvas/ColorTable.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
-#include "LineWalk.h"
+#include "platform/canvas/LineWalk.h"
 
-#include "RowFill.h"
+#include "platform/canvas/RowFill.h"
 
 #include <cmath>
 #include <limits>

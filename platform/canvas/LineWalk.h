@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PixelRows.h"
+#include "platform/canvas/PixelRows.h"
 
 #include <span>
 

@@ -2,7 +2,7 @@
 // can be told with no colour at all.
 #pragma once
 
-#include "Color.h"
+#include "platform/canvas/Color.h"
 
 #include <array>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "PdfDocument.h"
+#include "platform/canvas/PdfDocument.h"
 
-#include "PicturePainter.h"
+#include "platform/canvas/PicturePainter.h"
 
 #include <QBuffer>
 #include <QLocale>

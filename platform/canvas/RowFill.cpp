@@ -1,4 +1,4 @@
-#include "RowFill.h"
+#include "platform/canvas/RowFill.h"
 
 #include <array>
 #include <cmath>

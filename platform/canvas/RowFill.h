@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Patterns.h"
-#include "PixelRows.h"
+#include "platform/canvas/Patterns.h"
+#include "platform/canvas/PixelRows.h"
 
 #include <cstddef>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VectorPicture.h"
+#include "platform/canvas/VectorPicture.h"
 
 #include <QByteArray>
 #include <QString>

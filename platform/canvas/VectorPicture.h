@@ -3,14 +3,14 @@
 // ratio 1; colours are resolved to 0xAARRGGBB.
 #pragma once
 
-#include "Canvas.h"
+#include "platform/canvas/Canvas.h"
 
 #include <QFont>
+#include <QString>
 
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <variant>
 #include <vector>
 
@@ -55,7 +55,7 @@ struct VectorLine {
 // are filled, or ringed one pixel round (the nine-position outline), or ringed and then filled
 // on top. When `clipped`, what falls outside `clip` is cut off.
 struct VectorText {
-    std::string text;
+    QString text;
     TFontStyles style;
     std::int32_t x = 0, y = 0, baseline = 0;
     std::optional<std::uint32_t> fill;

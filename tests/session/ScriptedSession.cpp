@@ -1,13 +1,13 @@
 // The program's own start-up, then a script of user actions on its three windows, then Exit:
 // one whole run, which scripts/memcheck.sh watches under valgrind and which every build runs as
 // a test. Exits with the program's status, or 3 when a step did not do what it should.
-#include "AstroTables.h"
-#include "Startup.h"
-#include "TestSupport.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "UserActions.h"
+#include "tables/AstroTables.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/UserActions.h"
+#include "ui/Startup.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 #include <QApplication>
 #include <QPushButton>

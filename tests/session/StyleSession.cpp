@@ -3,13 +3,13 @@
 // chart's menu by its keys and exits; "check" finds the chart, the menu and the Key window in
 // that style and the lists as every run starts them. Exits with the program's status, or 3 when
 // a step did not do what it should.
-#include "ChartExport.h"
-#include "ChartStyles.h"
-#include "SelectionRules.h"
-#include "Startup.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "UserActions.h"
+#include "drawing/SelectionRules.h"
+#include "tables/ChartStyles.h"
+#include "tests/support/UserActions.h"
+#include "ui/ChartExport.h"
+#include "ui/Startup.h"
+#include "ui/Unit1.h"
+#include "ui/Unit3.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "AliasedSvg.h"
+#include "tests/support/AliasedSvg.h"
 
 #include <QPaintDevice>
 #include <QPaintEngine>

@@ -3,7 +3,7 @@
 // formulas so that the tests do not take the program's word for them.
 #pragma once
 
-#include "Color.h"
+#include "platform/canvas/Color.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
-#include "CutItems.h"
+#include "tests/support/CutItems.h"
 
-#include "CheckListBox.h"
-#include "Fonts.h"
-#include "ProgramWindows.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "platform/widgets/controls/CheckListBox.h"
+#include "tests/support/ProgramWindows.h"
+#include "ui/Fonts.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,6 +1,6 @@
-#include "DeviceBoxes.h"
+#include "tests/support/DeviceBoxes.h"
 
-#include "Drawing.h"
+#include "drawing/Drawing.h"
 
 #include <algorithm>
 #include <cmath>

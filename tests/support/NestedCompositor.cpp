@@ -1,8 +1,8 @@
-#include "NestedCompositor.h"
+#include "tests/support/NestedCompositor.h"
 
-#include "Patience.h"
+#include "tests/support/Patience.h"
 
-#include "DisplayProbe.h"
+#include "platform/widgets/display/DisplayProbe.h"
 
 #include <QFile>
 #include <QStandardPaths>

@@ -3,7 +3,7 @@
 // it through the X server (xdotool); it ends with the object.
 #pragma once
 
-#include "XServer.h"
+#include "tests/support/XServer.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

@@ -1,4 +1,4 @@
-#include "OffscreenScreens.h"
+#include "tests/support/OffscreenScreens.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
-#include "PixelCompare.h"
+#include "tests/support/PixelCompare.h"
 
-#include "BitmapCanvas.h"
-#include "VectorPicture.h"
+#include "platform/canvas/BitmapCanvas.h"
+#include "platform/canvas/VectorPicture.h"
 
 #include <QColor>
 #include <QStringList>

@@ -1,9 +1,9 @@
 // The program's three windows as its start-up makes them, for tests that drive all of them.
 #pragma once
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
-#include "RandomSession.h"
+#include "tests/support/RandomSession.h"
 
-#include "Image.h"
-#include "ProgramWindows.h"
-#include "TestSupport.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "platform/widgets/controls/Image.h"
+#include "tests/support/ProgramWindows.h"
+#include "tests/support/TestSupport.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 #include <algorithm>
 #include <array>

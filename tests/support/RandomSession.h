@@ -6,7 +6,7 @@
 // the actions that still make it fail.
 #pragma once
 
-#include "UserActions.h"
+#include "tests/support/UserActions.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "SvgChart.h"
+#include "tests/support/SvgChart.h"
 
-#include "Fonts.h"
-#include "LabelFont.h"
+#include "platform/faces/LabelFont.h"
+#include "ui/Fonts.h"
 
 #include <QDomDocument>
 #include <QDomElement>

@@ -1,9 +1,9 @@
-#include "TestSupport.h"
+#include "tests/support/TestSupport.h"
 
-#include "BitmapCanvas.h"
-#include "Drawing.h"
-#include "Fonts.h"
-#include "SystemColors.h"
+#include "drawing/Drawing.h"
+#include "platform/canvas/BitmapCanvas.h"
+#include "platform/widgets/colours/SystemColors.h"
+#include "ui/Fonts.h"
 
 #include <QApplication>
 

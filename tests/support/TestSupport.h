@@ -2,9 +2,9 @@
 // image's colours. Driving the windows as a user does is in UserActions.h.
 #pragma once
 
-#include "ChartSelection.h"
-#include "CheckListBox.h"
-#include "Color.h"
+#include "drawing/ChartSelection.h"
+#include "platform/canvas/Color.h"
+#include "platform/widgets/controls/CheckListBox.h"
 
 #include <QImage>
 #include <QPoint>
@@ -16,7 +16,14 @@
 
 #include <initializer_list>
 #include <set>
+#include <string_view>
 #include <vector>
+
+// A name of the tables, which hold their names as UTF-8 literals.
+inline QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 class QWidget;
 

@@ -1,9 +1,9 @@
-#include "UserActions.h"
+#include "tests/support/UserActions.h"
 
-#include "CheckListBox.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "platform/widgets/controls/CheckListBox.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

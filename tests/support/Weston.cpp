@@ -1,6 +1,6 @@
-#include "Weston.h"
+#include "tests/support/Weston.h"
 
-#include "DisplayProbe.h"
+#include "platform/widgets/display/DisplayProbe.h"
 
 #include <QFile>
 #include <QStandardPaths>

@@ -1,0 +1,12 @@
+#include "platform/faces/Faces.h"
+
+#include <QDir>
+#include <QFontDatabase>
+
+void addFacesFrom(const QString &folder)
+{
+    const QDir faces(folder);
+    for (const QString &file : faces.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
+        QFontDatabase::addApplicationFont(faces.filePath(file));
+    }
+}

@@ -1,8 +1,0 @@
-#include "WindowSystem.h"
-
-#include <QGuiApplication>
-
-bool onWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
