@@ -84,28 +84,6 @@ std::set<std::pair<bool, long>> dashRuns(const QImage &chart, const ChartLine &l
     return whole;
 }
 
-// The stripe's hatch as an 8 x 8 window of its pixels that are not its colour, in its least form
-// among all 64 shifts: the same for a hatch wherever it is laid from.
-std::vector<bool> shiftFreeHatch(const QImage &image, QPoint at, QRgb fill)
-{
-    std::vector<bool> least;
-    for (int dy = 0; dy < 8; ++dy) {
-        for (int dx = 0; dx < 8; ++dx) {
-            std::vector<bool> shifted;
-            for (int y = 0; y < 8; ++y) {
-                for (int x = 0; x < 8; ++x) {
-                    shifted.push_back(image.pixel(at.x() + (x + dx) % 8, at.y() + (y + dy) % 8) !=
-                                      fill);
-                }
-            }
-            if (least.empty() || shifted < least) {
-                least = shifted;
-            }
-        }
-    }
-    return least;
-}
-
 } // namespace
 
 class ChartStylesTest : public QObject {
@@ -220,7 +198,8 @@ void ChartStylesTest::raysDifferInTheirHatch()
                 QCOMPARE(image.pixel(x, y), hatch.covers(x, y) ? ink : fill);
             }
         }
-        hatches.insert(shiftFreeHatch(image, QPoint(box.Left + 2, box.Top + 2), fill));
+        hatches.insert(test::shiftFreeHatch(
+            [&](int x, int y) { return image.pixel(box.Left + 2 + x, box.Top + 2 + y) != fill; }));
     }
     QCOMPARE(hatches.size(), RayCount);
 

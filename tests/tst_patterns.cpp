@@ -89,6 +89,20 @@ std::map<QString, std::set<std::pair<int, int>>> patternCells(const QByteArray &
     return cells;
 }
 
+// A dashed line and a rectangle hatched with Tile, for the documents.
+void drawDashedAndHatched(TVectorCanvas &canvas, const TDashPattern &pattern)
+{
+    canvas.Pen.setWidth(2);
+    canvas.Pen.setColor(Ink);
+    canvas.Pen.setDashes(pattern);
+    canvas.MoveTo(1, 2);
+    canvas.LineTo(30, 40);
+    canvas.Pen.setStyle(TPenStyle::psClear);
+    canvas.Brush.setColor(Fill);
+    canvas.Brush.setHatch(Tile);
+    canvas.Rectangle(8, 8, 20, 20);
+}
+
 } // namespace
 
 class PatternsTest : public QObject {
@@ -309,15 +323,7 @@ void PatternsTest::clearBrushDropsTheHatch()
 void PatternsTest::vectorCanvasKeepsThePatterns()
 {
     TVectorCanvas canvas({0, 0, 64, 48}, uiFont(), ColorTable::paper());
-    canvas.Pen.setWidth(2);
-    canvas.Pen.setColor(Ink);
-    canvas.Pen.setDashes(dashes({12, 4}));
-    canvas.MoveTo(1, 2);
-    canvas.LineTo(30, 40);
-    canvas.Pen.setStyle(TPenStyle::psClear);
-    canvas.Brush.setColor(Fill);
-    canvas.Brush.setHatch(Tile);
-    canvas.Rectangle(8, 8, 20, 20);
+    drawDashedAndHatched(canvas, dashes({12, 4}));
     const VectorPicture &picture = canvas.picture();
     QCOMPARE(picture.shapes.size(), std::size_t{2});
     const auto *line = std::get_if<VectorLine>(&picture.shapes[0]);
@@ -361,15 +367,7 @@ void PatternsTest::vectorCanvasKeepsThePatterns()
 void PatternsTest::svgCarriesThePatterns()
 {
     TVectorCanvas canvas({0, 0, 64, 48}, uiFont(), ColorTable::paper());
-    canvas.Pen.setWidth(2);
-    canvas.Pen.setColor(Ink);
-    canvas.Pen.setDashes(dashes({10, 3, 3, 3}));
-    canvas.MoveTo(1, 2);
-    canvas.LineTo(30, 40);
-    canvas.Pen.setStyle(TPenStyle::psClear);
-    canvas.Brush.setColor(Fill);
-    canvas.Brush.setHatch(Tile);
-    canvas.Rectangle(8, 8, 20, 20);
+    drawDashedAndHatched(canvas, dashes({10, 3, 3, 3}));
     canvas.Rectangle(30, 8, 40, 20);
     const QByteArray svg = svgDocument(canvas.picture(), QStringLiteral("t"), QStringLiteral("d"));
     QVERIFY2(svg.contains("stroke-dasharray=\"10 3 3 3\""), svg.constData());

@@ -6,6 +6,7 @@
 #include "platform/canvas/Patterns.h"
 #include "tables/ChartStyles.h"
 #include "tests/support/ColourVision.h"
+#include "tests/support/TestSupport.h"
 
 #include <QTest>
 
@@ -72,28 +73,6 @@ double hueDistance(double a, double b)
 {
     const double d = std::fmod(std::abs(a - b), 360.0);
     return std::min(d, 360 - d);
-}
-
-// The hatch as the set of its tile's pixels, the same wherever the tile is laid from: its least
-// form among all 64 shifts.
-std::vector<bool> shiftFree(const THatchTile &tile)
-{
-    const THatch hatch{tile, clBlack};
-    std::vector<bool> least;
-    for (int dy = 0; dy < 8; ++dy) {
-        for (int dx = 0; dx < 8; ++dx) {
-            std::vector<bool> shifted;
-            for (int y = 0; y < 8; ++y) {
-                for (int x = 0; x < 8; ++x) {
-                    shifted.push_back(hatch.covers(x + dx, y + dy));
-                }
-            }
-            if (least.empty() || shifted < least) {
-                least = shifted;
-            }
-        }
-    }
-    return least;
 }
 
 } // namespace
@@ -287,8 +266,10 @@ void StylesTest::patternsTellEverythingApart()
     const auto runs = [](const TDashes &dashes) { return dashes.runs; };
     QVERIFY(allDiffer(RulershipDashes, runs));
     QVERIFY(allDiffer(DecanateDashes, runs));
-    QVERIFY(
-        allDiffer(RayHatches, [](const THatchPattern &hatch) { return shiftFree(hatch.tile); }));
+    QVERIFY(allDiffer(RayHatches, [](const THatchPattern &hatch) {
+        const THatch tile{hatch.tile, clBlack};
+        return test::shiftFreeHatch([&tile](int x, int y) { return tile.covers(x, y); });
+    }));
     for (const auto &dashes :
          {std::span<const TDashes>(RulershipDashes), std::span<const TDashes>(DecanateDashes)}) {
         for (const TDashes &pattern : dashes) {

@@ -59,30 +59,20 @@ QString spoken(ChartStyle style, const TNamedColor &color, std::string_view patt
                        : TKeyBox::tr("%1, %2", "colour and pattern").arg(colorName, patternName);
 }
 
-std::array<Sample, RulershipSystemCount> rulershipSamples(ChartStyle style)
+// The samples of a kind of line: a system's or a decanate's, by its index in `colors`.
+template <std::size_t N>
+std::array<Sample, N> lineSamples(ChartStyle style, ChartLine::Kind kind,
+                                  const std::array<TNamedColor, N> &colors,
+                                  const std::array<TDashes, N> &dashes)
 {
-    std::array<Sample, RulershipSystemCount> samples;
-    for (std::size_t r = 0; r < RulershipSystemCount; ++r) {
-        const ChartLine line{ChartLine::Kind::Rulership, static_cast<std::int32_t>(r), 0, 0, 0};
-        const TNamedColor &color = StyleTable(style).rulershipColors.at(r);
-        samples.at(r) = {color.color,
+    std::array<Sample, N> samples;
+    for (std::size_t i = 0; i < N; ++i) {
+        const auto index = static_cast<std::int32_t>(i);
+        const ChartLine line{kind, index, 0, 0, index};
+        samples.at(i) = {colors.at(i).color,
                          LineDashes(style, line),
                          {},
-                         spoken(style, color, RulershipDashes.at(r).name)};
-    }
-    return samples;
-}
-
-std::array<Sample, DecanateCount> decanateSamples(ChartStyle style)
-{
-    std::array<Sample, DecanateCount> samples;
-    for (std::size_t k = 0; k < DecanateCount; ++k) {
-        const ChartLine line{ChartLine::Kind::Decanate, 0, 0, 0, static_cast<std::int32_t>(k)};
-        const TNamedColor &color = StyleTable(style).decanateColors.at(k);
-        samples.at(k) = {color.color,
-                         LineDashes(style, line),
-                         {},
-                         spoken(style, color, DecanateDashes.at(k).name)};
+                         spoken(style, colors.at(i), dashes.at(i).name)};
     }
     return samples;
 }
@@ -201,10 +191,14 @@ void TKeyBox::FormActivate()
     QStringList legend;
     showSamples(std::array{Shape0, Shape1, Shape2, Shape3, Shape4},
                 std::array<QLabel *, RulershipSystemCount>{Label0, Label1, Label2, Label3, Label4},
-                rulershipSamples(m_style), legend);
+                lineSamples(m_style, ChartLine::Kind::Rulership,
+                            StyleTable(m_style).rulershipColors, RulershipDashes),
+                legend);
     showSamples(std::array{Shape14, Shape15, Shape16},
                 std::array<QLabel *, DecanateCount>{Label14, Label15, Label16},
-                decanateSamples(m_style), legend);
+                lineSamples(m_style, ChartLine::Kind::Decanate, StyleTable(m_style).decanateColors,
+                            DecanateDashes),
+                legend);
     showSamples(
         std::array{Shape5, Shape6, Shape7, Shape8, Shape9, Shape10, Shape11},
         std::array<QLabel *, RayCount>{Label5, Label6, Label7, Label8, Label9, Label10, Label11},

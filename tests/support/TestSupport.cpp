@@ -130,4 +130,23 @@ std::vector<LineStep> lineSteps(int x0, int y0, int x1, int y1)
     return steps;
 }
 
+std::vector<bool> shiftFreeHatch(const std::function<bool(int x, int y)> &covered)
+{
+    std::vector<bool> least;
+    for (int dy = 0; dy < 8; ++dy) {
+        for (int dx = 0; dx < 8; ++dx) {
+            std::vector<bool> shifted;
+            for (int y = 0; y < 8; ++y) {
+                for (int x = 0; x < 8; ++x) {
+                    shifted.push_back(covered((x + dx) % 8, (y + dy) % 8));
+                }
+            }
+            if (least.empty() || shifted < least) {
+                least = shifted;
+            }
+        }
+    }
+    return least;
+}
+
 } // namespace test

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 #include <set>
 #include <string_view>
@@ -59,6 +60,10 @@ struct LineStep {
     QPointF middle;
 };
 std::vector<LineStep> lineSteps(int x0, int y0, int x1, int y1);
+
+// An 8 x 8 hatch, the pixels that `covered` says it covers, in its least form among all 64 of
+// its shifts: the same for one hatch wherever it is laid from, different for two hatches.
+std::vector<bool> shiftFreeHatch(const std::function<bool(int x, int y)> &covered);
 
 // Every colour the image holds.
 QSet<QRgb> colours(const QImage &image);
