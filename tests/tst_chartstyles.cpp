@@ -13,8 +13,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <map>
 #include <set>
 #include <vector>
 
