@@ -1,6 +1,7 @@
 // The canvas's patterns: a pen's dashes measured along the line and a brush's hatch laid from
 // the canvas's origin, on pixels at every ratio and as the shapes the SVG and PDF are made of.
 #include "platform/canvas/BitmapCanvas.h"
+#include "platform/canvas/PicturePainter.h"
 #include "platform/canvas/SvgDocument.h"
 #include "platform/canvas/VectorCanvas.h"
 #include "platform/widgets/colours/SystemColors.h"
@@ -8,6 +9,7 @@
 #include "ui/Fonts.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -121,6 +123,7 @@ private slots:
     void everyFillIsHatched();
     void clearBrushDropsTheHatch();
     void vectorCanvasKeepsThePatterns();
+    void rectangleToTheEndsOfTheRangeIsHatchedWhereShown();
     void svgCarriesThePatterns();
 };
 
@@ -360,6 +363,28 @@ void PatternsTest::vectorCanvasKeepsThePatterns()
     QVERIFY(std::any_of(rects.begin(), rects.end(), [](const TRect &r) {
         return r.Left == 0 && r.Right == 1 && r.Top == 0 && r.Bottom == 8;
     }));
+}
+
+// A hatched rectangle reaching to the ends of the 32-bit range is painted, hatch and all, as one
+// the size of the picture is: only what the picture shows is hatched.
+void PatternsTest::rectangleToTheEndsOfTheRangeIsHatchedWhereShown()
+{
+    constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+    VectorPicture picture;
+    picture.bounds = {0, 0, 24, 16};
+    const VectorHatch hatch{Tile.rows, ColorTable::rgbPixel(HatchInk)};
+    const auto painted = [&picture, &hatch](const TRect &rect) {
+        picture.shapes = {VectorRect{rect, ColorTable::rgbPixel(Fill), std::nullopt, 0, hatch}};
+        QImage image(24, 16, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        paintPicture(painter, picture);
+        return image;
+    };
+    const QImage whole = painted({0, 0, 24, 16});
+    QVERIFY(whole.pixel(0, 0) == rgb(HatchInk));
+    QCOMPARE(painted({Min, Min, Max, Max}), whole);
 }
 
 // The line's dashes as stroke-dasharray; the hatch as one pattern of its tile, shared by every

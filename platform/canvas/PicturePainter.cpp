@@ -7,6 +7,8 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -21,7 +23,21 @@ QRectF rectOf(const TRect &r)
             static_cast<qreal>(r.Right) - r.Left, static_cast<qreal>(r.Bottom) - r.Top};
 }
 
-void paint(QPainter &painter, const VectorPicture & /*picture*/, const VectorRect &rect)
+// The part of a rectangle, less `inset` on every side, that the picture shows: a rectangle
+// may reach far beyond it, to the ends of the 32-bit range.
+TRect shownPart(const TRect &r, std::int32_t inset, const TRect &bounds)
+{
+    const auto moved = [](std::int32_t edge, std::int64_t by) {
+        return static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(edge + by, std::numeric_limits<std::int32_t>::min(),
+                                     std::numeric_limits<std::int32_t>::max()));
+    };
+    return {std::max(moved(r.Left, inset), bounds.Left), std::max(moved(r.Top, inset), bounds.Top),
+            std::min(moved(r.Right, -std::int64_t{inset}), bounds.Right),
+            std::min(moved(r.Bottom, -std::int64_t{inset}), bounds.Bottom)};
+}
+
+void paint(QPainter &painter, const VectorPicture &picture, const VectorRect &rect)
 {
     const QRectF area = rectOf(rect.rect);
     if (rect.fill) {
@@ -30,11 +46,10 @@ void paint(QPainter &painter, const VectorPicture & /*picture*/, const VectorRec
     // The hatch's cells inside the outline, as one path of rectangles.
     if (rect.fill && rect.hatch) {
         const std::int32_t inset = rect.outline ? rect.outlineWidth : 0;
-        const TRect &r = rect.rect;
         QPainterPath cells;
         cells.setFillRule(Qt::WindingFill);
-        for (const TRect &cell : hatchRects(
-                 *rect.hatch, {r.Left + inset, r.Top + inset, r.Right - inset, r.Bottom - inset})) {
+        for (const TRect &cell :
+             hatchRects(*rect.hatch, shownPart(rect.rect, inset, picture.bounds))) {
             cells.addRect(rectOf(cell));
         }
         painter.fillPath(cells, colorOf(rect.hatch->color));
