@@ -29,21 +29,29 @@ struct Press {
 constexpr std::uint32_t FirstWheelButton = 4;
 constexpr std::uint32_t LastWheelButton = 7;
 
+// Qt's own connection to the X server: what is asked on it comes after Qt's requests, such as
+// mapping a minimised window again.
+xcb_connection_t *connection()
+{
+    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 // From the core protocol or from XInput 2, which Qt asks for where the server has it.
-std::optional<Press> pressIn(xcb_connection_t *connection, const xcb_generic_event_t &event)
+std::optional<Press> pressIn(const xcb_generic_event_t &event)
 {
     const int type = event.response_type & ~0x80;
     if (type == XCB_BUTTON_PRESS) {
         const auto &press = reinterpret_cast<const xcb_button_press_event_t &>(event);
         return Press{press.root, press.event, press.time, press.detail};
     }
-    if (type != XCB_GE_GENERIC) {
+    const auto &generic = reinterpret_cast<const xcb_ge_generic_event_t &>(event);
+    if (type != XCB_GE_GENERIC || generic.event_type != XCB_INPUT_BUTTON_PRESS) {
         return std::nullopt;
     }
-    const auto &generic = reinterpret_cast<const xcb_ge_generic_event_t &>(event);
-    const xcb_query_extension_reply_t *input = xcb_get_extension_data(connection, &xcb_input_id);
-    if (!input || !input->present || generic.extension != input->major_opcode ||
-        generic.event_type != XCB_INPUT_BUTTON_PRESS) {
+    // A generic event's type means a press only from XInput.
+    const xcb_query_extension_reply_t *input = xcb_get_extension_data(connection(), &xcb_input_id);
+    if (!input || !input->present || generic.extension != input->major_opcode) {
         return std::nullopt;
     }
     const auto &press = reinterpret_cast<const xcb_input_button_press_event_t &>(event);
@@ -149,13 +157,10 @@ void activateForClick(xcb_connection_t *connection, xcb_window_t root, xcb_windo
 
 bool TBlockedClicks::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
-    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || eventType != "xcb_generic_event_t") {
+    if (eventType != "xcb_generic_event_t") {
         return false;
     }
-    xcb_connection_t *connection = x11->connection();
-    const std::optional<Press> press =
-        pressIn(connection, *static_cast<const xcb_generic_event_t *>(message));
+    const std::optional<Press> press = pressIn(*static_cast<const xcb_generic_event_t *>(message));
     if (!press || (press->button >= FirstWheelButton && press->button <= LastWheelButton)) {
         return false;
     }
@@ -169,11 +174,11 @@ bool TBlockedClicks::nativeEventFilter(const QByteArray &eventType, void *messag
         // own. By then the modal window may have closed.
         QMetaObject::invokeMethod(
             &m_modal,
-            [this, connection, root = press->root, time = press->time,
+            [this, root = press->root, time = press->time,
              owner = static_cast<xcb_window_t>(clicked->winId())] {
                 if (QApplication::activeModalWidget() == &m_modal) {
                     m_bringBack();
-                    activateForClick(connection, root, static_cast<xcb_window_t>(m_modal.winId()),
+                    activateForClick(connection(), root, static_cast<xcb_window_t>(m_modal.winId()),
                                      time, owner);
                 }
             },
