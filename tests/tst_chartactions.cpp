@@ -492,8 +492,9 @@ void ChartActionsTest::print()
     QVERIFY2(text.contains(caption), qPrintable(text));
     // The same page as the chart's PDF from the command line, as poppler draws them.
     const QString rendered = dir.filePath(QStringLiteral("rendered.pdf"));
-    QCOMPARE(writeChart(m_form->shownChart(), QFile::encodeName(rendered), ChartFormat::Pdf),
-             QString());
+    const std::optional<TFault> fault =
+        writeChart(m_form->shownChart(), QFile::encodeName(rendered), ChartFormat::Pdf);
+    QVERIFY2(!fault, fault ? qPrintable(fault->line) : "");
     const QImage page = pageImage(path);
     if (page.isNull() && !test::started(test::missingTool(QStringLiteral("pdftoppm"),
                                                           QStringLiteral("poppler-utils")))) {
@@ -551,7 +552,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     installUiFont();
     ChartActionsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return test::exitCode(QTest::qExec(&test, argc, argv));
 }
 
 #include "tst_chartactions.moc"

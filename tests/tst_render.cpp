@@ -403,6 +403,6 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     installUiFont();
     RenderTest test;
-    return QTest::qExec(&test, argc, argv);
+    return test::exitCode(QTest::qExec(&test, argc, argv));
 }
 #include "tst_render.moc"

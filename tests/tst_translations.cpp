@@ -478,5 +478,9 @@ void TranslationsTest::styleChecked()
     QVERIFY2(found.size() == faults, qPrintable(found.join(QLatin1Char('\n'))));
 }
 
-QTEST_APPLESS_MAIN(TranslationsTest)
+int main(int argc, char *argv[])
+{
+    TranslationsTest test;
+    return test::exitCode(QTest::qExec(&test, argc, argv));
+}
 #include "tst_translations.moc"

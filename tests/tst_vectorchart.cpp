@@ -18,6 +18,7 @@
 #include "ui/Fonts.h"
 #include "ui/Unit1.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDomDocument>
 #include <QFontMetrics>
@@ -673,5 +674,10 @@ void VectorChartTest::canvasRules()
 }
 
 // Printing with no printer: Qt's PDF output stands in for the printer.
-QTEST_MAIN(VectorChartTest)
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    VectorChartTest test;
+    return test::exitCode(QTest::qExec(&test, argc, argv));
+}
 #include "tst_vectorchart.moc"

@@ -113,12 +113,12 @@ void TChartActions::saveChartAs()
     // A suffix typed by hand says what the user wants, whatever type is chosen.
     const ChartFormat format =
         chartFormatOf(path).value_or(formatOfFilter(dialog.selectedNameFilter()));
-    const QString failure = writeChart(m_form.shownChart(), QFile::encodeName(path), format);
-    if (!failure.isEmpty()) {
+    if (const std::optional<TFault> fault =
+            writeChart(m_form.shownChart(), QFile::encodeName(path), format)) {
         QMessageBox::warning(&m_form, tr("Save Chart As"),
                              //: The file's name, then the reason in the C library's words.
                              tr("The chart could not be saved as %1: %2")
-                                 .arg(QDir::toNativeSeparators(path), failure));
+                                 .arg(QDir::toNativeSeparators(path), fault->line));
     }
 }
 
@@ -140,12 +140,11 @@ void TChartActions::printChart()
     // file is: whole, or not at all.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         const QString path = printer.outputFileName();
-        const QString failure = writeChartDocument(
-            chartPdf(m_form.shownChart(), printer.pageLayout()), QFile::encodeName(path));
-        if (!failure.isEmpty()) {
+        if (const std::optional<TFault> fault = writeChartDocument(
+                chartPdf(m_form.shownChart(), printer.pageLayout()), QFile::encodeName(path))) {
             QMessageBox::warning(&m_form, tr("Print Chart"),
                                  tr("The chart could not be printed to %1: %2")
-                                     .arg(QDir::toNativeSeparators(path), failure));
+                                     .arg(QDir::toNativeSeparators(path), fault->line));
         }
         return;
     }

@@ -54,7 +54,7 @@ QByteArray chartPdf(const ChartView &chart, const QPageLayout &page)
                        {caption(chart), description(chart), QStringLiteral("Quorvane")}, page);
 }
 
-QString writeChart(const ChartView &chart, const QByteArray &path, ChartFormat format)
+std::optional<TFault> writeChart(const ChartView &chart, const QByteArray &path, ChartFormat format)
 {
     switch (format) {
     case ChartFormat::Svg:

@@ -53,26 +53,31 @@ QString chartSuffix(ChartFormat format)
     return QStringLiteral("png");
 }
 
-QString writeFileWhole(const QByteArray &bytes, const QByteArray &path)
+std::optional<TFault> writeFileWhole(const QByteArray &bytes, const QByteArray &path)
 {
-    return writeWhole(bytes, path, ".quorvane-");
+    QString reason = writeWhole(bytes, path, ".quorvane-");
+    if (reason.isEmpty()) {
+        return std::nullopt;
+    }
+    return TFault{1, std::move(reason)};
 }
 
-QString writeChartPng(const QImage &chart, const QByteArray &path)
+std::optional<TFault> writeChartPng(const QImage &chart, const QByteArray &path)
 {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!chart.save(&buffer, "PNG")) {
-        return QCoreApplication::translate("ChartFile", "the image could not be encoded");
+        return TFault{1,
+                      QCoreApplication::translate("ChartFile", "the image could not be encoded")};
     }
     return writeFileWhole(png, path);
 }
 
-QString writeChartDocument(const QByteArray &document, const QByteArray &path)
+std::optional<TFault> writeChartDocument(const QByteArray &document, const QByteArray &path)
 {
     if (document.isEmpty()) {
-        return QCoreApplication::translate("ChartFile", "the drawing could not be made");
+        return TFault{1, QCoreApplication::translate("ChartFile", "the drawing could not be made")};
     }
     return writeFileWhole(document, path);
 }

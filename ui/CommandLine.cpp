@@ -430,10 +430,12 @@ std::optional<CommandLine> readRender(const QCommandLineParser &parser,
     return std::nullopt;
 }
 
-bool isQts(QStringView name)
+const TQtOption *qtOptionNamed(QStringView name)
 {
-    return std::any_of(QtOwnOptions.begin(), QtOwnOptions.end(),
-                       [name](const TQtOption &option) { return name == text(option.name); });
+    const auto found =
+        std::find_if(QtOwnOptions.begin(), QtOwnOptions.end(),
+                     [name](const TQtOption &option) { return name == text(option.name); });
+    return found == QtOwnOptions.end() ? nullptr : &*found;
 }
 
 // The first argument that names an option nobody takes: one neither the program nor Qt knows,
@@ -445,7 +447,7 @@ std::optional<QString> firstUnknown(const QStringList &arguments, const QStringL
         std::find_if(arguments.begin() + 1, arguments.end(), [&](const QString &argument) {
             const QStringView name = nameOf(argument);
             return !name.isEmpty() &&
-                   (unknownNames.contains(name) || (withoutWindow && isQts(name)));
+                   (unknownNames.contains(name) || (withoutWindow && qtOptionNamed(name)));
         });
     if (found != arguments.end()) {
         return *found;
@@ -462,9 +464,8 @@ bool takesValue(QStringView name)
     if (const ProgramOption *option = optionNamed(name)) {
         return !option->valueName.empty();
     }
-    return std::any_of(QtOwnOptions.begin(), QtOwnOptions.end(), [name](const TQtOption &option) {
-        return option.takesValue && name == text(option.name);
-    });
+    const TQtOption *qtOption = qtOptionNamed(name);
+    return qtOption && qtOption->takesValue;
 }
 
 TQtPlatformOptions qtPlatformOptions(const QCommandLineParser &parser)

@@ -110,11 +110,12 @@ int renderChart(const RenderRequest &request, char *programName, TLanguage &lang
                           static_cast<qreal>(request.scale),
                           ColorTable::fromPalette(QGuiApplication::palette())};
     if (!request.imageFile.isEmpty()) {
-        const QString failure = writeChart(chart, request.imageFile, request.format);
-        if (!failure.isEmpty()) {
+        if (const std::optional<TFault> fault =
+                writeChart(chart, request.imageFile, request.format)) {
             //: The file's name as given, then the reason.
-            const QString line = QCoreApplication::translate("RenderChart", "cannot write '%1': %2")
-                                     .arg(shown(QString::fromLatin1(request.imageFile)), failure);
+            const QString line =
+                QCoreApplication::translate("RenderChart", "cannot write '%1': %2")
+                    .arg(shown(QString::fromLatin1(request.imageFile)), fault->line);
             return tell({1, line});
         }
     }

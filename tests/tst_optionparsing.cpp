@@ -48,7 +48,7 @@ QStringList line(const QString &arguments)
 
 } // namespace
 
-class OptionsTest : public QObject {
+class OptionParsingTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -62,7 +62,7 @@ private slots:
     void qtPlatformOptions();
 };
 
-void OptionsTest::table_data()
+void OptionParsingTest::table_data()
 {
     QTest::addColumn<QStringList>("arguments");
     // -1: no status, the program goes on (to the window, or to draw as `request` says).
@@ -163,7 +163,7 @@ void OptionsTest::table_data()
         QStringLiteral("quorvane: --decanates does not take 'indian'; it takes one of"));
 }
 
-void OptionsTest::table()
+void OptionParsingTest::table()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
@@ -186,7 +186,7 @@ void OptionsTest::table()
 
 // A value echoed in a message is cut to a readable length, and shows control characters and
 // bytes that are not UTF-8 as escapes, never raw on the terminal.
-void OptionsTest::echoedValues_data()
+void OptionParsingTest::echoedValues_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("shown");
@@ -201,7 +201,7 @@ void OptionsTest::echoedValues_data()
                                 << QString(120, QLatin1Char('x')) + QStringLiteral("...'");
 }
 
-void OptionsTest::echoedValues()
+void OptionParsingTest::echoedValues()
 {
     QFETCH(QString, value);
     QFETCH(QString, shown);
@@ -219,7 +219,7 @@ void OptionsTest::echoedValues()
 }
 
 // A file name is used as the bytes given, whatever the locale makes of them.
-void OptionsTest::fileNameBytes()
+void OptionParsingTest::fileNameBytes()
 {
     const QByteArray name("chart-\xff\xfe.png");
     const CommandLine commandLine = readCommandLine(
@@ -229,7 +229,7 @@ void OptionsTest::fileNameBytes()
     QCOMPARE(commandLine.render->format, ChartFormat::Png);
 }
 
-void OptionsTest::qtOptions_data()
+void OptionParsingTest::qtOptions_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
@@ -254,7 +254,7 @@ void OptionsTest::qtOptions_data()
 }
 
 // Qt's own options are known beside the program's, in the one reading of the arguments.
-void OptionsTest::qtOptions()
+void OptionParsingTest::qtOptions()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
@@ -268,7 +268,7 @@ void OptionsTest::qtOptions()
 
 // What Qt's options ask of the platform is handed on: the last of each, plugin folders as Qt
 // searches them.
-void OptionsTest::qtPlatformOptions()
+void OptionParsingTest::qtPlatformOptions()
 {
     const CommandLine commandLine =
         readCommandLine(line(QStringLiteral("-platform offscreen --platform wayland -display :1 "
@@ -281,5 +281,5 @@ void OptionsTest::qtPlatformOptions()
 }
 
 // An application, for the folder of the translations to be found from the test's own.
-QTEST_GUILESS_MAIN(OptionsTest)
-#include "tst_options.moc"
+QTEST_GUILESS_MAIN(OptionParsingTest)
+#include "tst_optionparsing.moc"

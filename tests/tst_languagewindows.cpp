@@ -155,7 +155,7 @@ QString faceMissingFor(const QString &code)
 
 } // namespace
 
-class LanguagesTest : public QObject {
+class LanguageWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -174,7 +174,7 @@ private:
     std::unique_ptr<TLanguage> speak(const QString &code);
 };
 
-void LanguagesTest::initTestCase()
+void LanguageWindowsTest::initTestCase()
 {
     test::dropRaiseWarnings();
     QCOMPARE(QGuiApplication::screens().size(), qsizetype(ScreenRatios.size()));
@@ -183,7 +183,7 @@ void LanguagesTest::initTestCase()
     installUiFont();
 }
 
-std::unique_ptr<TLanguage> LanguagesTest::speak(const QString &code)
+std::unique_ptr<TLanguage> LanguageWindowsTest::speak(const QString &code)
 {
     auto language = std::make_unique<TLanguage>();
     language->choose(code);
@@ -191,7 +191,7 @@ std::unique_ptr<TLanguage> LanguagesTest::speak(const QString &code)
     return language;
 }
 
-void LanguagesTest::windowsAndLabelsFit_data()
+void LanguageWindowsTest::windowsAndLabelsFit_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("screen");
@@ -206,7 +206,7 @@ void LanguagesTest::windowsAndLabelsFit_data()
 // On the screen of each ratio: no caption, button, group title or list item cut off in the main
 // window, the About box or the Key window; and with no box striped, each chart label drawn
 // whole, clear of its box's outline.
-void LanguagesTest::windowsAndLabelsFit()
+void LanguageWindowsTest::windowsAndLabelsFit()
 {
     QFETCH(QString, code);
     QFETCH(int, screen);
@@ -238,7 +238,7 @@ void LanguagesTest::windowsAndLabelsFit()
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
 }
 
-void LanguagesTest::commandLineSpeaksIt_data()
+void LanguageWindowsTest::commandLineSpeaksIt_data()
 {
     QTest::addColumn<QString>("code");
     for (const QString &code : languages()) {
@@ -249,7 +249,7 @@ void LanguagesTest::commandLineSpeaksIt_data()
 // The program run with --language gives its usage and the chart in words in that language: the
 // usage begins with the language's own words for it, and the words are the language's
 // description of the chart, which names the signs as the language does.
-void LanguagesTest::commandLineSpeaksIt()
+void LanguageWindowsTest::commandLineSpeaksIt()
 {
     QFETCH(QString, code);
     const test::ProgramRun help =
@@ -274,14 +274,14 @@ void LanguagesTest::commandLineSpeaksIt()
     }
 }
 
-void LanguagesTest::namesTakenAsTheEnglishOnes_data()
+void LanguageWindowsTest::namesTakenAsTheEnglishOnes_data()
 {
     commandLineSpeaksIt_data();
 }
 
 // The language's names, whole or begun, with or without their accents and in any case, pick
 // the signs and systems that the English names pick; a list may mix the two.
-void LanguagesTest::namesTakenAsTheEnglishOnes()
+void LanguageWindowsTest::namesTakenAsTheEnglishOnes()
 {
     QFETCH(QString, code);
     const Names *names = namesOf(code);
@@ -311,14 +311,14 @@ void LanguagesTest::namesTakenAsTheEnglishOnes()
     QCOMPARE(both.front().back(), std::size_t(8));
 }
 
-void LanguagesTest::qtsDialogsSpeakIt_data()
+void LanguageWindowsTest::qtsDialogsSpeakIt_data()
 {
     commandLineSpeaksIt_data();
 }
 
 // Qt's own dialogs (files, printing, a message's buttons) speak the language through Qt's
 // translations, where Qt has one: for Hindi it has none.
-void LanguagesTest::qtsDialogsSpeakIt()
+void LanguageWindowsTest::qtsDialogsSpeakIt()
 {
     QFETCH(QString, code);
     const QString qts = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -343,8 +343,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication application(argc, argv);
-    LanguagesTest test;
-    return QTest::qExec(&test, argc, argv);
+    LanguageWindowsTest test;
+    return test::exitCode(QTest::qExec(&test, argc, argv));
 }
 
-#include "tst_languages.moc"
+#include "tst_languagewindows.moc"
