@@ -1063,6 +1063,10 @@ Die Sprache ist die des Desktops (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), sofern
         <translation>&amp;Unterscheidbare Farben</translation>
     </message>
     <message>
+        <source>Copy &amp;Link</source>
+        <translation>&amp;Link kopieren</translation>
+    </message>
+    <message>
         <source>&amp;Black and White</source>
         <translation>&amp;Schwarz-weiß</translation>
     </message>

@@ -1059,6 +1059,10 @@ tráñšlátéd, ór élšé Éñglîšh; --láñgúágé CÓDÉ çhóóšéš �
             <translation>‹&amp;Dîštîñçt Cólóúrš·Dîštî›</translation>
         </message>
         <message>
+            <source>Copy &amp;Link</source>
+            <translation>‹Cópý &amp;Lîñk·Có›</translation>
+        </message>
+        <message>
             <source>&amp;Black and White</source>
             <translation>‹&amp;Bláçk áñd Whîté·Bláç›</translation>
         </message>

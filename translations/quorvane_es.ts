@@ -1062,6 +1062,10 @@ traducido, y si no el inglés; --language CODE elige uno de
         <translation>Colores &amp;distinguibles</translation>
     </message>
     <message>
+        <source>Copy &amp;Link</source>
+        <translation>Copiar el en&amp;lace</translation>
+    </message>
+    <message>
         <source>&amp;Black and White</source>
         <translation>&amp;Blanco y negro</translation>
     </message>

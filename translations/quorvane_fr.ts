@@ -1062,6 +1062,10 @@ traduite, sinon l&apos;anglais&#xa0;; --language CODE en choisit une parmi
         <translation>Couleurs &amp;distinctes</translation>
     </message>
     <message>
+        <source>Copy &amp;Link</source>
+        <translation>Copier le &amp;lien</translation>
+    </message>
+    <message>
         <source>&amp;Black and White</source>
         <translation>&amp;Noir et blanc</translation>
     </message>

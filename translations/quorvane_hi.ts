@@ -1061,6 +1061,10 @@ translated, or else English; --language CODE chooses one of
         <translation>अलग पहचाने जाने वाले रंग (&amp;D)</translation>
     </message>
     <message>
+        <source>Copy &amp;Link</source>
+        <translation>लिंक कॉपी करें (&amp;L)</translation>
+    </message>
+    <message>
         <source>&amp;Black and White</source>
         <translation>श्वेत-श्याम (&amp;B)</translation>
     </message>

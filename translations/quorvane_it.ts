@@ -1062,6 +1062,10 @@ tradotta, altrimenti l&apos;inglese; --language CODE ne sceglie una tra
         <translation>Colori &amp;distinguibili</translation>
     </message>
     <message>
+        <source>Copy &amp;Link</source>
+        <translation>Copia il co&amp;llegamento</translation>
+    </message>
+    <message>
         <source>&amp;Black and White</source>
         <translation>&amp;Bianco e nero</translation>
     </message>

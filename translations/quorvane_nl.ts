@@ -1062,6 +1062,10 @@ vertaald is, anders Engels; --language CODE kiest er een uit
         <translation>Onder&amp;scheidbare kleuren</translation>
     </message>
     <message>
+        <source>Copy &amp;Link</source>
+        <translation>&amp;Link kopiëren</translation>
+    </message>
+    <message>
         <source>&amp;Black and White</source>
         <translation>&amp;Zwart-wit</translation>
     </message>

@@ -1062,6 +1062,10 @@ traduzido, ou então o inglês; --language CODE escolhe um entre
         <translation>Cores &amp;distinguíveis</translation>
     </message>
     <message>
+        <source>Copy &amp;Link</source>
+        <translation>Copiar o &amp;link</translation>
+    </message>
+    <message>
         <source>&amp;Black and White</source>
         <translation>&amp;Preto e branco</translation>
     </message>

@@ -1066,6 +1066,10 @@ translated, or else English; --language CODE chooses one of
         <translation>&amp;Различимые цвета</translation>
     </message>
     <message>
+        <source>Copy &amp;Link</source>
+        <translation>Копировать сс&amp;ылку</translation>
+    </message>
+    <message>
         <source>&amp;Black and White</source>
         <translation>&amp;Чёрно-белые</translation>
     </message>

@@ -1057,6 +1057,10 @@ Dil, çevrilmişse masaüstünün dilidir (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),
         <translation>&amp;Ayırt edilebilir renkler</translation>
     </message>
     <message>
+        <source>Copy &amp;Link</source>
+        <translation>&amp;Bağlantıyı kopyala</translation>
+    </message>
+    <message>
         <source>&amp;Black and White</source>
         <translation>&amp;Siyah beyaz</translation>
     </message>

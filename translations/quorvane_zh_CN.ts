@@ -1053,6 +1053,10 @@ translated, or else English; --language CODE chooses one of
         <translation>易区分的颜色(&amp;D)</translation>
     </message>
     <message>
+        <source>Copy &amp;Link</source>
+        <translation>复制链接(&amp;L)</translation>
+    </message>
+    <message>
         <source>&amp;Black and White</source>
         <translation>黑白(&amp;B)</translation>
     </message>

@@ -1,7 +1,7 @@
 // What the user can do with the main window's chart besides looking at it: point at it for a
 // tooltip in words, copy it (Ctrl+C, or the context menu), save it as a PNG image or an SVG or
-// PDF drawing (context menu), print it (Ctrl+P, or the context menu), and choose its colours
-// (the context menu's Colours).
+// PDF drawing (context menu), print it (Ctrl+P, or the context menu), choose its colours (the
+// context menu's Colours), and copy a link to it where a page shows it (context menu).
 #pragma once
 
 #include "tables/ChartStyles.h"
@@ -30,6 +30,9 @@ public:
     void printChart();
     // Draws the chart in the style from now on, in this run and the next ones.
     void chooseStyle(ChartStyle style);
+    // The address of a page that shows the chart (ChartLink.h), as text; offered only where
+    // there is such a page.
+    void copyLink();
     // The menu the chart opens, for tests to look at.
     QMenu &menu() const { return *m_menu; }
 

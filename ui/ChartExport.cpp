@@ -4,12 +4,8 @@
 #include "drawing/Drawing.h"
 #include "platform/canvas/BitmapCanvas.h"
 #include "platform/canvas/PdfDocument.h"
-#include "platform/canvas/PicturePainter.h"
 #include "platform/canvas/SvgDocument.h"
 #include "platform/canvas/VectorCanvas.h"
-
-#include <QPainter>
-#include <QPrinter>
 
 namespace {
 
@@ -54,38 +50,29 @@ QByteArray chartPdf(const ChartView &chart, const QPageLayout &page)
                        {caption(chart), description(chart), QStringLiteral("Quorvane")}, page);
 }
 
-std::optional<TFault> writeChart(const ChartView &chart, const QByteArray &path, ChartFormat format)
+ChartBytes chartFile(const ChartView &chart, ChartFormat format)
 {
     switch (format) {
     case ChartFormat::Svg:
-        return writeChartDocument(chartSvg(chart), path);
+        return chartDocument(chartSvg(chart));
     case ChartFormat::Pdf:
-        return writeChartDocument(chartPdf(chart), path);
+        return chartDocument(chartPdf(chart));
     case ChartFormat::Png:
         break;
     }
-    return writeChartPng(chartBitmap(chart), path);
+    return chartPng(chartBitmap(chart));
 }
 
-ChartView printedChart(const ChartView &chart, const QPrinter &printer)
+ChartView printedChart(const ChartView &chart, bool inGreys)
 {
     ChartView printed = chart;
-    if (printer.colorMode() == QPrinter::GrayScale) {
+    if (inGreys) {
         printed.style = ChartStyle::Mono;
     }
     return printed;
 }
 
-bool printChart(const ChartView &chart, QPrinter &printer)
+std::optional<TFault> writeChart(const ChartView &chart, const QByteArray &path, ChartFormat format)
 {
-    const QString title = caption(chart);
-    printer.setDocName(title);
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        return false;
-    }
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    paintPictureOnPage(painter, QRectF(0, 0, page.width(), page.height()),
-                       vectorChart(printedChart(chart, printer)), title);
-    return painter.end();
+    return writeChartBytes(chartFile(chart, format), path);
 }

@@ -16,8 +16,6 @@
 #include <QSize>
 #include <QString>
 
-class QPrinter;
-
 // The size of the main window's chart, in pixels.
 inline constexpr QSize ChartPixelSize(607, 248);
 
@@ -46,13 +44,12 @@ QByteArray chartSvg(const ChartView &chart);
 // The chart as a one-page PDF, titled with its caption, its description as the subject: the
 // page that Print Chart gives on the same paper.
 QByteArray chartPdf(const ChartView &chart, const QPageLayout &page = landscapePage());
-// Writes the chart to the file named `path` (bytes, as given) in `format`; gives the reason of a
-// failure, or an empty string.
+// The chart's file in `format`: what --render writes and Save Chart As saves.
+ChartBytes chartFile(const ChartView &chart, ChartFormat format);
+// Writes the chart to the file named `path` (bytes, as given) in `format`; gives the fault, with
+// its reason as the line.
 std::optional<TFault> writeChart(const ChartView &chart, const QByteArray &path,
                                  ChartFormat format);
-// The chart as the printer is to print it: in black and white when it prints in greys, whatever
+// The chart as a printer is to print it: in black and white when it prints in greys, whatever
 // the style on the screen.
-ChartView printedChart(const ChartView &chart, const QPrinter &printer);
-// Prints the chart on one page of the printer, as large as fits, with its caption below, in the
-// style printedChart gives; false when the printer cannot be started.
-bool printChart(const ChartView &chart, QPrinter &printer);
+ChartView printedChart(const ChartView &chart, bool inGreys);

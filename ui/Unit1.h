@@ -40,6 +40,8 @@ public:
     ChartStyle chartStyle() const { return m_style; }
     // Draws the chart afresh in the style and has the Key window show it.
     void setChartStyle(ChartStyle style);
+    // Gives the lists the ticks and font colours of `state`, then redraws the chart.
+    void showState(const SelectionState &state);
 
     // Selection rules: each ends by redrawing the chart once.
     void lstSignsClickCheck();
@@ -66,6 +68,10 @@ public:
     void lstElementsClick();
     void lstRulersClick();
     void lstDecansClick();
+
+signals:
+    // The chart has been drawn afresh.
+    void chartRedrawn();
 
 private:
     void connectEvents();
