@@ -4,6 +4,9 @@
 
 #include <QAccessibleInterface>
 
+#include <string>
+#include <unordered_set>
+
 namespace {
 
 using emscripten::val;
@@ -68,8 +71,9 @@ void PageElement::show(QAccessibleInterface &interface, QRect box)
     set(Description, interface.text(QAccessible::Description));
     set(Checked, checkedWord(state));
     set(Disabled, flag(state.disabled));
-    // Focus is given by the mirror, never by the browser's Tab: Qt's keys move it.
-    set(TabIndex, state.focusable ? QStringLiteral("-1") : QString());
+    // Focus is given by the mirror, never by the browser's Tab: Qt's keys move it. A menu's entry
+    // takes it as it is highlighted.
+    set(TabIndex, state.focusable || state.focused ? QStringLiteral("-1") : QString());
     place(box);
 }
 
@@ -80,14 +84,35 @@ void PageElement::setModal(bool modal)
 
 void PageElement::setChildren(const std::vector<PageElement *> &children)
 {
-    if (children == m_children) {
-        return;
+    if (children != m_children) {
+        arrange(m_node, children);
+        m_children = children;
     }
-    // Appending a child that is there already moves it to the end: all in order, the order holds.
-    for (PageElement *child : children) {
-        m_node.call<void>("appendChild", child->m_node);
+}
+
+// An element that is moved loses the page's focus, and a screen reader would hear it anew: only
+// those out of place are moved.
+void PageElement::arrange(const val &parent, const std::vector<PageElement *> &children)
+{
+    std::unordered_set<std::string> ids;
+    for (const PageElement *child : children) {
+        ids.insert(std::to_string(child->m_id));
     }
-    m_children = children;
+    const auto among = [&ids](const val &node) {
+        const val id = node.call<val>("getAttribute", std::string("data-node"));
+        return id.isString() && ids.contains(id.as<std::string>());
+    };
+    val next = parent["firstElementChild"];
+    for (const PageElement *child : children) {
+        while (!next.isNull() && !among(next)) {
+            next = next["nextElementSibling"];
+        }
+        if (next.strictlyEquals(child->m_node)) {
+            next = next["nextElementSibling"];
+        } else {
+            parent.call<void>("insertBefore", child->m_node, next);
+        }
+    }
 }
 
 void PageElement::focus()

@@ -25,6 +25,8 @@ public:
     void setModal(bool modal);
     // The elements inside this one, in this order.
     void setChildren(const std::vector<PageElement *> &children);
+    // Puts these elements into `parent` in this order; its other elements are about to leave.
+    static void arrange(const emscripten::val &parent, const std::vector<PageElement *> &children);
     QAccessible::Id id() const { return m_id; }
     // Gives it the page's focus.
     void focus();

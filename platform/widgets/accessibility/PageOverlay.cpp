@@ -67,6 +67,7 @@ PageOverlay::PageOverlay(const QScreen &screen)
     : m_screen(screen)
     , m_canvas(document().call<val>("getElementById", screen.name().toStdString()))
     , m_root(newElement())
+    , m_windowsNode(newElement())
     , m_live(newElement())
 {
     // Clear to the eye and to the pointer, which reaches the canvas beneath; the text inside
@@ -78,6 +79,7 @@ PageOverlay::PageOverlay(const QScreen &screen)
     style.set("overflow", std::string("hidden"));
     style.set("userSelect", std::string("none"));
     m_live.call<void>("setAttribute", std::string("aria-live"), std::string("polite"));
+    m_root.call<void>("appendChild", m_windowsNode);
     m_root.call<void>("appendChild", m_live);
     m_canvas["parentNode"].call<void>("insertBefore", m_root, m_canvas["nextSibling"]);
     listenOnOverlay(m_root.as_handle(), m_canvas.as_handle());
@@ -101,13 +103,10 @@ void PageOverlay::follow(const std::vector<PageElement *> &windows)
     style.set("top", pixels(m_canvas["offsetTop"]));
     style.set("width", pixels(m_canvas["offsetWidth"]));
     style.set("height", pixels(m_canvas["offsetHeight"]));
-    if (windows == m_windows) {
-        return;
+    if (windows != m_windows) {
+        PageElement::arrange(m_windowsNode, windows);
+        m_windows = windows;
     }
-    for (PageElement *window : windows) {
-        m_root.call<void>("insertBefore", window->node(), m_live);
-    }
-    m_windows = windows;
 }
 
 // A new element in the region each time: the same words twice are spoken twice.

@@ -36,6 +36,7 @@ private:
     const QScreen &m_screen;
     emscripten::val m_canvas;
     emscripten::val m_root;
+    emscripten::val m_windowsNode;
     emscripten::val m_live;
     std::vector<PageElement *> m_windows;
 };
