@@ -43,13 +43,15 @@ InstalledFace standIn()
     return condensed.narrow() || same.family.isEmpty() ? condensed : same;
 }
 
-// Adds, once, the faces that come with the program in the folder "fonts" beside it: where the
-// system has no such face to install (Windows), the program brings its own.
+// Adds, once, the faces that come with the program in the folder "fonts" beside it, or in its
+// resources: where the system has no such face to install (Windows, the browser), the program
+// brings its own.
 void addBundledFaces()
 {
     static bool added = false;
     if (!added) {
         addFacesFrom(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+        addFacesFrom(QStringLiteral(":/quorvane/fonts"));
         added = true;
     }
 }

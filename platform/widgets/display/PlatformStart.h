@@ -16,7 +16,8 @@ public:
     TPlatformStart(const TPlatformStart &) = delete;
     TPlatformStart &operator=(const TPlatformStart &) = delete;
 
-    // The platform Qt starts when none is asked for: "xcb" (X11), or "windows" on Windows.
+    // The platform Qt starts when none is asked for: "xcb" (X11), "windows" on Windows, "wasm" in
+// the browser.
     static const char *defaultPlatform();
 
     // Where no platform is asked for: Qt tries X11 even where only a Wayland compositor is named
