@@ -69,7 +69,7 @@ void hoverWords(benchmark::State &state, HoverPoint point)
     const ChartSelection &selection = Form1->shownSelection();
     const TRect rect = chartRect();
     countEachCall(state, [&] {
-        const std::string words =
+        const QString words =
             DescribeChartHit(HitTestChart(rect, selection, point.x, point.y), selection);
         benchmark::DoNotOptimize(words.data());
     });

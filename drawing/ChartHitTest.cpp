@@ -63,8 +63,7 @@ QString boxWords(const ChartHit &hit, const ChartSelection &selection)
         takesPart = takesPart || (sign ? line.sign : line.planet) == hit.boxIndex;
     });
     const auto index = static_cast<std::size_t>(hit.boxIndex);
-    const QString name =
-        QString::fromStdString(TableName(sign ? NameTable::Signs : NameTable::Planets, index));
+    const QString name = TableName(sign ? NameTable::Signs : NameTable::Planets, index);
     const QString rays =
         rayWords(sign ? SignRays.at(index) : static_cast<TRaySet>(1U << PlanetRay.at(index)));
     //: A box under the pointer: its name, its rays, and whether a drawn line joins it.
@@ -81,13 +80,15 @@ QString boxWords(const ChartHit &hit, const ChartSelection &selection)
 // Aries — Chaldean (Sepharial)".
 QString relationWords(const ChartLine &line, const QString &systems)
 {
-    const QString planet = QString::fromStdString(TableName(NameTable::Planets, line.planet));
-    const QString sign = QString::fromStdString(TableName(NameTable::Signs, line.sign));
+    const QString planet = TableName(NameTable::Planets, line.planet);
+    const QString sign = TableName(NameTable::Signs, line.sign);
     if (line.kind == ChartLine::Kind::Rulership) {
-        //: A line under the pointer: the planet, the sign it rules, and the systems that say so.
+        //: A line under the pointer, shown as a tooltip: %1 the planet, %2 the sign it rules,
+        //: %3 the systems that say so, their names joined by commas.
         return Words::tr("%1 rules %2 — %3").arg(planet, sign, systems);
     }
-    //: A decanate line under the pointer: the planet, the decanate's sign, the system.
+    //: A decanate line under the pointer, shown as a tooltip: %1 the planet, %2 the
+    //: decanate's sign, %3 the decanate system's name.
     const std::array<QString, DecanateCount> decanates{
         Words::tr("%1 rules the 1st decanate of %2 — %3"),
         Words::tr("%1 rules the 2nd decanate of %2 — %3"),
@@ -124,10 +125,10 @@ ChartHit HitTestChart(const TRect &rect, const ChartSelection &selection, double
     return hit;
 }
 
-std::string DescribeChartHit(const ChartHit &hit, const ChartSelection &selection)
+QString DescribeChartHit(const ChartHit &hit, const ChartSelection &selection)
 {
     if (hit.box != ChartHit::Box::None) {
-        return boxWords(hit, selection).toStdString();
+        return boxWords(hit, selection);
     }
     QStringList relations;
     std::array<bool, MaxChartLines> told{};
@@ -144,14 +145,14 @@ std::string DescribeChartHit(const ChartHit &hit, const ChartSelection &selectio
                 continue;
             }
             told.at(j) = true;
-            systems.push_back(QString::fromStdString(
-                TableName(other.kind == ChartLine::Kind::Rulership ? NameTable::RulershipSystems
-                                                                   : NameTable::DecanateSystems,
-                          static_cast<std::size_t>(other.system))));
+            systems.push_back(TableName(other.kind == ChartLine::Kind::Rulership
+                                            ? NameTable::RulershipSystems
+                                            : NameTable::DecanateSystems,
+                                        static_cast<std::size_t>(other.system)));
         }
         relations.push_back(relationWords(line, JoinWords(systems, ListEnd::Comma)));
     }
-    return relations.join(QLatin1Char('\n')).toStdString();
+    return relations.join(QLatin1Char('\n'));
 }
 
 namespace {

@@ -3,9 +3,10 @@
 
 #include "drawing/Drawing.h"
 
+#include <QString>
+
 #include <array>
 #include <cstddef>
-#include <string>
 #include <vector>
 
 inline constexpr std::size_t MaxChartLines =
@@ -33,14 +34,14 @@ ChartHit HitTestChart(const TRect &rect, const ChartSelection &selection, double
 // Exoteric (DK)", "Sun rules the 2nd decanate of Aries — Chaldean (Sepharial)", or a box's
 // name, rays with their colours, whether it takes part and whether it is non-sacred. Empty
 // where nothing is hit.
-std::string DescribeChartHit(const ChartHit &hit, const ChartSelection &selection);
+QString DescribeChartHit(const ChartHit &hit, const ChartSelection &selection);
 
 // One thing on the chart that a listener can point at and hear: a box, or a relation with all
 // the lines that draw it. Its outline, in the chart's pixels, has level top and bottom edges: a
 // box's rectangle, or the band that a relation's lines run through, ChartLineReach wide on
 // either side.
 struct ChartPart {
-    std::string words; // as DescribeChartHit tells it
+    QString words; // as DescribeChartHit tells it
     std::int32_t top = 0;
     std::int32_t bottom = 0;
     std::int32_t topLeft = 0;

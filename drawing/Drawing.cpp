@@ -127,7 +127,7 @@ void PaintChart(TCanvas &canvas, const ChartSelection &selection)
     DrawRulershipChart(canvas, canvas.ClipRect(), selection);
 }
 
-void DrawLabelledBox(TCanvas &canvas, TRect boxRect, std::string_view label, TRaySet rays)
+void DrawLabelledBox(TCanvas &canvas, TRect boxRect, QStringView label, TRaySet rays)
 {
     const std::int32_t boxWidth = sub(boxRect.Right, boxRect.Left);
     const std::int32_t boxHeight = sub(boxRect.Bottom, boxRect.Top);

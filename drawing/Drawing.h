@@ -6,8 +6,9 @@
 #include "platform/canvas/Canvas.h"
 #include "tables/AstroTables.h"
 
+#include <QStringView>
+
 #include <cstdint>
-#include <string_view>
 
 // Where the boxes of a chart drawn in a given rectangle go.
 struct ChartLayout {
@@ -114,4 +115,4 @@ void PaintChart(TCanvas &canvas, const ChartSelection &selection);
 
 // One outlined box, split into a vertical stripe per ray, with its label centred in
 // window-background glyphs ringed by window text.
-void DrawLabelledBox(TCanvas &canvas, TRect boxRect, std::string_view label, TRaySet rays);
+void DrawLabelledBox(TCanvas &canvas, TRect boxRect, QStringView label, TRaySet rays);

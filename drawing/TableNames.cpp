@@ -28,23 +28,24 @@ const std::array<Source, 9> Sources{{
     {"Decanate", DecanateNames},
 }};
 
-std::vector<std::string> translated(const Source &source)
+std::vector<QString> translated(const Source &source)
 {
-    std::vector<std::string> names;
+    std::vector<QString> names;
     for (const std::string_view name : source.names) {
         // Every name is a literal, so it ends in a NUL.
-        names.push_back(QCoreApplication::translate(source.context, name.data()).toStdString());
+        names.push_back(QCoreApplication::translate(source.context, name.data()));
     }
     return names;
 }
 
-std::array<std::vector<std::string>, Sources.size()> &names()
+std::array<std::vector<QString>, Sources.size()> &names()
 {
-    static std::array<std::vector<std::string>, Sources.size()> all = [] {
-        std::array<std::vector<std::string>, Sources.size()> english;
+    static std::array<std::vector<QString>, Sources.size()> all = [] {
+        std::array<std::vector<QString>, Sources.size()> english;
         for (std::size_t t = 0; t < Sources.size(); ++t) {
             for (const std::string_view name : Sources.at(t).names) {
-                english.at(t).emplace_back(name);
+                english.at(t).push_back(
+                    QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
             }
         }
         return english;
@@ -54,12 +55,12 @@ std::array<std::vector<std::string>, Sources.size()> &names()
 
 } // namespace
 
-std::span<const std::string> TableNames(NameTable table)
+std::span<const QString> TableNames(NameTable table)
 {
     return names().at(static_cast<std::size_t>(table));
 }
 
-const std::string &TableName(NameTable table, std::size_t index)
+const QString &TableName(NameTable table, std::size_t index)
 {
     return names().at(static_cast<std::size_t>(table)).at(index);
 }

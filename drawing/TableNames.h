@@ -2,9 +2,10 @@
 // sentence shows.
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 #include <span>
-#include <string>
 
 // Which names: each of the tables' name tables, in the order of its index.
 enum class NameTable : std::uint8_t {
@@ -20,12 +21,12 @@ enum class NameTable : std::uint8_t {
 };
 
 // The names of one table, as the translations installed at the last TranslateTableNames() give
-// them (English before it), in UTF-8, until the next TranslateTableNames(). Looked up once, so
-// that a redraw allocates nothing.
-std::span<const std::string> TableNames(NameTable table);
+// them (English before it), until the next TranslateTableNames(). Looked up once, so that a
+// redraw allocates nothing.
+std::span<const QString> TableNames(NameTable table);
 
 // One name of a table.
-const std::string &TableName(NameTable table, std::size_t index);
+const QString &TableName(NameTable table, std::size_t index);
 
 // Looks every name up again in the translations now installed in the application.
 void TranslateTableNames();

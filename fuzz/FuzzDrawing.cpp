@@ -155,8 +155,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
             DrawRulershipChart(canvas, rect, selection);
         } else {
             const auto rays = data.ConsumeIntegral<TRaySet>();
-            const std::string label = data.ConsumeRandomLengthString(96);
-            DrawLabelledBox(canvas, rect, label, rays);
+            const std::string bytes = data.ConsumeRandomLengthString(96);
+            DrawLabelledBox(canvas, rect,
+                            QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                            rays);
         }
     } catch (const std::overflow_error &) {
     } catch (const std::out_of_range &) {

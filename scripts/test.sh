@@ -10,7 +10,8 @@
 # there, the browser tests of the site against it. Each part's output goes to build-logs/; a
 # failed part's log is shown.
 #   scripts/test.sh           everything (what CI runs)
-#   scripts/test.sh --quick   the formatting check and the unit and window tiers only
+#   scripts/test.sh --quick   the formatting check and the quick test preset: the unit and
+#                             window tiers, as the quick workflow preset runs them
 # A test that cannot start what it needs (a server, a window manager, a tool) fails when CI is
 # set and is counted as skipped otherwise; the closing line counts passes, failures and skips.
 set -euo pipefail
@@ -87,7 +88,7 @@ part format scripts/format.sh || true
 part build scripts/build.sh || true
 if grep -q '^build passed' "$logs/parts"; then
     if $quick; then
-        part tests tests default default -L 'unit|window' || true
+        part tests tests default quick || true
     else
         part tests tests default default -LE 'wine|web' || true
     fi

@@ -214,13 +214,13 @@ void CanvasTest::textWithClearBrushPaintsGlyphsOnly()
     Surface surface;
     surface.canvas.Brush.setStyle(TBrushStyle::bsClear);
     surface.canvas.Font.setColor(Ink);
-    surface.canvas.TextRect(surface.canvas.ClipRect(), 4, 4, "Aquarius");
+    surface.canvas.TextRect(surface.canvas.ClipRect(), 4, 4, u"Aquarius");
     // Only glyph pixels, in exactly the font colour: no antialiased greys.
     QVERIFY(surface.count(Ink) > 40);
     QCOMPARE(surface.count(Ink) + surface.count(Background), 64 * 48);
     // The glyphs lie within the text cell, which starts at (4, 4).
-    const int width = surface.canvas.TextWidth("Aquarius");
-    const int height = surface.canvas.TextHeight("Aquarius");
+    const int width = surface.canvas.TextWidth(u"Aquarius");
+    const int height = surface.canvas.TextHeight(u"Aquarius");
     for (int y = 0; y < 48; ++y) {
         for (int x = 0; x < 64; ++x) {
             if (surface.image.pixel(x, y) == rgb(Ink)) {
@@ -235,13 +235,13 @@ void CanvasTest::textIsClippedToItsRectangle()
     Surface whole;
     whole.canvas.Brush.setStyle(TBrushStyle::bsClear);
     whole.canvas.Font.setColor(Ink);
-    whole.canvas.TextRect(whole.canvas.ClipRect(), 4, 4, "Mercury");
+    whole.canvas.TextRect(whole.canvas.ClipRect(), 4, 4, u"Mercury");
 
     const TRect clip{10, 7, 25, 12};
     Surface clipped;
     clipped.canvas.Brush.setStyle(TBrushStyle::bsClear);
     clipped.canvas.Font.setColor(Ink);
-    clipped.canvas.TextRect(clip, 4, 4, "Mercury");
+    clipped.canvas.TextRect(clip, 4, 4, u"Mercury");
 
     int inside = 0;
     for (int y = 0; y < 48; ++y) {
@@ -261,7 +261,7 @@ void CanvasTest::textWithSolidBrushFillsItsRectangle()
     Surface surface;
     surface.canvas.Brush.setColor(Fill);
     surface.canvas.Font.setColor(Ink);
-    surface.canvas.TextRect(TRect{2, 2, 40, 20}, 3, 3, "Leo");
+    surface.canvas.TextRect(TRect{2, 2, 40, 20}, 3, 3, u"Leo");
     QCOMPARE(surface.count(Fill) + surface.count(Ink), 38 * 18);
     QVERIFY(surface.count(Ink) > 10);
 }
@@ -274,8 +274,8 @@ void CanvasTest::labelsFitTheirBoxes()
         surface.canvas.Font.setStyle(style);
         for (const auto &names : {SignNames, PlanetNames}) {
             for (const std::string_view name : names) {
-                QVERIFY2(surface.canvas.TextWidth(name) + 2 <= 41, name.data());
-                QVERIFY(surface.canvas.TextHeight(name) + 2 <= 22);
+                QVERIFY2(surface.canvas.TextWidth(toQString(name)) + 2 <= 41, name.data());
+                QVERIFY(surface.canvas.TextHeight(toQString(name)) + 2 <= 22);
             }
         }
     }
@@ -337,7 +337,7 @@ void CanvasTest::farCoordinatesStayInsideTheImage()
         canvas.Brush.setColor(Fill);
         canvas.Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom);
         canvas.FillRect(rect);
-        canvas.TextRect(rect, rect.Right, rect.Bottom, "Pluto");
+        canvas.TextRect(rect, rect.Right, rect.Bottom, u"Pluto");
     }
     QCOMPARE(far.map(), near.map());
     if (farRect.Left < 0 && farRect.Top < 0 && farRect.Right > 64 && farRect.Bottom > 48) {
@@ -384,7 +384,7 @@ void CanvasTest::edgeOfTheImageOnlyClips()
         } else {
             canvas.Brush.setStyle(TBrushStyle::bsClear);
             canvas.Font.setColor(Ink);
-            canvas.TextRect(canvas.ClipRect(), start.x(), start.y(), text.toStdString());
+            canvas.TextRect(canvas.ClipRect(), start.x(), start.y(), text);
         }
     }
     QVERIFY(small.count(Ink) > 0);
@@ -548,16 +548,17 @@ void CanvasTest::textOutlineIsNineTexts()
                 canvas->Font.setColor(Ink);
                 canvas->Font.setStyle(style);
             }
-            outlining.TextOutline(rect, origin.x(), origin.y(), label);
+            outlining.TextOutline(rect, origin.x(), origin.y(), QString::fromUtf8(label));
             if (solidBrush) {
                 // Each of the nine fills the rectangle again, so only the last text survives.
                 repeating.FillRect(rect);
                 repeating.Brush.setStyle(TBrushStyle::bsClear);
-                repeating.TextRect(rect, origin.x() + 1, origin.y() + 1, label);
+                repeating.TextRect(rect, origin.x() + 1, origin.y() + 1, QString::fromUtf8(label));
             } else {
                 for (int dx = -1; dx <= 1; ++dx) {
                     for (int dy = -1; dy <= 1; ++dy) {
-                        repeating.TextRect(rect, origin.x() + dx, origin.y() + dy, label);
+                        repeating.TextRect(rect, origin.x() + dx, origin.y() + dy,
+                                           QString::fromUtf8(label));
                     }
                 }
             }

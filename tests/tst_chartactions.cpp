@@ -4,7 +4,6 @@
 // Run at scale 1 and, as tst_chartactions_scale2, at scale 2.
 #include "drawing/ChartDescription.h"
 #include "drawing/ChartHitTest.h"
-#include "platform/canvas/Strings.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/Prerequisite.h"
 #include "tests/support/TestSupport.h"
@@ -263,7 +262,7 @@ void ChartActionsTest::checkClipboard()
     QVERIFY2(copied.convertToFormat(QImage::Format_RGB32) ==
                  bitmap.convertToFormat(QImage::Format_RGB32),
              "the copied image is not the chart");
-    QCOMPARE(mime->text(), QString::fromStdString(DescribeRulershipChart(m_form->ticks())));
+    QCOMPARE(mime->text(), DescribeRulershipChart(m_form->ticks()));
 }
 
 void ChartActionsTest::openMenuWithMouse()
@@ -483,7 +482,7 @@ void ChartActionsTest::print()
             dialog.accept();
         });
     QTRY_VERIFY(QFile::exists(path));
-    const QString caption = toQString(CaptionRulershipChart(m_form->ticks()));
+    const QString caption = CaptionRulershipChart(m_form->ticks());
     QString errors;
     const auto info = test::pdfInfo(path, &errors);
     QVERIFY2(info, qPrintable(errors));
@@ -493,8 +492,9 @@ void ChartActionsTest::print()
     QVERIFY2(text.contains(caption), qPrintable(text));
     // The same page as the chart's PDF from the command line, as poppler draws them.
     const QString rendered = dir.filePath(QStringLiteral("rendered.pdf"));
-    QCOMPARE(writeChart(m_form->shownChart(), QFile::encodeName(rendered), ChartFormat::Pdf),
-             QString());
+    const std::optional<TFault> fault =
+        writeChart(m_form->shownChart(), QFile::encodeName(rendered), ChartFormat::Pdf);
+    QVERIFY2(!fault, fault ? qPrintable(fault->line) : "");
     const QImage page = pageImage(path);
     if (page.isNull() && !test::started(test::missingTool(QStringLiteral("pdftoppm"),
                                                           QStringLiteral("poppler-utils")))) {
@@ -552,7 +552,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     installUiFont();
     ChartActionsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return test::exitCode(QTest::qExec(&test, argc, argv));
 }
 
 #include "tst_chartactions.moc"

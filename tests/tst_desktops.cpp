@@ -6,6 +6,7 @@
 #include "tests/support/Prerequisite.h"
 #include "tests/support/XServer.h"
 
+#include <QApplication>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
@@ -406,5 +407,10 @@ void DesktopsTest::desktop()
     QCOMPARE(QString::fromLocal8Bit(m_program->readAllStandardError()), QString());
 }
 
-QTEST_MAIN(DesktopsTest)
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    DesktopsTest test;
+    return test::exitCode(QTest::qExec(&test, argc, argv));
+}
 #include "tst_desktops.moc"

@@ -3,7 +3,6 @@
 #include "drawing/Checked.h"
 #include "drawing/Drawing.h"
 #include "platform/canvas/BitmapCanvas.h"
-#include "platform/canvas/Strings.h"
 #include "platform/widgets/colours/SystemColors.h"
 #include "tests/support/TestSupport.h"
 #include "ui/Fonts.h"
@@ -46,7 +45,7 @@ Pixels glyphPixels(std::string_view label, TFontStyles style, int x, int y)
     surface.canvas.Brush.setStyle(TBrushStyle::bsClear);
     surface.canvas.Font.setStyle(style);
     surface.canvas.Font.setColor(clBlack);
-    surface.canvas.TextRect(surface.canvas.ClipRect(), x + 100, y + 20, label);
+    surface.canvas.TextRect(surface.canvas.ClipRect(), x + 100, y + 20, toQString(label));
     Pixels pixels;
     for (int py = 0; py < surface.image.height(); ++py) {
         for (int px = 0; px < surface.image.width(); ++px) {
@@ -242,7 +241,7 @@ void DrawingTest::stripeColumns()
     const int top = 4;
     const int bottom = top + 24;
     surface.canvas.Brush.setStyle(TBrushStyle::bsSolid);
-    DrawLabelledBox(surface.canvas, TRect{left, top, left + width, bottom}, "",
+    DrawLabelledBox(surface.canvas, TRect{left, top, left + width, bottom}, u"",
                     static_cast<TRaySet>(rays));
 
     const bool striped = CountRays(static_cast<TRaySet>(rays)) > 0;
@@ -310,10 +309,10 @@ void DrawingTest::labelRingAndGlyphs()
         Surface surface;
         surface.canvas.Brush.setStyle(TBrushStyle::bsSolid);
         surface.canvas.Font.setStyle(style);
-        DrawLabelledBox(surface.canvas, box, "Aquarius", 0x10);
+        DrawLabelledBox(surface.canvas, box, u"Aquarius", 0x10);
 
-        const int x0 = box.Left + (43 - surface.canvas.TextWidth("Aquarius")) / 2;
-        const int y0 = box.Top + (24 - surface.canvas.TextHeight("Aquarius")) / 2;
+        const int x0 = box.Left + (43 - surface.canvas.TextWidth(u"Aquarius")) / 2;
+        const int y0 = box.Top + (24 - surface.canvas.TextHeight(u"Aquarius")) / 2;
         const Pixels glyphs = glyphPixels("Aquarius", style, x0, y0);
         const Pixels ring = dilate(glyphs);
         QVERIFY(!glyphs.empty());
@@ -338,13 +337,13 @@ void DrawingTest::labelWiderThanBoxIsCentredAndClipped()
     Surface surface;
     surface.canvas.Brush.setStyle(TBrushStyle::bsSolid);
     const std::string_view label = "Chaldean (Sepharial)";
-    DrawLabelledBox(surface.canvas, box, label, 0);
+    DrawLabelledBox(surface.canvas, box, toQString(label), 0);
 
-    const int textWidth = surface.canvas.TextWidth(label);
+    const int textWidth = surface.canvas.TextWidth(toQString(label));
     QVERIFY(textWidth > 30);
     // (30 - textWidth) div 2 truncates toward zero.
     const int x0 = box.Left + (30 - textWidth) / 2;
-    const int y0 = box.Top + (20 - surface.canvas.TextHeight(label)) / 2;
+    const int y0 = box.Top + (20 - surface.canvas.TextHeight(toQString(label))) / 2;
     const Pixels glyphs = glyphPixels(label, {}, x0, y0);
     for (int y = 0; y < surface.image.height(); ++y) {
         for (int x = 0; x < surface.image.width(); ++x) {
@@ -378,7 +377,7 @@ void DrawingTest::canvasStateAfterBox()
     canvas.Brush.setStyle(solidAtEntry ? TBrushStyle::bsSolid : TBrushStyle::bsClear);
     canvas.Pen.setWidth(1);
     canvas.Font.setStyle(TFontStyle::fsItalic);
-    DrawLabelledBox(canvas, TRect{5, 5, 48, 29}, "Moon", static_cast<TRaySet>(rays));
+    DrawLabelledBox(canvas, TRect{5, 5, 48, 29}, u"Moon", static_cast<TRaySet>(rays));
 
     QCOMPARE(canvas.Brush.style(), solidAtEntry ? TBrushStyle::bsSolid : TBrushStyle::bsClear);
     QCOMPARE(canvas.Brush.color(), clWhite);
@@ -397,8 +396,8 @@ void DrawingTest::emptyBoxAfterStripedBoxIsWhite()
 {
     Surface surface;
     surface.canvas.Brush.setStyle(TBrushStyle::bsSolid);
-    DrawLabelledBox(surface.canvas, TRect{2, 2, 45, 26}, "Leo", 0x11);
-    DrawLabelledBox(surface.canvas, TRect{52, 2, 95, 26}, "Leo", 0);
+    DrawLabelledBox(surface.canvas, TRect{2, 2, 45, 26}, u"Leo", 0x11);
+    DrawLabelledBox(surface.canvas, TRect{52, 2, 95, 26}, u"Leo", 0);
     QCOMPARE(surface.at(53, 3), rgb(clWhite));
     QCOMPARE(surface.at(93, 24), rgb(clWhite));
 }
@@ -515,7 +514,7 @@ void DrawingTest::nothingTickedGivesPlainBoxesWithItalics()
             TBitmapCanvas canvas(expected, uiFont(), systemColors());
             canvas.Brush.setStyle(TBrushStyle::bsSolid);
             canvas.Font.setStyle(italic ? TFontStyles(TFontStyle::fsItalic) : TFontStyles());
-            DrawLabelledBox(canvas, TRect{0, 0, 43, 24}, label, 0);
+            DrawLabelledBox(canvas, TRect{0, 0, 43, 24}, toQString(label), 0);
             const QImage box = image.copy(50 * i + 7, row == 0 ? 24 : 198, 43, 24);
             QVERIFY2(box == expected, qPrintable(toQString(label)));
         }
@@ -525,7 +524,7 @@ void DrawingTest::nothingTickedGivesPlainBoxesWithItalics()
     upright.fill(rgb(clWindow));
     TBitmapCanvas canvas(upright, uiFont(), systemColors());
     canvas.Brush.setStyle(TBrushStyle::bsSolid);
-    DrawLabelledBox(canvas, TRect{0, 0, 43, 24}, "Moon", 0);
+    DrawLabelledBox(canvas, TRect{0, 0, 43, 24}, u"Moon", 0);
     QVERIFY(image.copy(7, 198, 43, 24) != upright);
 }
 
@@ -553,7 +552,7 @@ void DrawingTest::caption()
 {
     QFETCH(ChartSelection, chart);
     QFETCH(QString, caption);
-    QCOMPARE(QString::fromStdString(CaptionRulershipChart(chart)), caption);
+    QCOMPARE(CaptionRulershipChart(chart), caption);
 }
 
 QTEST_MAIN(DrawingTest)

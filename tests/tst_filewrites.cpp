@@ -501,7 +501,7 @@ int main(int argc, char *argv[])
     }
     QApplication application(argc, argv);
     FileWritesTest test;
-    return QTest::qExec(&test, argc, argv);
+    return test::exitCode(QTest::qExec(&test, argc, argv));
 }
 
 #include "tst_filewrites.moc"

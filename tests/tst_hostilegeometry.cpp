@@ -229,7 +229,8 @@ void HostileGeometryTest::labelledBox()
                                           .arg(label.size());
                 const QString problem = run(
                     [&] {
-                        DrawLabelledBox(bitmap.canvas(), rect, label, static_cast<TRaySet>(rays));
+                        DrawLabelledBox(bitmap.canvas(), rect, QString::fromStdString(label),
+                                        static_cast<TRaySet>(rays));
                     },
                     outcome);
                 QVERIFY2(problem.isEmpty(), qPrintable(problem + where));
@@ -250,7 +251,7 @@ void HostileGeometryTest::boxAsLargeAsTheRangeShowsItsFirstStripe()
     BoxBitmap bitmap(64, 48, 1);
     for (int rays = 0; rays <= 255; ++rays) {
         bitmap.reset();
-        DrawLabelledBox(bitmap.canvas(), TRect{0, 0, Max, Max}, "Aries",
+        DrawLabelledBox(bitmap.canvas(), TRect{0, 0, Max, Max}, u"Aries",
                         static_cast<TRaySet>(rays));
         const int first = std::countr_zero(static_cast<unsigned>(rays));
         for (int y = 0; y < 48; ++y) {

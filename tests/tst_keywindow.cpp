@@ -1,4 +1,3 @@
-#include "platform/canvas/Strings.h"
 #include "platform/widgets/colours/SystemColors.h"
 #include "platform/widgets/controls/Shape.h"
 #include "tables/AstroTables.h"

@@ -200,7 +200,7 @@ void RenderTest::table()
     test::perform(form, clicks);
     if (words) {
         QCOMPARE(QString::fromUtf8(result.out),
-                 QString::fromStdString(DescribeRulershipChart(form.ticks()) + "\n"));
+                 DescribeRulershipChart(form.ticks()) + QLatin1Char('\n'));
     } else {
         QVERIFY(result.out.isEmpty());
     }
@@ -255,10 +255,8 @@ void RenderTest::drawings()
         QString errors;
         const auto info = test::pdfInfo(file, &errors);
         QVERIFY2(info, qPrintable(errors));
-        QCOMPARE(info->value(QStringLiteral("Title")),
-                 QString::fromStdString(CaptionRulershipChart(form.ticks())));
-        QCOMPARE(info->value(QStringLiteral("Subject")),
-                 QString::fromStdString(DescribeRulershipChart(form.ticks())));
+        QCOMPARE(info->value(QStringLiteral("Title")), CaptionRulershipChart(form.ticks()));
+        QCOMPARE(info->value(QStringLiteral("Subject")), DescribeRulershipChart(form.ticks()));
         QCOMPARE(info->value(QStringLiteral("Pages")), QStringLiteral("1"));
     }
     QVERIFY(written.remove());
@@ -405,6 +403,6 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     installUiFont();
     RenderTest test;
-    return QTest::qExec(&test, argc, argv);
+    return test::exitCode(QTest::qExec(&test, argc, argv));
 }
 #include "tst_render.moc"

@@ -2,7 +2,6 @@
 // 125 %, 150 % and 175 %: the chart is drawn again at once at each screen's own resolution, and
 // is no enlarged 1x picture. Boxes keep one size and outline, stripes tile them, labels fit.
 #include "drawing/Drawing.h"
-#include "platform/canvas/Strings.h"
 #include "tests/support/DeviceBoxes.h"
 #include "tests/support/OffscreenScreens.h"
 #include "tests/support/TestSupport.h"

@@ -341,7 +341,7 @@ int main(int argc, char *argv[])
     }
     QGuiApplication application(argc, argv);
     SvgRenderersTest test;
-    return QTest::qExec(&test, argc, argv);
+    return test::exitCode(QTest::qExec(&test, argc, argv));
 }
 
 #include "tst_svgrenderers.moc"

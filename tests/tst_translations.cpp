@@ -1,7 +1,8 @@
 // The translations as lupdate and lrelease meet them: every Qt Linguist file in the repository
 // is what lupdate makes of the sources now (no word added, none dropped), the pseudo-language's
 // is what its generator makes of that, and every language is complete: no entry unfinished or
-// empty, every placeholder and accelerator of the English kept, every file built.
+// empty, every placeholder and accelerator of the English kept, every file built; and each
+// language keeps the words its style sheet chose for the program's terms.
 #include "tests/support/ExternalTools.h"
 #include "tests/support/Prerequisite.h"
 #include "tests/support/ProgramRun.h"
@@ -15,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -123,6 +127,108 @@ QString faultOf(const Message &message)
     return {};
 }
 
+// The English words of each term of a style sheet, as the sources write them. "tick" is not
+// "untick", and "rules" is the verb of a pattern, not the window's rules.
+struct Term {
+    const char *name;
+    const char *english;
+};
+
+constexpr std::array Terms{
+    Term{"chart", R"(\bcharts?\b)"},
+    Term{"rulership", R"(\brulerships?\b)"},
+    Term{"ray", R"(\brays?\b)"},
+    Term{"decanate", R"(\bdecanates?\b)"},
+    Term{"sacred", R"(\bsacred\b)"},
+    Term{"tick", R"(\bti(ck|cks|cked|cking)\b)"},
+    Term{"untick", R"(\bunti(ck|cks|cked|cking)\b)"},
+    Term{"rules", R"(^%1 rules )"},
+};
+
+// The source of the message that joins a sign or a decanate to its ruler.
+const QString Pair = QStringLiteral("%1 to %2");
+
+QRegularExpression pattern(const QString &text)
+{
+    return QRegularExpression(text, QRegularExpression::CaseInsensitiveOption |
+                                        QRegularExpression::UseUnicodePropertiesOption);
+}
+
+// A language's style sheet, translations/quorvane_CODE.style: for each term the pattern that
+// its translation matches wherever the English has the term, the whole translation of a pair,
+// and what no translation says. Lines are "name = value"; # begins a comment.
+struct StyleSheet {
+    QHash<QString, QRegularExpression> terms;
+    QString pair;
+    QList<QRegularExpression> avoided;
+    QStringList faults; // what the file lacks or gets wrong
+};
+
+StyleSheet styleSheet(const QByteArray &text)
+{
+    StyleSheet sheet;
+    bool hasPair = false;
+    for (const QString &line : QString::fromUtf8(text).split(QLatin1Char('\n'))) {
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) {
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1String(" = "));
+        const QString name = line.left(equals).trimmed();
+        const QString value = line.mid(equals + 3).trimmed();
+        const QRegularExpression expression = pattern(value);
+        if (equals < 0 || value.isEmpty() || !expression.isValid()) {
+            sheet.faults << QStringLiteral("cannot read \"%1\"").arg(line);
+        } else if (name == QLatin1String("pair")) {
+            sheet.pair = value;
+            hasPair = true;
+        } else if (name == QLatin1String("avoid")) {
+            sheet.avoided << expression;
+        } else if (std::any_of(
+                       Terms.begin(), Terms.end(),
+                       [&](const Term &term) { return name == QLatin1String(term.name); }) &&
+                   !sheet.terms.contains(name)) {
+            sheet.terms.insert(name, expression);
+        } else {
+            sheet.faults << QStringLiteral("unknown or repeated \"%1\"").arg(name);
+        }
+    }
+    for (const Term &term : Terms) {
+        if (!sheet.terms.contains(QLatin1String(term.name))) {
+            sheet.faults << QStringLiteral("no word for \"%1\"").arg(QLatin1String(term.name));
+        }
+    }
+    if (!hasPair) {
+        sheet.faults << QStringLiteral("no pair");
+    }
+    return sheet;
+}
+
+// Where one translated form of a message leaves its style sheet: a term of the English that it
+// does not carry, a pair written otherwise, a word it should avoid.
+QStringList styleFaults(const QString &source, const QString &form, const StyleSheet &sheet)
+{
+    // Option names ("--decanates") and file names ("chart.png") are the same in every language.
+    static const QRegularExpression names(QStringLiteral(R"(--[a-z]+|\S+\.(png|svg|pdf)\b)"));
+    const QString words = QString(source).remove(names);
+    QStringList faults;
+    for (const Term &term : Terms) {
+        const QRegularExpression word = sheet.terms.value(QLatin1String(term.name));
+        if (words.contains(pattern(QLatin1String(term.english))) && !form.contains(word)) {
+            faults << QStringLiteral("\"%1\" lacks %2 (%3)")
+                          .arg(form, QLatin1String(term.name), word.pattern());
+        }
+    }
+    if (source == Pair && form != sheet.pair) {
+        faults << QStringLiteral("\"%1\" is not the pair \"%2\"").arg(form, sheet.pair);
+    }
+    for (const QRegularExpression &avoided : sheet.avoided) {
+        if (form.contains(avoided)) {
+            faults << QStringLiteral("\"%1\" says %2").arg(form, avoided.pattern());
+        }
+    }
+    return faults;
+}
+
 } // namespace
 
 class TranslationsTest : public QObject {
@@ -136,6 +242,10 @@ private slots:
     void menuEntryAndMetainfo();
     void pseudoText_data();
     void pseudoText();
+    void styleKept_data();
+    void styleKept();
+    void styleChecked_data();
+    void styleChecked();
 };
 
 // lupdate run on copies of the files, as `cmake --build build --target translations` runs it
@@ -302,5 +412,75 @@ void TranslationsTest::pseudoText()
     QCOMPARE(pseudoTranslation(source), pseudo);
 }
 
-QTEST_APPLESS_MAIN(TranslationsTest)
+void TranslationsTest::styleKept_data()
+{
+    menuEntryAndMetainfo_data();
+}
+
+// Every language has a style sheet, and every message keeps it: the language's word wherever
+// the English names a term, its own form of a sign and its ruler, none of the words it avoids.
+void TranslationsTest::styleKept()
+{
+    QFETCH(QString, code);
+    const QString name = QStringLiteral("quorvane_%1").arg(code);
+    const QByteArray text = contents(QDir(Sources).filePath(name + QStringLiteral(".style")));
+    QVERIFY2(!text.isEmpty(), qPrintable(name + QStringLiteral(".style is missing")));
+    const StyleSheet sheet = styleSheet(text);
+    QVERIFY2(sheet.faults.isEmpty(), qPrintable(sheet.faults.join(QLatin1Char('\n'))));
+    QStringList faults;
+    for (const Message &message :
+         messages(contents(QDir(Sources).filePath(name + QStringLiteral(".ts"))))) {
+        for (const QString &form : message.forms) {
+            for (const QString &fault : styleFaults(message.source, form, sheet)) {
+                faults << QStringLiteral("%1: %2").arg(message.context, fault);
+            }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TranslationsTest::styleChecked_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("faults");
+    QTest::newRow("the terms kept")
+        << QStringLiteral("Rulership chart") << QStringLiteral("Herrscherdiagramm") << 0;
+    QTest::newRow("a term lost") << QStringLiteral("Ray colours") << QStringLiteral("Farben") << 1;
+    QTest::newRow("each term lost") << QStringLiteral("%1 rules the 1st decanate of %2 — %3")
+                                    << QStringLiteral("%1 ist Herr über %2") << 2;
+    QTest::newRow("unticking is not ticking")
+        << QStringLiteral("%1 unticked.") << QStringLiteral("Kreuz bei %1 entfernt.") << 0;
+    QTest::newRow("the window's rules are no verb")
+        << QStringLiteral("by the window's rules") << QStringLiteral("nach den Fensterregeln") << 0;
+    QTest::newRow("option and file names are no words")
+        << QStringLiteral("--decanates goes with --render chart.png")
+        << QStringLiteral("--decanates gehört zu --render") << 0;
+    QTest::newRow("the pair") << Pair << QStringLiteral("%1 – %2") << 0;
+    QTest::newRow("a pair word for word") << Pair << QStringLiteral("%1 zu %2") << 1;
+    QTest::newRow("a word avoided, in any case")
+        << QStringLiteral("Mutable") << QStringLiteral("Beweglich") << 1;
+}
+
+// The check itself, against a small sheet: a lost term, a pair written otherwise and an avoided
+// word are each found, and nothing else is.
+void TranslationsTest::styleChecked()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, form);
+    QFETCH(int, faults);
+    const StyleSheet sheet = styleSheet("# German\nchart = Diagramm\nrulership = Herrscher\n"
+                                        "ray = Strahl\ndecanate = Dekanat\nsacred = heilig\n"
+                                        "tick = kreuz\nuntick = Kreuz.*entfern\n"
+                                        "rules = regiert\npair = %1 – %2\navoid = \\bbeweglich\n");
+    QVERIFY2(sheet.faults.isEmpty(), qPrintable(sheet.faults.join(QLatin1Char('\n'))));
+    const QStringList found = styleFaults(source, form, sheet);
+    QVERIFY2(found.size() == faults, qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+int main(int argc, char *argv[])
+{
+    TranslationsTest test;
+    return test::exitCode(QTest::qExec(&test, argc, argv));
+}
 #include "tst_translations.moc"

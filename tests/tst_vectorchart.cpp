@@ -5,7 +5,6 @@
 #include "drawing/Drawing.h"
 #include "platform/canvas/BitmapCanvas.h"
 #include "platform/canvas/PdfDocument.h"
-#include "platform/canvas/Strings.h"
 #include "platform/canvas/SvgDocument.h"
 #include "platform/canvas/VectorCanvas.h"
 #include "platform/faces/LabelFont.h"
@@ -19,6 +18,7 @@
 #include "ui/Fonts.h"
 #include "ui/Unit1.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDomDocument>
 #include <QFontMetrics>
@@ -231,8 +231,8 @@ void VectorChartTest::svgShapes()
     show(chart);
     const SvgChart svg = readSvg(chartSvg(m_form->shownChart()));
     QVERIFY2(svg.problems.isEmpty(), qPrintable(svg.problems.join('\n')));
-    QCOMPARE(svg.title, toQString(CaptionRulershipChart(chart)));
-    QCOMPARE(svg.description, toQString(DescribeRulershipChart(chart)));
+    QCOMPARE(svg.title, CaptionRulershipChart(chart));
+    QCOMPARE(svg.description, DescribeRulershipChart(chart));
 
     // A white background of the chart's size under everything.
     QVERIFY(!svg.rects.isEmpty());
@@ -356,9 +356,9 @@ void VectorChartTest::svgShapes()
         canvas.Brush.setStyle(TBrushStyle::bsClear);
         canvas.Font.setStyle(style);
         canvas.Font.setColor(clWindowText);
-        canvas.TextOutline(rect, text.x, top, text.words.toStdString());
+        canvas.TextOutline(rect, text.x, top, text.words);
         canvas.Font.setColor(clWindow);
-        canvas.TextRect(rect, text.x, top, text.words.toStdString());
+        canvas.TextRect(rect, text.x, top, text.words);
         const QString moved = differences(again, pixels, [](int, int) { return true; });
         QVERIFY2(moved.isEmpty(), qPrintable(box.label + QStringLiteral(": ") + moved));
     }
@@ -441,13 +441,13 @@ void VectorChartTest::savedPdf()
     const QSizeF page = pageSize(info->value("Page size"));
     QCOMPARE(qRound(page.width()), qRound(paper.height()));
     QCOMPARE(qRound(page.height()), qRound(paper.width()));
-    QCOMPARE(info->value("Title"), toQString(CaptionRulershipChart(chart)));
-    QCOMPARE(info->value("Subject"), toQString(DescribeRulershipChart(chart)));
+    QCOMPARE(info->value("Title"), CaptionRulershipChart(chart));
+    QCOMPARE(info->value("Subject"), DescribeRulershipChart(chart));
 
     // Words joined by single spaces, so that labels are found however the tool breaks its lines;
     // the caption is the page's last line, below the chart.
     QString words = test::pdfText(path).simplified();
-    const QString caption = toQString(CaptionRulershipChart(chart));
+    const QString caption = CaptionRulershipChart(chart);
     QVERIFY2(words.endsWith(caption), qPrintable(words));
     words.chop(caption.size());
     for (const QString &label : allLabels()) {
@@ -575,24 +575,24 @@ void VectorChartTest::canvasRules_data()
         << std::function<void(TCanvas &)>([=](TCanvas &canvas) {
                solidBrush(canvas, RayColors[1]);
                canvas.Font.setColor(clBlack);
-               canvas.TextOutline(TRect{4, 4, 70, 26}, 10, 8, "Leo");
+               canvas.TextOutline(TRect{4, 4, 70, 26}, 10, 8, u"Leo");
            })
         << QStringLiteral(R"(x="4" y="4" width="66" height="22")") << 1 << false;
     QTest::newRow("label cut off by its box")
         << std::function<void(TCanvas &)>([](TCanvas &canvas) {
                canvas.Brush.setStyle(TBrushStyle::bsClear);
                canvas.Font.setColor(clBlack);
-               canvas.TextOutline(TRect{20, 6, 40, 20}, 14, 7, "Sagittarius");
+               canvas.TextOutline(TRect{20, 6, 40, 20}, 14, 7, u"Sagittarius");
                canvas.Font.setColor(clWhite);
-               canvas.TextRect(TRect{20, 6, 40, 20}, 14, 7, "Sagittarius");
+               canvas.TextRect(TRect{20, 6, 40, 20}, 14, 7, u"Sagittarius");
            })
         << QStringLiteral("<clipPath") << 1 << true;
     QTest::newRow("label inside its box") << std::function<void(TCanvas &)>([](TCanvas &canvas) {
         canvas.Brush.setStyle(TBrushStyle::bsClear);
         canvas.Font.setColor(clBlack);
-        canvas.TextOutline(TRect{10, 4, 70, 28}, 20, 9, "Leo");
+        canvas.TextOutline(TRect{10, 4, 70, 28}, 20, 9, u"Leo");
         canvas.Font.setColor(clWhite);
-        canvas.TextRect(TRect{10, 4, 70, 28}, 20, 9, "Leo");
+        canvas.TextRect(TRect{10, 4, 70, 28}, 20, 9, u"Leo");
     }) << QStringLiteral("<text") << 1 << false;
 }
 
@@ -674,5 +674,10 @@ void VectorChartTest::canvasRules()
 }
 
 // Printing with no printer: Qt's PDF output stands in for the printer.
-QTEST_MAIN(VectorChartTest)
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    VectorChartTest test;
+    return test::exitCode(QTest::qExec(&test, argc, argv));
+}
 #include "tst_vectorchart.moc"

@@ -9,6 +9,7 @@
 #include "tests/support/Prerequisite.h"
 #include "tests/support/Weston.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
@@ -570,5 +571,10 @@ void WaylandTest::desktop()
     QVERIFY2(m_conversation->said().isEmpty(), why().constData());
 }
 
-QTEST_MAIN(WaylandTest)
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    WaylandTest test;
+    return test::exitCode(QTest::qExec(&test, argc, argv));
+}
 #include "tst_wayland.moc"

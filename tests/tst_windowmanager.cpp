@@ -7,6 +7,7 @@
 #include "tests/support/ProgramRun.h"
 #include "tests/support/XServer.h"
 
+#include <QApplication>
 #include <QMargins>
 #include <QProcess>
 #include <QRect>
@@ -296,5 +297,10 @@ void WindowManagerTest::windowLargerThanTheScreenGoesToItsTopLeft()
     QTRY_COMPARE_WITH_TIMEOUT(frame(m_main).topLeft(), QPoint(0, 0), test::Patience);
 }
 
-QTEST_MAIN(WindowManagerTest)
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    WindowManagerTest test;
+    return test::exitCode(QTest::qExec(&test, argc, argv));
+}
 #include "tst_windowmanager.moc"

@@ -10,6 +10,7 @@
 #include "tests/support/ProgramRun.h"
 #include "tests/support/XServer.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -635,5 +636,10 @@ void WineTest::installerInstallsAndUninstallerRemoves()
                  .out.contains("Uninstall.exe"));
 }
 
-QTEST_MAIN(WineTest)
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    WineTest test;
+    return test::exitCode(QTest::qExec(&test, argc, argv));
+}
 #include "tst_wine.moc"

@@ -16,7 +16,7 @@
     <name>ChartWords</name>
     <message>
         <source>ray %1</source>
-        <extracomment>A box&apos;s rays, the numbers joined as a list: &quot;ray 4&quot;, &quot;rays 1 and 7&quot;.</extracomment>
+        <extracomment>A box&apos;s rays, the numbers joined as a list: &quot;ray 4&quot;, &quot;rays 1 and 7&quot;. Fills %2 of &quot;%1 with %2&quot; in the description and of the pointer&apos;s box words.</extracomment>
         <translation>Strahl %1</translation>
     </message>
     <message>
@@ -38,23 +38,31 @@
         <extracomment>One sentence of the description, then the next.</extracomment>
         <translation>%1 %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 rulerships</source>
-        <extracomment>The ticked rulership systems, joined as a list, in the one-line caption: &quot;Exoteric (Modern), Esoteric and Hierarchical rulerships&quot;.</extracomment>
-        <translation>Herrschersysteme %1</translation>
+        <extracomment>The ticked rulership systems in the one-line caption of a saved or printed chart (its title): &quot;Exoteric (Modern), Esoteric and Hierarchical rulerships&quot;. %1 is one to five systems&apos; names joined as a list; the form agrees with their number, which is not shown.</extracomment>
+        <translation>
+            <numerusform>Herrschersystem %1</numerusform>
+            <numerusform>Herrschersysteme %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Rulerships</source>
         <comment>summary</comment>
-        <translation>Herrschersysteme %1</translation>
+        <extracomment>The same in the one-sentence summary that a screen reader says on reaching the chart: it fills %1 of &quot;36 lines of %1 join %2 to %3.&quot;, so it may carry the case or preposition that sentence needs there.</extracomment>
+        <translation>
+            <numerusform>des Herrschersystems %1</numerusform>
+            <numerusform>der Herrschersysteme %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 decanates</source>
-        <extracomment>The heading of one decanate system&apos;s sentence: &quot;Chaldean (Sepharial) decanates&quot;.</extracomment>
-        <translation>Dekanatsystem %1</translation>
+        <extracomment>The heading of one decanate system&apos;s sentence in the description, before its colon: &quot;Chaldean (Sepharial) decanates: Aries, ...&quot;. %1 is one system&apos;s name.</extracomment>
+        <translation>Dekanatsherrscher nach System %1</translation>
     </message>
     <message>
         <source>1 sign</source>
+        <extracomment>The signs that the summary&apos;s lines join: %2 of &quot;36 lines of %1 join %2 to %3.&quot;, the object of &quot;join&quot;, and used nowhere else.</extracomment>
         <translation>1 Zeichen</translation>
     </message>
     <message numerus="yes">
@@ -66,6 +74,7 @@
     </message>
     <message>
         <source>1 planet</source>
+        <extracomment>The planets that the summary&apos;s lines join the signs to: %3 of &quot;36 lines of %1 join %2 to %3.&quot;, after &quot;to&quot;, and used nowhere else.</extracomment>
         <translation>1 Planeten</translation>
     </message>
     <message numerus="yes">
@@ -91,42 +100,39 @@
     </message>
     <message>
         <source>1 line of %1 joins %2 to %3.</source>
-        <extracomment>The chart in one sentence: its lines&apos; systems, and how many signs and planets they join.</extracomment>
-        <translation>1 Linie für %1 verbindet %2 mit %3.</translation>
+        <extracomment>The chart in one sentence, which a screen reader says on reaching it: the number of lines, then %1 the ticked systems (&quot;Esoteric Rulerships&quot;, from the summary&apos;s &quot;%1 Rulerships&quot; or &quot;%1 decanates&quot;), %2 the signs (&quot;12 signs&quot;) and %3 the planets (&quot;7 planets&quot;) that the lines join. Order the parts as the language does.</extracomment>
+        <translation>1 Linie %1 verbindet %2 mit %3.</translation>
     </message>
     <message numerus="yes">
         <source>%n lines of %1 join %2 to %3.</source>
         <translation>
-            <numerusform>%n Linie für %1 verbindet %2 mit %3.</numerusform>
-            <numerusform>%n Linien für %1 verbinden %2 mit %3.</numerusform>
+            <numerusform>%n Linie %1 verbindet %2 mit %3.</numerusform>
+            <numerusform>%n Linien %1 verbinden %2 mit %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>No lines are drawn and no box is striped.</source>
+        <extracomment>The whole description when no line is drawn: then no box has its rays&apos; stripes.</extracomment>
         <translation>Es sind keine Linien gezeichnet und keine Felder gestreift.</translation>
     </message>
     <message>
-        <source>%1 to %2</source>
-        <extracomment>A sign and the planet that rules it: &quot;Aries to Mars&quot;.</extracomment>
-        <translation>%1 zu %2</translation>
-    </message>
-    <message>
         <source>%1 Rulerships</source>
-        <extracomment>The heading of one rulership system&apos;s sentence: &quot;Esoteric Rulerships&quot;.</extracomment>
-        <translation>Herrschersystem %1</translation>
+        <extracomment>The heading of one rulership system&apos;s sentence in the description, before its colon: &quot;Esoteric Rulerships: Aries to Mercury, ...&quot;. %1 is one system&apos;s name, as its list shows it.</extracomment>
+        <translation>Herrscher nach System %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>A sign and its decanates&apos; rulers: &quot;Aries, 1st Decanate to Mars, ...&quot;.</extracomment>
-        <translation>%1, %2</translation>
+        <extracomment>A sign and its decanates&apos; rulers, an item of a decanate system&apos;s list, which semicolons divide: &quot;Aries, 1st Decanate to Mars, 2nd Decanate to Sun and 3rd Decanate to Venus&quot;. %1 the sign, %2 its decanates joined as a list.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 with %2</source>
-        <extracomment>A striped box and its rays: &quot;Aries with rays 1 and 7&quot;.</extracomment>
-        <translation>%1 mit %2</translation>
+        <extracomment>A striped box and its rays, an item of the &quot;Striped signs&quot; or &quot;Striped planets&quot; list: &quot;Aries with rays 1 and 7&quot;. %1 the sign or planet, %2 &quot;ray 4&quot; or &quot;rays 1 and 7&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Striped signs</source>
+        <extracomment>The heading of the list of signs drawn with stripes in their rays&apos; colours (striped, not struck through).</extracomment>
         <translation>Gestreifte Zeichen</translation>
     </message>
     <message>
@@ -135,7 +141,7 @@
     </message>
     <message>
         <source>Non-sacred planets, named in italics</source>
-        <translation>Nicht-heilige Planeten, kursiv benannt</translation>
+        <translation>Nicht-heilige Planeten, kursiv geschrieben</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -161,12 +167,12 @@
     </message>
     <message>
         <source>%1 rules %2 — %3</source>
-        <extracomment>A line under the pointer: the planet, the sign it rules, and the systems that say so.</extracomment>
+        <extracomment>A line under the pointer, shown as a tooltip: %1 the planet, %2 the sign it rules, %3 the systems that say so, their names joined by commas.</extracomment>
         <translation>%1 regiert %2 — %3</translation>
     </message>
     <message>
         <source>%1 rules the 1st decanate of %2 — %3</source>
-        <extracomment>A decanate line under the pointer: the planet, the decanate&apos;s sign, the system.</extracomment>
+        <extracomment>A decanate line under the pointer, shown as a tooltip: %1 the planet, %2 the decanate&apos;s sign, %3 the decanate system&apos;s name.</extracomment>
         <translation>%1 regiert das 1. Dekanat von %2 — %3</translation>
     </message>
     <message>
@@ -202,13 +208,26 @@
     <message>
         <source>%1 decanates</source>
         <comment>caption</comment>
-        <extracomment>A ticked decanate system in the caption: &quot;Chaldean (Sepharial) decanates&quot;.</extracomment>
+        <extracomment>The ticked decanate system in the caption, the title of a saved or printed chart: &quot;Chaldean (Sepharial) decanates&quot;. %1 is one system&apos;s name.</extracomment>
         <translation>Dekanatsystem %1</translation>
     </message>
     <message>
         <source>%1 decanates</source>
         <comment>summary</comment>
-        <translation>Dekanatsystem %1</translation>
+        <extracomment>The same in the summary: it fills %1 of &quot;36 lines of %1 join %2 to %3.&quot;, with the case or preposition needed there.</extracomment>
+        <translation>des Dekanatsystems %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>sign</comment>
+        <extracomment>A sign and the planet that rules it under one system, an item of that system&apos;s list in the description: &quot;Esoteric Rulerships: Aries to Mercury, Taurus to Vulcan and Pisces to Pluto.&quot; %1 the sign, %2 the planet.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>decanate</comment>
+        <extracomment>A decanate and the planet that rules it: &quot;1st Decanate to Mars&quot;. %1 the decanate (&quot;1st Decanate&quot;), %2 the planet; a sign&apos;s three are joined as a list and fill %2 of the sign&apos;s &quot;%1, %2&quot;.</extracomment>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
@@ -339,8 +358,8 @@
     </message>
     <message>
         <source>--%1 does not take &apos;%2&apos;; it takes %3</source>
-        <extracomment>The option, the value given, and what the option takes.</extracomment>
-        <translation>--%1 nimmt &apos;%2&apos; nicht; es nimmt %3</translation>
+        <extracomment>An error: %1 the option&apos;s name (without its dashes), %2 the value given, %3 what the option takes, one of the phrases &quot;one of %1, or none&quot;, &quot;names separated by commas from %1, or all or none&quot;, &quot;one of %1&quot; (a language&apos;s code), &quot;png, svg or pdf&quot;, &quot;1, 2, 3 or 4&quot; and &quot;the name of a file to write: .png, .svg or .pdf&quot;. Let this sentence introduce them so that each reads well after it.</extracomment>
+        <translation>--%1 akzeptiert &apos;%2&apos; nicht; erwartet: %3</translation>
     </message>
     <message>
         <source>Usage: quorvane [options]
@@ -370,10 +389,11 @@ is names separated by commas, in any case; a unique beginning of a name will do.
         <translation>
 Mit --render oder --describe beginnt das Diagramm wie im Fenster; dann kreuzt
 jede der Optionen --signs, --planets, --systems und --decanates ihre Liste in der
-gegebenen Reihenfolge an, nach den Regeln des Fensters: ein Dekanatsystem hebt
-jedes Herrschersystem und die anderen Dekanatsysteme auf, ein Herrschersystem
-die Dekanatsysteme, und von den ersten drei Herrschersystemen bleibt nur eines
-angekreuzt. Eine LIST sind durch Kommas getrennte Namen, in beliebiger
+gegebenen Reihenfolge an, nach den Regeln des Fensters: Ein Dekanatsystem
+anzukreuzen entfernt das Kreuz bei jedem Herrschersystem und den anderen
+Dekanatsystemen, ein Herrschersystem anzukreuzen entfernt es bei den
+Dekanatsystemen, und von den ersten drei Herrschersystemen bleibt nur eines
+angekreuzt. Eine LIST besteht aus durch Kommas getrennten Namen, in beliebiger
 Schreibung; ein eindeutiger Anfang eines Namens genügt. Die englischen Namen
 gelten ebenso.
 </translation>
@@ -424,17 +444,17 @@ Die Sprache ist die des Desktops (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), sofern
     </message>
     <message>
         <source>one of %1, or none</source>
-        <extracomment>The decanate systems&apos; names, joined by &quot;or&quot;.</extracomment>
-        <translation>eines von %1, oder none</translation>
+        <extracomment>What --decanates takes, %3 of &quot;--%1 does not take &apos;%2&apos;; it takes %3&quot;: %1 the decanate systems&apos; names, joined by &quot;or&quot;.</extracomment>
+        <translation>einer der Namen %1, oder none</translation>
     </message>
     <message>
         <source>names separated by commas from %1, or all or none</source>
-        <extracomment>A list&apos;s names, joined by &quot;or&quot;.</extracomment>
+        <extracomment>What --signs, --planets or --systems takes, %3 of &quot;--%1 does not take &apos;%2&apos;; it takes %3&quot;: %1 the list&apos;s names, joined by &quot;or&quot;.</extracomment>
         <translation>durch Kommas getrennte Namen aus %1, oder all oder none</translation>
     </message>
     <message>
         <source>--%1 &apos;%2&apos; could be %3</source>
-        <extracomment>The option, the beginning of a name given, and the names it begins.</extracomment>
+        <extracomment>An error: %1 the option&apos;s name (without its dashes), %2 the beginning of a name given, %3 the names it begins, joined by &quot;or&quot;.</extracomment>
         <translation>--%1 &apos;%2&apos; könnte %3 sein</translation>
     </message>
     <message>
@@ -452,7 +472,7 @@ Die Sprache ist die des Desktops (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), sofern
     </message>
     <message>
         <source>--render - and --describe would both write to the standard output</source>
-        <translation>--render - und --describe schrieben beide in die Standardausgabe</translation>
+        <translation>--render - und --describe würden beide in die Standardausgabe schreiben</translation>
     </message>
     <message>
         <source>--scale applies to a PNG image only</source>
@@ -480,8 +500,8 @@ Die Sprache ist die des Desktops (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), sofern
     </message>
     <message>
         <source>one of %1</source>
-        <extracomment>The languages&apos; codes, joined by &quot;or&quot;.</extracomment>
-        <translation>eine von %1</translation>
+        <extracomment>What --language takes, %3 of &quot;--%1 does not take &apos;%2&apos;; it takes %3&quot;: %1 the languages&apos; codes, joined by &quot;or&quot;.</extracomment>
+        <translation>einer der Codes %1</translation>
     </message>
     <message>
         <source>--format goes with --render</source>
@@ -616,7 +636,7 @@ Die Sprache ist die des Desktops (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), sofern
     </message>
     <message>
         <source>Mutable</source>
-        <translation>Beweglich</translation>
+        <translation>Veränderlich</translation>
     </message>
 </context>
 <context>
@@ -1084,7 +1104,7 @@ Die Sprache ist die des Desktops (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), sofern
     </message>
     <message>
         <source>No item is current; Down goes to the first.</source>
-        <translation>Kein Eintrag ist aktuell; Pfeil nach unten geht zum ersten.</translation>
+        <translation>Kein Eintrag hat den Fokus; Pfeil nach unten führt zum ersten.</translation>
     </message>
     <message>
         <source>All</source>
@@ -1186,7 +1206,7 @@ Die Sprache ist die des Desktops (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), sofern
     </message>
     <message>
         <source>%1 Rulerships</source>
-        <extracomment>The Key&apos;s caption of a rulership system&apos;s line colour: &quot;Esoteric Rulerships&quot;.</extracomment>
+        <extracomment>The Key&apos;s caption beside a rulership system&apos;s line colour, one short line: &quot;Esoteric Rulerships&quot;. %1 is one system&apos;s name.</extracomment>
         <translation>Herrschersystem %1</translation>
     </message>
     <message>
@@ -1204,6 +1224,7 @@ Die Sprache ist die des Desktops (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), sofern
     <name>TicksChange</name>
     <message numerus="yes">
         <source>All %n signs ticked.</source>
+        <extracomment>Said to a screen reader after an action whose rules ticked a whole list, as a sentence of its own: %n is the list&apos;s number of items. The other sentences of this kind say the same of the items unticked, or of more items than are named (&quot;%n signs ticked.&quot;).</extracomment>
         <translation>
             <numerusform>Alle %n Zeichen angekreuzt.</numerusform>
             <numerusform>Alle %n Zeichen angekreuzt.</numerusform>
@@ -1212,8 +1233,8 @@ Die Sprache ist die des Desktops (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), sofern
     <message numerus="yes">
         <source>All %n signs unticked.</source>
         <translation>
-            <numerusform>Alle %n Zeichen nicht mehr angekreuzt.</numerusform>
-            <numerusform>Alle %n Zeichen nicht mehr angekreuzt.</numerusform>
+            <numerusform>Kreuz bei %n Zeichen entfernt.</numerusform>
+            <numerusform>Kreuz bei allen %n Zeichen entfernt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1226,158 +1247,158 @@ Die Sprache ist die des Desktops (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), sofern
     <message numerus="yes">
         <source>%n signs unticked.</source>
         <translation>
-            <numerusform>%n Zeichen nicht mehr angekreuzt.</numerusform>
-            <numerusform>%n Zeichen nicht mehr angekreuzt.</numerusform>
+            <numerusform>Kreuz bei %n Zeichen entfernt.</numerusform>
+            <numerusform>Kreuz bei %n Zeichen entfernt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n planets ticked.</source>
         <translation>
-            <numerusform>Alle %n Planeten angekreuzt.</numerusform>
+            <numerusform>%n Planet angekreuzt.</numerusform>
             <numerusform>Alle %n Planeten angekreuzt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n planets unticked.</source>
         <translation>
-            <numerusform>Alle %n Planeten nicht mehr angekreuzt.</numerusform>
-            <numerusform>Alle %n Planeten nicht mehr angekreuzt.</numerusform>
+            <numerusform>Kreuz bei %n Planeten entfernt.</numerusform>
+            <numerusform>Kreuz bei allen %n Planeten entfernt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n planets ticked.</source>
         <translation>
-            <numerusform>%n Planeten angekreuzt.</numerusform>
+            <numerusform>%n Planet angekreuzt.</numerusform>
             <numerusform>%n Planeten angekreuzt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n planets unticked.</source>
         <translation>
-            <numerusform>%n Planeten nicht mehr angekreuzt.</numerusform>
-            <numerusform>%n Planeten nicht mehr angekreuzt.</numerusform>
+            <numerusform>Kreuz bei %n Planeten entfernt.</numerusform>
+            <numerusform>Kreuz bei %n Planeten entfernt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n modes ticked.</source>
         <translation>
-            <numerusform>Alle %n Qualitäten angekreuzt.</numerusform>
+            <numerusform>%n Qualität angekreuzt.</numerusform>
             <numerusform>Alle %n Qualitäten angekreuzt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n modes unticked.</source>
         <translation>
-            <numerusform>Alle %n Qualitäten nicht mehr angekreuzt.</numerusform>
-            <numerusform>Alle %n Qualitäten nicht mehr angekreuzt.</numerusform>
+            <numerusform>Kreuz bei %n Qualität entfernt.</numerusform>
+            <numerusform>Kreuz bei allen %n Qualitäten entfernt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n modes ticked.</source>
         <translation>
-            <numerusform>%n Qualitäten angekreuzt.</numerusform>
+            <numerusform>%n Qualität angekreuzt.</numerusform>
             <numerusform>%n Qualitäten angekreuzt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n modes unticked.</source>
         <translation>
-            <numerusform>%n Qualitäten nicht mehr angekreuzt.</numerusform>
-            <numerusform>%n Qualitäten nicht mehr angekreuzt.</numerusform>
+            <numerusform>Kreuz bei %n Qualität entfernt.</numerusform>
+            <numerusform>Kreuz bei %n Qualitäten entfernt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n elements ticked.</source>
         <translation>
-            <numerusform>Alle %n Elemente angekreuzt.</numerusform>
+            <numerusform>%n Element angekreuzt.</numerusform>
             <numerusform>Alle %n Elemente angekreuzt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n elements unticked.</source>
         <translation>
-            <numerusform>Alle %n Elemente nicht mehr angekreuzt.</numerusform>
-            <numerusform>Alle %n Elemente nicht mehr angekreuzt.</numerusform>
+            <numerusform>Kreuz bei %n Element entfernt.</numerusform>
+            <numerusform>Kreuz bei allen %n Elementen entfernt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n elements ticked.</source>
         <translation>
-            <numerusform>%n Elemente angekreuzt.</numerusform>
+            <numerusform>%n Element angekreuzt.</numerusform>
             <numerusform>%n Elemente angekreuzt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n elements unticked.</source>
         <translation>
-            <numerusform>%n Elemente nicht mehr angekreuzt.</numerusform>
-            <numerusform>%n Elemente nicht mehr angekreuzt.</numerusform>
+            <numerusform>Kreuz bei %n Element entfernt.</numerusform>
+            <numerusform>Kreuz bei %n Elementen entfernt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n sign rulership systems ticked.</source>
         <translation>
-            <numerusform>Alle %n Systeme der Zeichenherrscher angekreuzt.</numerusform>
+            <numerusform>%n System der Zeichenherrscher angekreuzt.</numerusform>
             <numerusform>Alle %n Systeme der Zeichenherrscher angekreuzt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n sign rulership systems unticked.</source>
         <translation>
-            <numerusform>Alle %n Systeme der Zeichenherrscher nicht mehr angekreuzt.</numerusform>
-            <numerusform>Alle %n Systeme der Zeichenherrscher nicht mehr angekreuzt.</numerusform>
+            <numerusform>Kreuz bei %n System der Zeichenherrscher entfernt.</numerusform>
+            <numerusform>Kreuz bei allen %n Systemen der Zeichenherrscher entfernt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sign rulership systems ticked.</source>
         <translation>
-            <numerusform>%n Systeme der Zeichenherrscher angekreuzt.</numerusform>
+            <numerusform>%n System der Zeichenherrscher angekreuzt.</numerusform>
             <numerusform>%n Systeme der Zeichenherrscher angekreuzt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sign rulership systems unticked.</source>
         <translation>
-            <numerusform>%n Systeme der Zeichenherrscher nicht mehr angekreuzt.</numerusform>
-            <numerusform>%n Systeme der Zeichenherrscher nicht mehr angekreuzt.</numerusform>
+            <numerusform>Kreuz bei %n System der Zeichenherrscher entfernt.</numerusform>
+            <numerusform>Kreuz bei %n Systemen der Zeichenherrscher entfernt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n decanate systems ticked.</source>
         <translation>
-            <numerusform>Alle %n Dekanatsysteme angekreuzt.</numerusform>
+            <numerusform>%n Dekanatsystem angekreuzt.</numerusform>
             <numerusform>Alle %n Dekanatsysteme angekreuzt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n decanate systems unticked.</source>
         <translation>
-            <numerusform>Alle %n Dekanatsysteme nicht mehr angekreuzt.</numerusform>
-            <numerusform>Alle %n Dekanatsysteme nicht mehr angekreuzt.</numerusform>
+            <numerusform>Kreuz bei %n Dekanatsystem entfernt.</numerusform>
+            <numerusform>Kreuz bei allen %n Dekanatsystemen entfernt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n decanate systems ticked.</source>
         <translation>
-            <numerusform>%n Dekanatsysteme angekreuzt.</numerusform>
+            <numerusform>%n Dekanatsystem angekreuzt.</numerusform>
             <numerusform>%n Dekanatsysteme angekreuzt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n decanate systems unticked.</source>
         <translation>
-            <numerusform>%n Dekanatsysteme nicht mehr angekreuzt.</numerusform>
-            <numerusform>%n Dekanatsysteme nicht mehr angekreuzt.</numerusform>
+            <numerusform>Kreuz bei %n Dekanatsystem entfernt.</numerusform>
+            <numerusform>Kreuz bei %n Dekanatsystemen entfernt.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 ticked.</source>
-        <extracomment>Up to three items of a list, named, that the action ticked: &quot;Aries and Leo ticked.&quot;</extracomment>
+        <extracomment>Up to three items of a list, named, that the action ticked, said to a screen reader as a sentence of its own: &quot;Aries and Leo ticked.&quot; %1 is one to three names joined by &quot;and&quot;, so a form that does not agree with their number or gender reads best.</extracomment>
         <translation>%1 angekreuzt.</translation>
     </message>
     <message>
         <source>%1 unticked.</source>
-        <translation>%1 nicht mehr angekreuzt.</translation>
+        <translation>Kreuz bei %1 entfernt.</translation>
     </message>
     <message>
         <source>%1 %2</source>

@@ -16,7 +16,7 @@
         <name>ChartWords</name>
         <message>
             <source>ray %1</source>
-            <extracomment>A box's rays, the numbers joined as a list: &quot;ray 4&quot;, &quot;rays 1 and 7&quot;.</extracomment>
+            <extracomment>A box's rays, the numbers joined as a list: &quot;ray 4&quot;, &quot;rays 1 and 7&quot;. Fills %2 of &quot;%1 with %2&quot; in the description and of the pointer's box words.</extracomment>
             <translation>‹ráý %1·r›</translation>
         </message>
         <message>
@@ -38,23 +38,31 @@
             <extracomment>One sentence of the description, then the next.</extracomment>
             <translation>‹%1 %2·›</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%1 rulerships</source>
-            <extracomment>The ticked rulership systems, joined as a list, in the one-line caption: &quot;Exoteric (Modern), Esoteric and Hierarchical rulerships&quot;.</extracomment>
-            <translation>‹%1 rúléršhîpš·rúl›</translation>
+            <extracomment>The ticked rulership systems in the one-line caption of a saved or printed chart (its title): &quot;Exoteric (Modern), Esoteric and Hierarchical rulerships&quot;. %1 is one to five systems' names joined as a list; the form agrees with their number, which is not shown.</extracomment>
+            <translation>
+                <numerusform>‹%1 rúléršhîpš·rúl›</numerusform>
+                <numerusform>‹%1 rúléršhîpš·rúl›</numerusform>
+            </translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%1 Rulerships</source>
             <comment>summary</comment>
-            <translation>‹%1 Rúléršhîpš·Rúl›</translation>
+            <extracomment>The same in the one-sentence summary that a screen reader says on reaching the chart: it fills %1 of &quot;36 lines of %1 join %2 to %3.&quot;, so it may carry the case or preposition that sentence needs there.</extracomment>
+            <translation>
+                <numerusform>‹%1 Rúléršhîpš·Rúl›</numerusform>
+                <numerusform>‹%1 Rúléršhîpš·Rúl›</numerusform>
+            </translation>
         </message>
         <message>
             <source>%1 decanates</source>
-            <extracomment>The heading of one decanate system's sentence: &quot;Chaldean (Sepharial) decanates&quot;.</extracomment>
+            <extracomment>The heading of one decanate system's sentence in the description, before its colon: &quot;Chaldean (Sepharial) decanates: Aries, ...&quot;. %1 is one system's name.</extracomment>
             <translation>‹%1 déçáñátéš·déç›</translation>
         </message>
         <message>
             <source>1 sign</source>
+            <extracomment>The signs that the summary's lines join: %2 of &quot;36 lines of %1 join %2 to %3.&quot;, the object of &quot;join&quot;, and used nowhere else.</extracomment>
             <translation>‹1 šîgñ·š›</translation>
         </message>
         <message numerus="yes">
@@ -66,6 +74,7 @@
         </message>
         <message>
             <source>1 planet</source>
+            <extracomment>The planets that the summary's lines join the signs to: %3 of &quot;36 lines of %1 join %2 to %3.&quot;, after &quot;to&quot;, and used nowhere else.</extracomment>
             <translation>‹1 pláñét·pl›</translation>
         </message>
         <message numerus="yes">
@@ -91,7 +100,7 @@
         </message>
         <message>
             <source>1 line of %1 joins %2 to %3.</source>
-            <extracomment>The chart in one sentence: its lines' systems, and how many signs and planets they join.</extracomment>
+            <extracomment>The chart in one sentence, which a screen reader says on reaching it: the number of lines, then %1 the ticked systems (&quot;Esoteric Rulerships&quot;, from the summary's &quot;%1 Rulerships&quot; or &quot;%1 decanates&quot;), %2 the signs (&quot;12 signs&quot;) and %3 the planets (&quot;7 planets&quot;) that the lines join. Order the parts as the language does.</extracomment>
             <translation>‹1 lîñé óf %1 jóîñš %2 tó %3.·lîñéófj›</translation>
         </message>
         <message numerus="yes">
@@ -103,30 +112,27 @@
         </message>
         <message>
             <source>No lines are drawn and no box is striped.</source>
+            <extracomment>The whole description when no line is drawn: then no box has its rays' stripes.</extracomment>
             <translation>‹Ñó lîñéš áré dráwñ áñd ñó bóx îš štrîpéd.·Ñólîñéšárédrá›</translation>
         </message>
         <message>
-            <source>%1 to %2</source>
-            <extracomment>A sign and the planet that rules it: &quot;Aries to Mars&quot;.</extracomment>
-            <translation>‹%1 tó %2·t›</translation>
-        </message>
-        <message>
             <source>%1 Rulerships</source>
-            <extracomment>The heading of one rulership system's sentence: &quot;Esoteric Rulerships&quot;.</extracomment>
+            <extracomment>The heading of one rulership system's sentence in the description, before its colon: &quot;Esoteric Rulerships: Aries to Mercury, ...&quot;. %1 is one system's name, as its list shows it.</extracomment>
             <translation>‹%1 Rúléršhîpš·Rúl›</translation>
         </message>
         <message>
             <source>%1, %2</source>
-            <extracomment>A sign and its decanates' rulers: &quot;Aries, 1st Decanate to Mars, ...&quot;.</extracomment>
+            <extracomment>A sign and its decanates' rulers, an item of a decanate system's list, which semicolons divide: &quot;Aries, 1st Decanate to Mars, 2nd Decanate to Sun and 3rd Decanate to Venus&quot;. %1 the sign, %2 its decanates joined as a list.</extracomment>
             <translation>‹%1, %2·›</translation>
         </message>
         <message>
             <source>%1 with %2</source>
-            <extracomment>A striped box and its rays: &quot;Aries with rays 1 and 7&quot;.</extracomment>
+            <extracomment>A striped box and its rays, an item of the &quot;Striped signs&quot; or &quot;Striped planets&quot; list: &quot;Aries with rays 1 and 7&quot;. %1 the sign or planet, %2 &quot;ray 4&quot; or &quot;rays 1 and 7&quot;.</extracomment>
             <translation>‹%1 wîth %2·w›</translation>
         </message>
         <message>
             <source>Striped signs</source>
+            <extracomment>The heading of the list of signs drawn with stripes in their rays' colours (striped, not struck through).</extracomment>
             <translation>‹Štrîpéd šîgñš·Štrî›</translation>
         </message>
         <message>
@@ -161,12 +167,12 @@
         </message>
         <message>
             <source>%1 rules %2 — %3</source>
-            <extracomment>A line under the pointer: the planet, the sign it rules, and the systems that say so.</extracomment>
+            <extracomment>A line under the pointer, shown as a tooltip: %1 the planet, %2 the sign it rules, %3 the systems that say so, their names joined by commas.</extracomment>
             <translation>‹%1 rúléš %2 — %3·rúl›</translation>
         </message>
         <message>
             <source>%1 rules the 1st decanate of %2 — %3</source>
-            <extracomment>A decanate line under the pointer: the planet, the decanate's sign, the system.</extracomment>
+            <extracomment>A decanate line under the pointer, shown as a tooltip: %1 the planet, %2 the decanate's sign, %3 the decanate system's name.</extracomment>
             <translation>‹%1 rúléš thé 1št déçáñáté óf %2 — %3·rúléšthéš›</translation>
         </message>
         <message>
@@ -202,13 +208,26 @@
         <message>
             <source>%1 decanates</source>
             <comment>caption</comment>
-            <extracomment>A ticked decanate system in the caption: &quot;Chaldean (Sepharial) decanates&quot;.</extracomment>
+            <extracomment>The ticked decanate system in the caption, the title of a saved or printed chart: &quot;Chaldean (Sepharial) decanates&quot;. %1 is one system's name.</extracomment>
             <translation>‹%1 déçáñátéš·déç›</translation>
         </message>
         <message>
             <source>%1 decanates</source>
             <comment>summary</comment>
+            <extracomment>The same in the summary: it fills %1 of &quot;36 lines of %1 join %2 to %3.&quot;, with the case or preposition needed there.</extracomment>
             <translation>‹%1 déçáñátéš·déç›</translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <comment>sign</comment>
+            <extracomment>A sign and the planet that rules it under one system, an item of that system's list in the description: &quot;Esoteric Rulerships: Aries to Mercury, Taurus to Vulcan and Pisces to Pluto.&quot; %1 the sign, %2 the planet.</extracomment>
+            <translation>‹%1 tó %2·t›</translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <comment>decanate</comment>
+            <extracomment>A decanate and the planet that rules it: &quot;1st Decanate to Mars&quot;. %1 the decanate (&quot;1st Decanate&quot;), %2 the planet; a sign's three are joined as a list and fill %2 of the sign's &quot;%1, %2&quot;.</extracomment>
+            <translation>‹%1 tó %2·t›</translation>
         </message>
     </context>
     <context>
@@ -339,7 +358,7 @@
         </message>
         <message>
             <source>--%1 does not take '%2'; it takes %3</source>
-            <extracomment>The option, the value given, and what the option takes.</extracomment>
+            <extracomment>An error: %1 the option's name (without its dashes), %2 the value given, %3 what the option takes, one of the phrases &quot;one of %1, or none&quot;, &quot;names separated by commas from %1, or all or none&quot;, &quot;one of %1&quot; (a language's code), &quot;png, svg or pdf&quot;, &quot;1, 2, 3 or 4&quot; and &quot;the name of a file to write: .png, .svg or .pdf&quot;. Let this sentence introduce them so that each reads well after it.</extracomment>
             <translation>‹--%1 dóéš ñót táké '%2'; ît tákéš %3·dóéšñóttá›</translation>
         </message>
         <message>
@@ -421,17 +440,17 @@ tráñšlátéd, ór élšé Éñglîšh; --láñgúágé CÓDÉ çhóóšéš �
         </message>
         <message>
             <source>one of %1, or none</source>
-            <extracomment>The decanate systems' names, joined by &quot;or&quot;.</extracomment>
+            <extracomment>What --decanates takes, %3 of &quot;--%1 does not take '%2'; it takes %3&quot;: %1 the decanate systems' names, joined by &quot;or&quot;.</extracomment>
             <translation>‹óñé óf %1, ór ñóñé·óñéóf›</translation>
         </message>
         <message>
             <source>names separated by commas from %1, or all or none</source>
-            <extracomment>A list's names, joined by &quot;or&quot;.</extracomment>
+            <extracomment>What --signs, --planets or --systems takes, %3 of &quot;--%1 does not take '%2'; it takes %3&quot;: %1 the list's names, joined by &quot;or&quot;.</extracomment>
             <translation>‹ñáméš šépárátéd bý çómmáš fróm %1, ór áll ór ñóñé·ñáméššépárátédb›</translation>
         </message>
         <message>
             <source>--%1 '%2' could be %3</source>
-            <extracomment>The option, the beginning of a name given, and the names it begins.</extracomment>
+            <extracomment>An error: %1 the option's name (without its dashes), %2 the beginning of a name given, %3 the names it begins, joined by &quot;or&quot;.</extracomment>
             <translation>‹--%1 '%2' çóúld bé %3·çóúl›</translation>
         </message>
         <message>
@@ -477,7 +496,7 @@ tráñšlátéd, ór élšé Éñglîšh; --láñgúágé CÓDÉ çhóóšéš �
         </message>
         <message>
             <source>one of %1</source>
-            <extracomment>The languages' codes, joined by &quot;or&quot;.</extracomment>
+            <extracomment>What --language takes, %3 of &quot;--%1 does not take '%2'; it takes %3&quot;: %1 the languages' codes, joined by &quot;or&quot;.</extracomment>
             <translation>‹óñé óf %1·óñ›</translation>
         </message>
         <message>
@@ -1183,7 +1202,7 @@ tráñšlátéd, ór élšé Éñglîšh; --láñgúágé CÓDÉ çhóóšéš �
         </message>
         <message>
             <source>%1 Rulerships</source>
-            <extracomment>The Key's caption of a rulership system's line colour: &quot;Esoteric Rulerships&quot;.</extracomment>
+            <extracomment>The Key's caption beside a rulership system's line colour, one short line: &quot;Esoteric Rulerships&quot;. %1 is one system's name.</extracomment>
             <translation>‹%1 Rúléršhîpš·Rúl›</translation>
         </message>
         <message>
@@ -1201,6 +1220,7 @@ tráñšlátéd, ór élšé Éñglîšh; --láñgúágé CÓDÉ çhóóšéš �
         <name>TicksChange</name>
         <message numerus="yes">
             <source>All %n signs ticked.</source>
+            <extracomment>Said to a screen reader after an action whose rules ticked a whole list, as a sentence of its own: %n is the list's number of items. The other sentences of this kind say the same of the items unticked, or of more items than are named (&quot;%n signs ticked.&quot;).</extracomment>
             <translation>
                 <numerusform>‹Áll %n šîgñš tîçkéd.·Állšî›</numerusform>
                 <numerusform>‹Áll %n šîgñš tîçkéd.·Állšî›</numerusform>
@@ -1369,7 +1389,7 @@ tráñšlátéd, ór élšé Éñglîšh; --láñgúágé CÓDÉ çhóóšéš �
         </message>
         <message>
             <source>%1 ticked.</source>
-            <extracomment>Up to three items of a list, named, that the action ticked: &quot;Aries and Leo ticked.&quot;</extracomment>
+            <extracomment>Up to three items of a list, named, that the action ticked, said to a screen reader as a sentence of its own: &quot;Aries and Leo ticked.&quot; %1 is one to three names joined by &quot;and&quot;, so a form that does not agree with their number or gender reads best.</extracomment>
             <translation>‹%1 tîçkéd.·tî›</translation>
         </message>
         <message>

@@ -16,7 +16,7 @@
     <name>ChartWords</name>
     <message>
         <source>ray %1</source>
-        <extracomment>A box&apos;s rays, the numbers joined as a list: &quot;ray 4&quot;, &quot;rays 1 and 7&quot;.</extracomment>
+        <extracomment>A box&apos;s rays, the numbers joined as a list: &quot;ray 4&quot;, &quot;rays 1 and 7&quot;. Fills %2 of &quot;%1 with %2&quot; in the description and of the pointer&apos;s box words.</extracomment>
         <translation>rayo %1</translation>
     </message>
     <message>
@@ -60,29 +60,38 @@
         <comment>planets</comment>
         <translation>ninguno</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 rulerships</source>
-        <extracomment>The ticked rulership systems, joined as a list, in the one-line caption: &quot;Exoteric (Modern), Esoteric and Hierarchical rulerships&quot;.</extracomment>
-        <translation>Regencias según %1</translation>
+        <extracomment>The ticked rulership systems in the one-line caption of a saved or printed chart (its title): &quot;Exoteric (Modern), Esoteric and Hierarchical rulerships&quot;. %1 is one to five systems&apos; names joined as a list; the form agrees with their number, which is not shown.</extracomment>
+        <translation>
+            <numerusform>Regencias del sistema %1</numerusform>
+            <numerusform>Regencias de los sistemas %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Rulerships</source>
         <comment>summary</comment>
-        <translation>las regencias según %1</translation>
+        <extracomment>The same in the one-sentence summary that a screen reader says on reaching the chart: it fills %1 of &quot;36 lines of %1 join %2 to %3.&quot;, so it may carry the case or preposition that sentence needs there.</extracomment>
+        <translation>
+            <numerusform>las regencias del sistema %1</numerusform>
+            <numerusform>las regencias de los sistemas %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 decanates</source>
         <comment>caption</comment>
-        <extracomment>A ticked decanate system in the caption: &quot;Chaldean (Sepharial) decanates&quot;.</extracomment>
-        <translation>Decanatos según %1</translation>
+        <extracomment>The ticked decanate system in the caption, the title of a saved or printed chart: &quot;Chaldean (Sepharial) decanates&quot;. %1 is one system&apos;s name.</extracomment>
+        <translation>Decanatos del sistema %1</translation>
     </message>
     <message>
         <source>%1 decanates</source>
         <comment>summary</comment>
-        <translation>los decanatos según %1</translation>
+        <extracomment>The same in the summary: it fills %1 of &quot;36 lines of %1 join %2 to %3.&quot;, with the case or preposition needed there.</extracomment>
+        <translation>los decanatos del sistema %1</translation>
     </message>
     <message>
         <source>1 sign</source>
+        <extracomment>The signs that the summary&apos;s lines join: %2 of &quot;36 lines of %1 join %2 to %3.&quot;, the object of &quot;join&quot;, and used nowhere else.</extracomment>
         <translation>1 signo</translation>
     </message>
     <message numerus="yes">
@@ -94,6 +103,7 @@
     </message>
     <message>
         <source>1 planet</source>
+        <extracomment>The planets that the summary&apos;s lines join the signs to: %3 of &quot;36 lines of %1 join %2 to %3.&quot;, after &quot;to&quot;, and used nowhere else.</extracomment>
         <translation>1 planeta</translation>
     </message>
     <message numerus="yes">
@@ -119,7 +129,7 @@
     </message>
     <message>
         <source>1 line of %1 joins %2 to %3.</source>
-        <extracomment>The chart in one sentence: its lines&apos; systems, and how many signs and planets they join.</extracomment>
+        <extracomment>The chart in one sentence, which a screen reader says on reaching it: the number of lines, then %1 the ticked systems (&quot;Esoteric Rulerships&quot;, from the summary&apos;s &quot;%1 Rulerships&quot; or &quot;%1 decanates&quot;), %2 the signs (&quot;12 signs&quot;) and %3 the planets (&quot;7 planets&quot;) that the lines join. Order the parts as the language does.</extracomment>
         <translation>1 línea de %1 une %2 con %3.</translation>
     </message>
     <message numerus="yes">
@@ -131,44 +141,41 @@
     </message>
     <message>
         <source>No lines are drawn and no box is striped.</source>
-        <translation>No se dibuja ninguna línea ni se raya ninguna casilla.</translation>
-    </message>
-    <message>
-        <source>%1 to %2</source>
-        <extracomment>A sign and the planet that rules it: &quot;Aries to Mars&quot;.</extracomment>
-        <translation>%1 a %2</translation>
+        <extracomment>The whole description when no line is drawn: then no box has its rays&apos; stripes.</extracomment>
+        <translation>No se dibuja ninguna línea ni hay casillas con franjas.</translation>
     </message>
     <message>
         <source>%1 Rulerships</source>
-        <extracomment>The heading of one rulership system&apos;s sentence: &quot;Esoteric Rulerships&quot;.</extracomment>
-        <translation>Regencias según %1</translation>
+        <extracomment>The heading of one rulership system&apos;s sentence in the description, before its colon: &quot;Esoteric Rulerships: Aries to Mercury, ...&quot;. %1 is one system&apos;s name, as its list shows it.</extracomment>
+        <translation>Regencias del sistema %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>A sign and its decanates&apos; rulers: &quot;Aries, 1st Decanate to Mars, ...&quot;.</extracomment>
-        <translation>%1, %2</translation>
+        <extracomment>A sign and its decanates&apos; rulers, an item of a decanate system&apos;s list, which semicolons divide: &quot;Aries, 1st Decanate to Mars, 2nd Decanate to Sun and 3rd Decanate to Venus&quot;. %1 the sign, %2 its decanates joined as a list.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 decanates</source>
-        <extracomment>The heading of one decanate system&apos;s sentence: &quot;Chaldean (Sepharial) decanates&quot;.</extracomment>
-        <translation>Decanatos según %1</translation>
+        <extracomment>The heading of one decanate system&apos;s sentence in the description, before its colon: &quot;Chaldean (Sepharial) decanates: Aries, ...&quot;. %1 is one system&apos;s name.</extracomment>
+        <translation>Decanatos del sistema %1</translation>
     </message>
     <message>
         <source>%1 with %2</source>
-        <extracomment>A striped box and its rays: &quot;Aries with rays 1 and 7&quot;.</extracomment>
-        <translation>%1 con %2</translation>
+        <extracomment>A striped box and its rays, an item of the &quot;Striped signs&quot; or &quot;Striped planets&quot; list: &quot;Aries with rays 1 and 7&quot;. %1 the sign or planet, %2 &quot;ray 4&quot; or &quot;rays 1 and 7&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Striped signs</source>
-        <translation>Signos rayados</translation>
+        <extracomment>The heading of the list of signs drawn with stripes in their rays&apos; colours (striped, not struck through).</extracomment>
+        <translation>Signos con franjas</translation>
     </message>
     <message>
         <source>Striped planets</source>
-        <translation>Planetas rayados</translation>
+        <translation>Planetas con franjas</translation>
     </message>
     <message>
         <source>Non-sacred planets, named in italics</source>
-        <translation>Planetas no sagrados, nombrados en cursiva</translation>
+        <translation>Planetas no sagrados, con el nombre en cursiva</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -194,12 +201,12 @@
     </message>
     <message>
         <source>%1 rules %2 — %3</source>
-        <extracomment>A line under the pointer: the planet, the sign it rules, and the systems that say so.</extracomment>
+        <extracomment>A line under the pointer, shown as a tooltip: %1 the planet, %2 the sign it rules, %3 the systems that say so, their names joined by commas.</extracomment>
         <translation>%1 rige %2 — %3</translation>
     </message>
     <message>
         <source>%1 rules the 1st decanate of %2 — %3</source>
-        <extracomment>A decanate line under the pointer: the planet, the decanate&apos;s sign, the system.</extracomment>
+        <extracomment>A decanate line under the pointer, shown as a tooltip: %1 the planet, %2 the decanate&apos;s sign, %3 the decanate system&apos;s name.</extracomment>
         <translation>%1 rige el 1.er decanato de %2 — %3</translation>
     </message>
     <message>
@@ -209,6 +216,18 @@
     <message>
         <source>%1 rules the 3rd decanate of %2 — %3</source>
         <translation>%1 rige el 3.er decanato de %2 — %3</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>sign</comment>
+        <extracomment>A sign and the planet that rules it under one system, an item of that system&apos;s list in the description: &quot;Esoteric Rulerships: Aries to Mercury, Taurus to Vulcan and Pisces to Pluto.&quot; %1 the sign, %2 the planet.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>decanate</comment>
+        <extracomment>A decanate and the planet that rules it: &quot;1st Decanate to Mars&quot;. %1 the decanate (&quot;1st Decanate&quot;), %2 the planet; a sign&apos;s three are joined as a list and fill %2 of the sign&apos;s &quot;%1, %2&quot;.</extracomment>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
@@ -298,7 +317,7 @@
     </message>
     <message>
         <source>draw the chart into a .png, .svg or .pdf FILE (- for the standard output) and exit</source>
-        <translation>dibujar la carta en un archivo FILE .png, .svg o .pdf (- para la salida estándar) y salir</translation>
+        <translation>dibujar el diagrama en un archivo FILE .png, .svg o .pdf (- para la salida estándar) y salir</translation>
     </message>
     <message>
         <source>png, svg or pdf, where the FILE&apos;s name does not say</source>
@@ -306,7 +325,7 @@
     </message>
     <message>
         <source>print the chart in words, without a display, and exit</source>
-        <translation>escribir la carta en palabras, sin pantalla, y salir</translation>
+        <translation>escribir el diagrama en palabras, sin pantalla, y salir</translation>
     </message>
     <message>
         <source>the signs to tick, or all or none</source>
@@ -330,7 +349,7 @@
     </message>
     <message>
         <source>the language to speak, as below</source>
-        <translation>el idioma del programa, ver abajo</translation>
+        <translation>el idioma del programa (véase abajo)</translation>
     </message>
     <message>
         <source>%1; see &apos;quorvane --help&apos;</source>
@@ -339,8 +358,8 @@
     </message>
     <message>
         <source>--%1 does not take &apos;%2&apos;; it takes %3</source>
-        <extracomment>The option, the value given, and what the option takes.</extracomment>
-        <translation>--%1 no admite &apos;%2&apos;; admite %3</translation>
+        <extracomment>An error: %1 the option&apos;s name (without its dashes), %2 the value given, %3 what the option takes, one of the phrases &quot;one of %1, or none&quot;, &quot;names separated by commas from %1, or all or none&quot;, &quot;one of %1&quot; (a language&apos;s code), &quot;png, svg or pdf&quot;, &quot;1, 2, 3 or 4&quot; and &quot;the name of a file to write: .png, .svg or .pdf&quot;. Let this sentence introduce them so that each reads well after it.</extracomment>
+        <translation>--%1 no admite &apos;%2&apos;; se espera %3</translation>
     </message>
     <message>
         <source>Usage: quorvane [options]
@@ -350,7 +369,7 @@ decanates under the rulership systems you tick, with a key to its colours.
 Options:
 </source>
         <translation>Uso: quorvane [opciones]
-Visor Quorvane: una carta de qué planetas rigen qué signos del zodiaco y qué
+Visor Quorvane: un diagrama de qué planetas rigen qué signos del zodiaco y qué
 decanatos según los sistemas de regencias que marque, con una leyenda de sus
 colores.
 
@@ -368,7 +387,7 @@ is names separated by commas, in any case; a unique beginning of a name will do.
 </source>
         <extracomment>Translators: say here, too, that the names in English are taken as well.</extracomment>
         <translation>
-Con --render o --describe la carta empieza como en la ventana, y luego cada una de
+Con --render o --describe el diagrama empieza como en la ventana, y luego cada una de
 --signs, --planets, --systems y --decanates marca su lista en el orden dado,
 según las reglas de la ventana: marcar un sistema de decanatos desmarca todos los
 sistemas de regencias y los demás sistemas de decanatos, marcar un sistema de
@@ -400,7 +419,7 @@ WxH+X+Y, work as well for the window.
 The window needs a graphical display: an X11 display (DISPLAY) or a Wayland
 compositor (WAYLAND_DISPLAY). --render and --describe need none.
 </source>
-        <translation>Por ejemplo: quorvane --render carta.png --systems esoteric --scale 2
+        <translation>Por ejemplo: quorvane --render diagrama.png --systems esoteric --scale 2
 
 Las opciones propias de Qt, como -platform NAME, -display NAME y -qwindowgeometry
 WxH+X+Y, valen también para la ventana.
@@ -424,17 +443,17 @@ traducido, y si no el inglés; --language CODE elige uno de
     </message>
     <message>
         <source>one of %1, or none</source>
-        <extracomment>The decanate systems&apos; names, joined by &quot;or&quot;.</extracomment>
+        <extracomment>What --decanates takes, %3 of &quot;--%1 does not take &apos;%2&apos;; it takes %3&quot;: %1 the decanate systems&apos; names, joined by &quot;or&quot;.</extracomment>
         <translation>uno de %1, o none</translation>
     </message>
     <message>
         <source>names separated by commas from %1, or all or none</source>
-        <extracomment>A list&apos;s names, joined by &quot;or&quot;.</extracomment>
+        <extracomment>What --signs, --planets or --systems takes, %3 of &quot;--%1 does not take &apos;%2&apos;; it takes %3&quot;: %1 the list&apos;s names, joined by &quot;or&quot;.</extracomment>
         <translation>nombres separados por comas de entre %1, o all o none</translation>
     </message>
     <message>
         <source>--%1 &apos;%2&apos; could be %3</source>
-        <extracomment>The option, the beginning of a name given, and the names it begins.</extracomment>
+        <extracomment>An error: %1 the option&apos;s name (without its dashes), %2 the beginning of a name given, %3 the names it begins, joined by &quot;or&quot;.</extracomment>
         <translation>--%1 &apos;%2&apos; podría ser %3</translation>
     </message>
     <message>
@@ -476,12 +495,12 @@ traducido, y si no el inglés; --language CODE elige uno de
     </message>
     <message>
         <source>--%1 is given twice</source>
-        <translation>--%1 se da dos veces</translation>
+        <translation>--%1 aparece dos veces</translation>
     </message>
     <message>
         <source>one of %1</source>
-        <extracomment>The languages&apos; codes, joined by &quot;or&quot;.</extracomment>
-        <translation>uno de %1</translation>
+        <extracomment>What --language takes, %3 of &quot;--%1 does not take &apos;%2&apos;; it takes %3&quot;: %1 the languages&apos; codes, joined by &quot;or&quot;.</extracomment>
+        <translation>uno de los códigos %1</translation>
     </message>
     <message>
         <source>--format goes with --render</source>
@@ -575,7 +594,7 @@ traducido, y si no el inglés; --language CODE elige uno de
     <message>
         <source>%1 (chart)</source>
         <extracomment>A chart label that its box cuts off, in the list of those that do not fit.</extracomment>
-        <translation>%1 (carta)</translation>
+        <translation>%1 (diagrama)</translation>
     </message>
     <message>
         <source>in that face these texts do not fit their boxes: %1</source>
@@ -734,7 +753,7 @@ traducido, y si no el inglés; --language CODE elige uno de
     <message>
         <source>no face can draw the chart&apos;s labels: install %1 (Debian package fonts-liberation)</source>
         <extracomment>The face&apos;s name follows.</extracomment>
-        <translation>ninguna fuente puede dibujar las etiquetas de la carta: instale %1 (paquete Debian fonts-liberation)</translation>
+        <translation>ninguna fuente puede dibujar las etiquetas del diagrama: instale %1 (paquete Debian fonts-liberation)</translation>
     </message>
     <message>
         <source>cannot write &apos;%1&apos;: %2</source>
@@ -915,19 +934,19 @@ traducido, y si no el inglés; --language CODE elige uno de
     <name>TChartActions</name>
     <message>
         <source>Chart</source>
-        <translation>Carta</translation>
+        <translation>Diagrama</translation>
     </message>
     <message>
         <source>&amp;Copy Chart</source>
-        <translation>&amp;Copiar la carta</translation>
+        <translation>&amp;Copiar el diagrama</translation>
     </message>
     <message>
         <source>&amp;Save Chart As…</source>
-        <translation>&amp;Guardar la carta como…</translation>
+        <translation>&amp;Guardar el diagrama como…</translation>
     </message>
     <message>
         <source>&amp;Print Chart…</source>
-        <translation>&amp;Imprimir la carta…</translation>
+        <translation>&amp;Imprimir el diagrama…</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
@@ -943,25 +962,25 @@ traducido, y si no el inglés; --language CODE elige uno de
     </message>
     <message>
         <source>Save Chart As</source>
-        <translation>Guardar la carta como</translation>
+        <translation>Guardar el diagrama como</translation>
     </message>
     <message>
         <source>The chart could not be saved as %1: %2</source>
         <extracomment>The file&apos;s name, then the reason in the C library&apos;s words.</extracomment>
-        <translation>No se pudo guardar la carta como %1: %2</translation>
+        <translation>No se pudo guardar el diagrama como %1: %2</translation>
     </message>
     <message>
         <source>Print Chart</source>
-        <translation>Imprimir la carta</translation>
+        <translation>Imprimir el diagrama</translation>
     </message>
     <message>
         <source>The chart could not be printed to %1: %2</source>
-        <translation>No se pudo imprimir la carta en %1: %2</translation>
+        <translation>No se pudo imprimir el diagrama en %1: %2</translation>
     </message>
     <message>
         <source>The chart could not be printed on %1.</source>
         <extracomment>The printer&apos;s name, or the file it prints to.</extracomment>
-        <translation>No se pudo imprimir la carta en %1.</translation>
+        <translation>No se pudo imprimir el diagrama en %1.</translation>
     </message>
 </context>
 <context>
@@ -972,15 +991,15 @@ traducido, y si no el inglés; --language CODE elige uno de
     </message>
     <message>
         <source>The rulership chart above; below it, the lists of signs, planets and systems that choose what it shows.</source>
-        <translation>Arriba, la carta de regencias; debajo, las listas de signos, planetas y sistemas que eligen lo que muestra.</translation>
+        <translation>Arriba, el diagrama de regencias; debajo, las listas de signos, planetas y sistemas que eligen lo que muestra.</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation>Carta</translation>
+        <translation>Diagrama</translation>
     </message>
     <message>
         <source>Rulership chart</source>
-        <translation>Carta de regencias</translation>
+        <translation>Diagrama de regencias</translation>
     </message>
     <message>
         <source>Signs</source>
@@ -1114,7 +1133,7 @@ traducido, y si no el inglés; --language CODE elige uno de
     </message>
     <message>
         <source>No item is current; Down goes to the first.</source>
-        <translation>Ningún elemento es el actual; Abajo va al primero.</translation>
+        <translation>Ningún elemento activo; la flecha abajo lleva al primero.</translation>
     </message>
 </context>
 <context>
@@ -1186,8 +1205,8 @@ traducido, y si no el inglés; --language CODE elige uno de
     </message>
     <message>
         <source>%1 Rulerships</source>
-        <extracomment>The Key&apos;s caption of a rulership system&apos;s line colour: &quot;Esoteric Rulerships&quot;.</extracomment>
-        <translation>Regencias según %1</translation>
+        <extracomment>The Key&apos;s caption beside a rulership system&apos;s line colour, one short line: &quot;Esoteric Rulerships&quot;. %1 is one system&apos;s name.</extracomment>
+        <translation>Regencias del sistema %1</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -1204,175 +1223,176 @@ traducido, y si no el inglés; --language CODE elige uno de
     <name>TicksChange</name>
     <message numerus="yes">
         <source>All %n signs ticked.</source>
+        <extracomment>Said to a screen reader after an action whose rules ticked a whole list, as a sentence of its own: %n is the list&apos;s number of items. The other sentences of this kind say the same of the items unticked, or of more items than are named (&quot;%n signs ticked.&quot;).</extracomment>
         <translation>
-            <numerusform>Los %n signos marcados.</numerusform>
-            <numerusform>Los %n signos marcados.</numerusform>
+            <numerusform>Se ha marcado %n signo.</numerusform>
+            <numerusform>Se han marcado los %n signos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n signs unticked.</source>
         <translation>
-            <numerusform>Los %n signos desmarcados.</numerusform>
-            <numerusform>Los %n signos desmarcados.</numerusform>
+            <numerusform>Se ha desmarcado %n signo.</numerusform>
+            <numerusform>Se han desmarcado los %n signos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n signs ticked.</source>
         <translation>
-            <numerusform>%n signos marcados.</numerusform>
-            <numerusform>%n signos marcados.</numerusform>
+            <numerusform>Se ha marcado %n signo.</numerusform>
+            <numerusform>Se han marcado %n signos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n signs unticked.</source>
         <translation>
-            <numerusform>%n signos desmarcados.</numerusform>
-            <numerusform>%n signos desmarcados.</numerusform>
+            <numerusform>Se ha desmarcado %n signo.</numerusform>
+            <numerusform>Se han desmarcado %n signos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n planets ticked.</source>
         <translation>
-            <numerusform>Los %n planetas marcados.</numerusform>
-            <numerusform>Los %n planetas marcados.</numerusform>
+            <numerusform>Se ha marcado %n planeta.</numerusform>
+            <numerusform>Se han marcado los %n planetas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n planets unticked.</source>
         <translation>
-            <numerusform>Los %n planetas desmarcados.</numerusform>
-            <numerusform>Los %n planetas desmarcados.</numerusform>
+            <numerusform>Se ha desmarcado %n planeta.</numerusform>
+            <numerusform>Se han desmarcado los %n planetas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n planets ticked.</source>
         <translation>
-            <numerusform>%n planetas marcados.</numerusform>
-            <numerusform>%n planetas marcados.</numerusform>
+            <numerusform>Se ha marcado %n planeta.</numerusform>
+            <numerusform>Se han marcado %n planetas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n planets unticked.</source>
         <translation>
-            <numerusform>%n planetas desmarcados.</numerusform>
-            <numerusform>%n planetas desmarcados.</numerusform>
+            <numerusform>Se ha desmarcado %n planeta.</numerusform>
+            <numerusform>Se han desmarcado %n planetas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n modes ticked.</source>
         <translation>
-            <numerusform>Las %n modalidades marcadas.</numerusform>
-            <numerusform>Las %n modalidades marcadas.</numerusform>
+            <numerusform>Se ha marcado %n modalidad.</numerusform>
+            <numerusform>Se han marcado las %n modalidades.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n modes unticked.</source>
         <translation>
-            <numerusform>Las %n modalidades desmarcadas.</numerusform>
-            <numerusform>Las %n modalidades desmarcadas.</numerusform>
+            <numerusform>Se ha desmarcado %n modalidad.</numerusform>
+            <numerusform>Se han desmarcado las %n modalidades.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n modes ticked.</source>
         <translation>
-            <numerusform>%n modalidades marcadas.</numerusform>
-            <numerusform>%n modalidades marcadas.</numerusform>
+            <numerusform>Se ha marcado %n modalidad.</numerusform>
+            <numerusform>Se han marcado %n modalidades.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n modes unticked.</source>
         <translation>
-            <numerusform>%n modalidades desmarcadas.</numerusform>
-            <numerusform>%n modalidades desmarcadas.</numerusform>
+            <numerusform>Se ha desmarcado %n modalidad.</numerusform>
+            <numerusform>Se han desmarcado %n modalidades.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n elements ticked.</source>
         <translation>
-            <numerusform>Los %n elementos marcados.</numerusform>
-            <numerusform>Los %n elementos marcados.</numerusform>
+            <numerusform>Se ha marcado %n elemento.</numerusform>
+            <numerusform>Se han marcado los %n elementos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n elements unticked.</source>
         <translation>
-            <numerusform>Los %n elementos desmarcados.</numerusform>
-            <numerusform>Los %n elementos desmarcados.</numerusform>
+            <numerusform>Se ha desmarcado %n elemento.</numerusform>
+            <numerusform>Se han desmarcado los %n elementos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n elements ticked.</source>
         <translation>
-            <numerusform>%n elementos marcados.</numerusform>
-            <numerusform>%n elementos marcados.</numerusform>
+            <numerusform>Se ha marcado %n elemento.</numerusform>
+            <numerusform>Se han marcado %n elementos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n elements unticked.</source>
         <translation>
-            <numerusform>%n elementos desmarcados.</numerusform>
-            <numerusform>%n elementos desmarcados.</numerusform>
+            <numerusform>Se ha desmarcado %n elemento.</numerusform>
+            <numerusform>Se han desmarcado %n elementos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n sign rulership systems ticked.</source>
         <translation>
-            <numerusform>Los %n sistemas de regencias de los signos marcados.</numerusform>
-            <numerusform>Los %n sistemas de regencias de los signos marcados.</numerusform>
+            <numerusform>Se ha marcado %n sistema de regencias de los signos.</numerusform>
+            <numerusform>Se han marcado los %n sistemas de regencias de los signos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n sign rulership systems unticked.</source>
         <translation>
-            <numerusform>Los %n sistemas de regencias de los signos desmarcados.</numerusform>
-            <numerusform>Los %n sistemas de regencias de los signos desmarcados.</numerusform>
+            <numerusform>Se ha desmarcado %n sistema de regencias de los signos.</numerusform>
+            <numerusform>Se han desmarcado los %n sistemas de regencias de los signos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sign rulership systems ticked.</source>
         <translation>
-            <numerusform>%n sistemas de regencias de los signos marcados.</numerusform>
-            <numerusform>%n sistemas de regencias de los signos marcados.</numerusform>
+            <numerusform>Se ha marcado %n sistema de regencias de los signos.</numerusform>
+            <numerusform>Se han marcado %n sistemas de regencias de los signos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sign rulership systems unticked.</source>
         <translation>
-            <numerusform>%n sistemas de regencias de los signos desmarcados.</numerusform>
-            <numerusform>%n sistemas de regencias de los signos desmarcados.</numerusform>
+            <numerusform>Se ha desmarcado %n sistema de regencias de los signos.</numerusform>
+            <numerusform>Se han desmarcado %n sistemas de regencias de los signos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n decanate systems ticked.</source>
         <translation>
-            <numerusform>Los %n sistemas de decanatos marcados.</numerusform>
-            <numerusform>Los %n sistemas de decanatos marcados.</numerusform>
+            <numerusform>Se ha marcado %n sistema de decanatos.</numerusform>
+            <numerusform>Se han marcado los %n sistemas de decanatos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n decanate systems unticked.</source>
         <translation>
-            <numerusform>Los %n sistemas de decanatos desmarcados.</numerusform>
-            <numerusform>Los %n sistemas de decanatos desmarcados.</numerusform>
+            <numerusform>Se ha desmarcado %n sistema de decanatos.</numerusform>
+            <numerusform>Se han desmarcado los %n sistemas de decanatos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n decanate systems ticked.</source>
         <translation>
-            <numerusform>%n sistemas de decanatos marcados.</numerusform>
-            <numerusform>%n sistemas de decanatos marcados.</numerusform>
+            <numerusform>Se ha marcado %n sistema de decanatos.</numerusform>
+            <numerusform>Se han marcado %n sistemas de decanatos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n decanate systems unticked.</source>
         <translation>
-            <numerusform>%n sistemas de decanatos desmarcados.</numerusform>
-            <numerusform>%n sistemas de decanatos desmarcados.</numerusform>
+            <numerusform>Se ha desmarcado %n sistema de decanatos.</numerusform>
+            <numerusform>Se han desmarcado %n sistemas de decanatos.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 ticked.</source>
-        <extracomment>Up to three items of a list, named, that the action ticked: &quot;Aries and Leo ticked.&quot;</extracomment>
+        <extracomment>Up to three items of a list, named, that the action ticked, said to a screen reader as a sentence of its own: &quot;Aries and Leo ticked.&quot; %1 is one to three names joined by &quot;and&quot;, so a form that does not agree with their number or gender reads best.</extracomment>
         <translation>Marcado: %1.</translation>
     </message>
     <message>

@@ -16,7 +16,7 @@
     <name>ChartWords</name>
     <message>
         <source>ray %1</source>
-        <extracomment>A box&apos;s rays, the numbers joined as a list: &quot;ray 4&quot;, &quot;rays 1 and 7&quot;.</extracomment>
+        <extracomment>A box&apos;s rays, the numbers joined as a list: &quot;ray 4&quot;, &quot;rays 1 and 7&quot;. Fills %2 of &quot;%1 with %2&quot; in the description and of the pointer&apos;s box words.</extracomment>
         <translation>rayon %1</translation>
     </message>
     <message>
@@ -60,29 +60,38 @@
         <comment>planets</comment>
         <translation>aucune</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 rulerships</source>
-        <extracomment>The ticked rulership systems, joined as a list, in the one-line caption: &quot;Exoteric (Modern), Esoteric and Hierarchical rulerships&quot;.</extracomment>
-        <translation>Maîtrises selon %1</translation>
+        <extracomment>The ticked rulership systems in the one-line caption of a saved or printed chart (its title): &quot;Exoteric (Modern), Esoteric and Hierarchical rulerships&quot;. %1 is one to five systems&apos; names joined as a list; the form agrees with their number, which is not shown.</extracomment>
+        <translation>
+            <numerusform>Maîtrises du système %1</numerusform>
+            <numerusform>Maîtrises des systèmes %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Rulerships</source>
         <comment>summary</comment>
-        <translation>maîtrises selon %1</translation>
+        <extracomment>The same in the one-sentence summary that a screen reader says on reaching the chart: it fills %1 of &quot;36 lines of %1 join %2 to %3.&quot;, so it may carry the case or preposition that sentence needs there.</extracomment>
+        <translation>
+            <numerusform>de maîtrise du système %1</numerusform>
+            <numerusform>de maîtrise des systèmes %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 decanates</source>
         <comment>caption</comment>
-        <extracomment>A ticked decanate system in the caption: &quot;Chaldean (Sepharial) decanates&quot;.</extracomment>
-        <translation>Décans selon %1</translation>
+        <extracomment>The ticked decanate system in the caption, the title of a saved or printed chart: &quot;Chaldean (Sepharial) decanates&quot;. %1 is one system&apos;s name.</extracomment>
+        <translation>Décans du système %1</translation>
     </message>
     <message>
         <source>%1 decanates</source>
         <comment>summary</comment>
-        <translation>décans selon %1</translation>
+        <extracomment>The same in the summary: it fills %1 of &quot;36 lines of %1 join %2 to %3.&quot;, with the case or preposition needed there.</extracomment>
+        <translation>de décan du système %1</translation>
     </message>
     <message>
         <source>1 sign</source>
+        <extracomment>The signs that the summary&apos;s lines join: %2 of &quot;36 lines of %1 join %2 to %3.&quot;, the object of &quot;join&quot;, and used nowhere else.</extracomment>
         <translation>1 signe</translation>
     </message>
     <message numerus="yes">
@@ -94,6 +103,7 @@
     </message>
     <message>
         <source>1 planet</source>
+        <extracomment>The planets that the summary&apos;s lines join the signs to: %3 of &quot;36 lines of %1 join %2 to %3.&quot;, after &quot;to&quot;, and used nowhere else.</extracomment>
         <translation>1 planète</translation>
     </message>
     <message numerus="yes">
@@ -119,56 +129,53 @@
     </message>
     <message>
         <source>1 line of %1 joins %2 to %3.</source>
-        <extracomment>The chart in one sentence: its lines&apos; systems, and how many signs and planets they join.</extracomment>
-        <translation>1 ligne des %1 relie %2 à %3.</translation>
+        <extracomment>The chart in one sentence, which a screen reader says on reaching it: the number of lines, then %1 the ticked systems (&quot;Esoteric Rulerships&quot;, from the summary&apos;s &quot;%1 Rulerships&quot; or &quot;%1 decanates&quot;), %2 the signs (&quot;12 signs&quot;) and %3 the planets (&quot;7 planets&quot;) that the lines join. Order the parts as the language does.</extracomment>
+        <translation>1 ligne %1 relie %2 à %3.</translation>
     </message>
     <message numerus="yes">
         <source>%n lines of %1 join %2 to %3.</source>
         <translation>
-            <numerusform>%n ligne des %1 relie %2 à %3.</numerusform>
-            <numerusform>%n lignes des %1 relient %2 à %3.</numerusform>
+            <numerusform>%n ligne %1 relie %2 à %3.</numerusform>
+            <numerusform>%n lignes %1 relient %2 à %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>No lines are drawn and no box is striped.</source>
-        <translation>Aucune ligne n&apos;est tracée et aucune case n&apos;est rayée.</translation>
-    </message>
-    <message>
-        <source>%1 to %2</source>
-        <extracomment>A sign and the planet that rules it: &quot;Aries to Mars&quot;.</extracomment>
-        <translation>%1 à %2</translation>
+        <extracomment>The whole description when no line is drawn: then no box has its rays&apos; stripes.</extracomment>
+        <translation>Aucune ligne n&apos;est tracée et aucune case n&apos;a de bandes.</translation>
     </message>
     <message>
         <source>%1 Rulerships</source>
-        <extracomment>The heading of one rulership system&apos;s sentence: &quot;Esoteric Rulerships&quot;.</extracomment>
-        <translation>Maîtrises selon %1</translation>
+        <extracomment>The heading of one rulership system&apos;s sentence in the description, before its colon: &quot;Esoteric Rulerships: Aries to Mercury, ...&quot;. %1 is one system&apos;s name, as its list shows it.</extracomment>
+        <translation>Maîtrises du système %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>A sign and its decanates&apos; rulers: &quot;Aries, 1st Decanate to Mars, ...&quot;.</extracomment>
-        <translation>%1, %2</translation>
+        <extracomment>A sign and its decanates&apos; rulers, an item of a decanate system&apos;s list, which semicolons divide: &quot;Aries, 1st Decanate to Mars, 2nd Decanate to Sun and 3rd Decanate to Venus&quot;. %1 the sign, %2 its decanates joined as a list.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 decanates</source>
-        <extracomment>The heading of one decanate system&apos;s sentence: &quot;Chaldean (Sepharial) decanates&quot;.</extracomment>
-        <translation>Décans selon %1</translation>
+        <extracomment>The heading of one decanate system&apos;s sentence in the description, before its colon: &quot;Chaldean (Sepharial) decanates: Aries, ...&quot;. %1 is one system&apos;s name.</extracomment>
+        <translation>Décans du système %1</translation>
     </message>
     <message>
         <source>%1 with %2</source>
-        <extracomment>A striped box and its rays: &quot;Aries with rays 1 and 7&quot;.</extracomment>
-        <translation>%1 avec %2</translation>
+        <extracomment>A striped box and its rays, an item of the &quot;Striped signs&quot; or &quot;Striped planets&quot; list: &quot;Aries with rays 1 and 7&quot;. %1 the sign or planet, %2 &quot;ray 4&quot; or &quot;rays 1 and 7&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Striped signs</source>
-        <translation>Signes rayés</translation>
+        <extracomment>The heading of the list of signs drawn with stripes in their rays&apos; colours (striped, not struck through).</extracomment>
+        <translation>Signes à bandes</translation>
     </message>
     <message>
         <source>Striped planets</source>
-        <translation>Planètes rayées</translation>
+        <translation>Planètes à bandes</translation>
     </message>
     <message>
         <source>Non-sacred planets, named in italics</source>
-        <translation>Planètes non sacrées, nommées en italique</translation>
+        <translation>Planètes non sacrées (noms en italique)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -194,21 +201,33 @@
     </message>
     <message>
         <source>%1 rules %2 — %3</source>
-        <extracomment>A line under the pointer: the planet, the sign it rules, and the systems that say so.</extracomment>
-        <translation>%1 gouverne le signe %2 — %3</translation>
+        <extracomment>A line under the pointer, shown as a tooltip: %1 the planet, %2 the sign it rules, %3 the systems that say so, their names joined by commas.</extracomment>
+        <translation>%1, maître du signe %2 — %3</translation>
     </message>
     <message>
         <source>%1 rules the 1st decanate of %2 — %3</source>
-        <extracomment>A decanate line under the pointer: the planet, the decanate&apos;s sign, the system.</extracomment>
-        <translation>%1 gouverne le 1er décan du signe %2 — %3</translation>
+        <extracomment>A decanate line under the pointer, shown as a tooltip: %1 the planet, %2 the decanate&apos;s sign, %3 the decanate system&apos;s name.</extracomment>
+        <translation>%1, maître du 1er décan du signe %2 — %3</translation>
     </message>
     <message>
         <source>%1 rules the 2nd decanate of %2 — %3</source>
-        <translation>%1 gouverne le 2e décan du signe %2 — %3</translation>
+        <translation>%1, maître du 2e décan du signe %2 — %3</translation>
     </message>
     <message>
         <source>%1 rules the 3rd decanate of %2 — %3</source>
-        <translation>%1 gouverne le 3e décan du signe %2 — %3</translation>
+        <translation>%1, maître du 3e décan du signe %2 — %3</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>sign</comment>
+        <extracomment>A sign and the planet that rules it under one system, an item of that system&apos;s list in the description: &quot;Esoteric Rulerships: Aries to Mercury, Taurus to Vulcan and Pisces to Pluto.&quot; %1 the sign, %2 the planet.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>decanate</comment>
+        <extracomment>A decanate and the planet that rules it: &quot;1st Decanate to Mars&quot;. %1 the decanate (&quot;1st Decanate&quot;), %2 the planet; a sign&apos;s three are joined as a list and fill %2 of the sign&apos;s &quot;%1, %2&quot;.</extracomment>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
@@ -330,7 +349,7 @@
     </message>
     <message>
         <source>the language to speak, as below</source>
-        <translation>la langue du programme, voir plus bas</translation>
+        <translation>la langue du programme (voir plus bas)</translation>
     </message>
     <message>
         <source>%1; see &apos;quorvane --help&apos;</source>
@@ -339,8 +358,8 @@
     </message>
     <message>
         <source>--%1 does not take &apos;%2&apos;; it takes %3</source>
-        <extracomment>The option, the value given, and what the option takes.</extracomment>
-        <translation>--%1 n&apos;accepte pas &apos;%2&apos;&#xa0;; il accepte %3</translation>
+        <extracomment>An error: %1 the option&apos;s name (without its dashes), %2 the value given, %3 what the option takes, one of the phrases &quot;one of %1, or none&quot;, &quot;names separated by commas from %1, or all or none&quot;, &quot;one of %1&quot; (a language&apos;s code), &quot;png, svg or pdf&quot;, &quot;1, 2, 3 or 4&quot; and &quot;the name of a file to write: .png, .svg or .pdf&quot;. Let this sentence introduce them so that each reads well after it.</extracomment>
+        <translation>--%1 n&apos;accepte pas &apos;%2&apos;&#xa0;; valeurs possibles&#xa0;: %3</translation>
     </message>
     <message>
         <source>Usage: quorvane [options]
@@ -350,9 +369,9 @@ decanates under the rulership systems you tick, with a key to its colours.
 Options:
 </source>
         <translation>Utilisation&#xa0;: quorvane [options]
-Utilitaire de visualisation Quorvane&#xa0;: un diagramme des planètes qui gouvernent
-chaque signe du zodiaque et chaque décan selon les systèmes de maîtrises cochés,
-avec une légende de ses couleurs.
+Utilitaire de visualisation Quorvane&#xa0;: un diagramme des planètes maîtresses de
+chaque signe du zodiaque et de chaque décan selon les systèmes de maîtrises
+cochés, avec une légende de ses couleurs.
 
 Options&#xa0;:
 </translation>
@@ -424,18 +443,18 @@ traduite, sinon l&apos;anglais&#xa0;; --language CODE en choisit une parmi
     </message>
     <message>
         <source>one of %1, or none</source>
-        <extracomment>The decanate systems&apos; names, joined by &quot;or&quot;.</extracomment>
-        <translation>un parmi %1, ou none</translation>
+        <extracomment>What --decanates takes, %3 of &quot;--%1 does not take &apos;%2&apos;; it takes %3&quot;: %1 the decanate systems&apos; names, joined by &quot;or&quot;.</extracomment>
+        <translation>l&apos;un des noms %1, ou none</translation>
     </message>
     <message>
         <source>names separated by commas from %1, or all or none</source>
-        <extracomment>A list&apos;s names, joined by &quot;or&quot;.</extracomment>
+        <extracomment>What --signs, --planets or --systems takes, %3 of &quot;--%1 does not take &apos;%2&apos;; it takes %3&quot;: %1 the list&apos;s names, joined by &quot;or&quot;.</extracomment>
         <translation>des noms séparés par des virgules parmi %1, ou all ou none</translation>
     </message>
     <message>
         <source>--%1 &apos;%2&apos; could be %3</source>
-        <extracomment>The option, the beginning of a name given, and the names it begins.</extracomment>
-        <translation>--%1 &apos;%2&apos; pourrait être %3</translation>
+        <extracomment>An error: %1 the option&apos;s name (without its dashes), %2 the beginning of a name given, %3 the names it begins, joined by &quot;or&quot;.</extracomment>
+        <translation>--%1 &apos;%2&apos; pourrait désigner %3</translation>
     </message>
     <message>
         <source>png, svg or pdf</source>
@@ -476,12 +495,12 @@ traduite, sinon l&apos;anglais&#xa0;; --language CODE en choisit une parmi
     </message>
     <message>
         <source>--%1 is given twice</source>
-        <translation>--%1 est donné deux fois</translation>
+        <translation>l&apos;option --%1 est donnée deux fois</translation>
     </message>
     <message>
         <source>one of %1</source>
-        <extracomment>The languages&apos; codes, joined by &quot;or&quot;.</extracomment>
-        <translation>une parmi %1</translation>
+        <extracomment>What --language takes, %3 of &quot;--%1 does not take &apos;%2&apos;; it takes %3&quot;: %1 the languages&apos; codes, joined by &quot;or&quot;.</extracomment>
+        <translation>l&apos;un des codes %1</translation>
     </message>
     <message>
         <source>--format goes with --render</source>
@@ -1114,7 +1133,7 @@ traduite, sinon l&apos;anglais&#xa0;; --language CODE en choisit une parmi
     </message>
     <message>
         <source>No item is current; Down goes to the first.</source>
-        <translation>Aucun élément n&apos;est courant&#xa0;; Bas va au premier.</translation>
+        <translation>Aucun élément actif&#xa0;; la flèche vers le bas mène au premier.</translation>
     </message>
 </context>
 <context>
@@ -1186,8 +1205,8 @@ traduite, sinon l&apos;anglais&#xa0;; --language CODE en choisit une parmi
     </message>
     <message>
         <source>%1 Rulerships</source>
-        <extracomment>The Key&apos;s caption of a rulership system&apos;s line colour: &quot;Esoteric Rulerships&quot;.</extracomment>
-        <translation>Maîtrises selon %1</translation>
+        <extracomment>The Key&apos;s caption beside a rulership system&apos;s line colour, one short line: &quot;Esoteric Rulerships&quot;. %1 is one system&apos;s name.</extracomment>
+        <translation>Maîtrises du système %1</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -1204,175 +1223,176 @@ traduite, sinon l&apos;anglais&#xa0;; --language CODE en choisit une parmi
     <name>TicksChange</name>
     <message numerus="yes">
         <source>All %n signs ticked.</source>
+        <extracomment>Said to a screen reader after an action whose rules ticked a whole list, as a sentence of its own: %n is the list&apos;s number of items. The other sentences of this kind say the same of the items unticked, or of more items than are named (&quot;%n signs ticked.&quot;).</extracomment>
         <translation>
-            <numerusform>Tous les %n signes cochés.</numerusform>
-            <numerusform>Tous les %n signes cochés.</numerusform>
+            <numerusform>%n signe a été coché.</numerusform>
+            <numerusform>Les %n signes ont été cochés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n signs unticked.</source>
         <translation>
-            <numerusform>Tous les %n signes décochés.</numerusform>
-            <numerusform>Tous les %n signes décochés.</numerusform>
+            <numerusform>%n signe a été décoché.</numerusform>
+            <numerusform>Les %n signes ont été décochés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n signs ticked.</source>
         <translation>
-            <numerusform>%n signes cochés.</numerusform>
-            <numerusform>%n signes cochés.</numerusform>
+            <numerusform>%n signe a été coché.</numerusform>
+            <numerusform>%n signes ont été cochés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n signs unticked.</source>
         <translation>
-            <numerusform>%n signes décochés.</numerusform>
-            <numerusform>%n signes décochés.</numerusform>
+            <numerusform>%n signe a été décoché.</numerusform>
+            <numerusform>%n signes ont été décochés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n planets ticked.</source>
         <translation>
-            <numerusform>Toutes les %n planètes cochées.</numerusform>
-            <numerusform>Toutes les %n planètes cochées.</numerusform>
+            <numerusform>%n planète a été cochée.</numerusform>
+            <numerusform>Les %n planètes ont été cochées.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n planets unticked.</source>
         <translation>
-            <numerusform>Toutes les %n planètes décochées.</numerusform>
-            <numerusform>Toutes les %n planètes décochées.</numerusform>
+            <numerusform>%n planète a été décochée.</numerusform>
+            <numerusform>Les %n planètes ont été décochées.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n planets ticked.</source>
         <translation>
-            <numerusform>%n planètes cochées.</numerusform>
-            <numerusform>%n planètes cochées.</numerusform>
+            <numerusform>%n planète a été cochée.</numerusform>
+            <numerusform>%n planètes ont été cochées.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n planets unticked.</source>
         <translation>
-            <numerusform>%n planètes décochées.</numerusform>
-            <numerusform>%n planètes décochées.</numerusform>
+            <numerusform>%n planète a été décochée.</numerusform>
+            <numerusform>%n planètes ont été décochées.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n modes ticked.</source>
         <translation>
-            <numerusform>Tous les %n modes cochés.</numerusform>
-            <numerusform>Tous les %n modes cochés.</numerusform>
+            <numerusform>%n mode a été coché.</numerusform>
+            <numerusform>Les %n modes ont été cochés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n modes unticked.</source>
         <translation>
-            <numerusform>Tous les %n modes décochés.</numerusform>
-            <numerusform>Tous les %n modes décochés.</numerusform>
+            <numerusform>%n mode a été décoché.</numerusform>
+            <numerusform>Les %n modes ont été décochés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n modes ticked.</source>
         <translation>
-            <numerusform>%n modes cochés.</numerusform>
-            <numerusform>%n modes cochés.</numerusform>
+            <numerusform>%n mode a été coché.</numerusform>
+            <numerusform>%n modes ont été cochés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n modes unticked.</source>
         <translation>
-            <numerusform>%n modes décochés.</numerusform>
-            <numerusform>%n modes décochés.</numerusform>
+            <numerusform>%n mode a été décoché.</numerusform>
+            <numerusform>%n modes ont été décochés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n elements ticked.</source>
         <translation>
-            <numerusform>Tous les %n éléments cochés.</numerusform>
-            <numerusform>Tous les %n éléments cochés.</numerusform>
+            <numerusform>%n élément a été coché.</numerusform>
+            <numerusform>Les %n éléments ont été cochés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n elements unticked.</source>
         <translation>
-            <numerusform>Tous les %n éléments décochés.</numerusform>
-            <numerusform>Tous les %n éléments décochés.</numerusform>
+            <numerusform>%n élément a été décoché.</numerusform>
+            <numerusform>Les %n éléments ont été décochés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n elements ticked.</source>
         <translation>
-            <numerusform>%n éléments cochés.</numerusform>
-            <numerusform>%n éléments cochés.</numerusform>
+            <numerusform>%n élément a été coché.</numerusform>
+            <numerusform>%n éléments ont été cochés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n elements unticked.</source>
         <translation>
-            <numerusform>%n éléments décochés.</numerusform>
-            <numerusform>%n éléments décochés.</numerusform>
+            <numerusform>%n élément a été décoché.</numerusform>
+            <numerusform>%n éléments ont été décochés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n sign rulership systems ticked.</source>
         <translation>
-            <numerusform>Tous les %n systèmes de maîtrises des signes cochés.</numerusform>
-            <numerusform>Tous les %n systèmes de maîtrises des signes cochés.</numerusform>
+            <numerusform>%n système de maîtrises des signes a été coché.</numerusform>
+            <numerusform>Les %n systèmes de maîtrises des signes ont été cochés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n sign rulership systems unticked.</source>
         <translation>
-            <numerusform>Tous les %n systèmes de maîtrises des signes décochés.</numerusform>
-            <numerusform>Tous les %n systèmes de maîtrises des signes décochés.</numerusform>
+            <numerusform>%n système de maîtrises des signes a été décoché.</numerusform>
+            <numerusform>Les %n systèmes de maîtrises des signes ont été décochés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sign rulership systems ticked.</source>
         <translation>
-            <numerusform>%n systèmes de maîtrises des signes cochés.</numerusform>
-            <numerusform>%n systèmes de maîtrises des signes cochés.</numerusform>
+            <numerusform>%n système de maîtrises des signes a été coché.</numerusform>
+            <numerusform>%n systèmes de maîtrises des signes ont été cochés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sign rulership systems unticked.</source>
         <translation>
-            <numerusform>%n systèmes de maîtrises des signes décochés.</numerusform>
-            <numerusform>%n systèmes de maîtrises des signes décochés.</numerusform>
+            <numerusform>%n système de maîtrises des signes a été décoché.</numerusform>
+            <numerusform>%n systèmes de maîtrises des signes ont été décochés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n decanate systems ticked.</source>
         <translation>
-            <numerusform>Tous les %n systèmes de décans cochés.</numerusform>
-            <numerusform>Tous les %n systèmes de décans cochés.</numerusform>
+            <numerusform>%n système de décans a été coché.</numerusform>
+            <numerusform>Les %n systèmes de décans ont été cochés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n decanate systems unticked.</source>
         <translation>
-            <numerusform>Tous les %n systèmes de décans décochés.</numerusform>
-            <numerusform>Tous les %n systèmes de décans décochés.</numerusform>
+            <numerusform>%n système de décans a été décoché.</numerusform>
+            <numerusform>Les %n systèmes de décans ont été décochés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n decanate systems ticked.</source>
         <translation>
-            <numerusform>%n systèmes de décans cochés.</numerusform>
-            <numerusform>%n systèmes de décans cochés.</numerusform>
+            <numerusform>%n système de décans a été coché.</numerusform>
+            <numerusform>%n systèmes de décans ont été cochés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n decanate systems unticked.</source>
         <translation>
-            <numerusform>%n systèmes de décans décochés.</numerusform>
-            <numerusform>%n systèmes de décans décochés.</numerusform>
+            <numerusform>%n système de décans a été décoché.</numerusform>
+            <numerusform>%n systèmes de décans ont été décochés.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 ticked.</source>
-        <extracomment>Up to three items of a list, named, that the action ticked: &quot;Aries and Leo ticked.&quot;</extracomment>
+        <extracomment>Up to three items of a list, named, that the action ticked, said to a screen reader as a sentence of its own: &quot;Aries and Leo ticked.&quot; %1 is one to three names joined by &quot;and&quot;, so a form that does not agree with their number or gender reads best.</extracomment>
         <translation>Coché&#xa0;: %1.</translation>
     </message>
     <message>

@@ -16,7 +16,7 @@
     <name>ChartWords</name>
     <message>
         <source>ray %1</source>
-        <extracomment>A box&apos;s rays, the numbers joined as a list: &quot;ray 4&quot;, &quot;rays 1 and 7&quot;.</extracomment>
+        <extracomment>A box&apos;s rays, the numbers joined as a list: &quot;ray 4&quot;, &quot;rays 1 and 7&quot;. Fills %2 of &quot;%1 with %2&quot; in the description and of the pointer&apos;s box words.</extracomment>
         <translation>किरण %1</translation>
     </message>
     <message>
@@ -60,29 +60,38 @@
         <comment>planets</comment>
         <translation>कोई नहीं</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 rulerships</source>
-        <extracomment>The ticked rulership systems, joined as a list, in the one-line caption: &quot;Exoteric (Modern), Esoteric and Hierarchical rulerships&quot;.</extracomment>
-        <translation>%1 स्वामित्व</translation>
+        <extracomment>The ticked rulership systems in the one-line caption of a saved or printed chart (its title): &quot;Exoteric (Modern), Esoteric and Hierarchical rulerships&quot;. %1 is one to five systems&apos; names joined as a list; the form agrees with their number, which is not shown.</extracomment>
+        <translation>
+            <numerusform>%1 स्वामित्व</numerusform>
+            <numerusform>%1 स्वामित्व</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Rulerships</source>
         <comment>summary</comment>
-        <translation>%1 स्वामित्व</translation>
+        <extracomment>The same in the one-sentence summary that a screen reader says on reaching the chart: it fills %1 of &quot;36 lines of %1 join %2 to %3.&quot;, so it may carry the case or preposition that sentence needs there.</extracomment>
+        <translation>
+            <numerusform>%1 स्वामित्व</numerusform>
+            <numerusform>%1 स्वामित्व</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 decanates</source>
         <comment>caption</comment>
-        <extracomment>A ticked decanate system in the caption: &quot;Chaldean (Sepharial) decanates&quot;.</extracomment>
+        <extracomment>The ticked decanate system in the caption, the title of a saved or printed chart: &quot;Chaldean (Sepharial) decanates&quot;. %1 is one system&apos;s name.</extracomment>
         <translation>%1 द्रेष्काण</translation>
     </message>
     <message>
         <source>%1 decanates</source>
         <comment>summary</comment>
+        <extracomment>The same in the summary: it fills %1 of &quot;36 lines of %1 join %2 to %3.&quot;, with the case or preposition needed there.</extracomment>
         <translation>%1 द्रेष्काण</translation>
     </message>
     <message>
         <source>1 sign</source>
+        <extracomment>The signs that the summary&apos;s lines join: %2 of &quot;36 lines of %1 join %2 to %3.&quot;, the object of &quot;join&quot;, and used nowhere else.</extracomment>
         <translation>1 राशि</translation>
     </message>
     <message numerus="yes">
@@ -94,6 +103,7 @@
     </message>
     <message>
         <source>1 planet</source>
+        <extracomment>The planets that the summary&apos;s lines join the signs to: %3 of &quot;36 lines of %1 join %2 to %3.&quot;, after &quot;to&quot;, and used nowhere else.</extracomment>
         <translation>1 ग्रह</translation>
     </message>
     <message numerus="yes">
@@ -119,7 +129,7 @@
     </message>
     <message>
         <source>1 line of %1 joins %2 to %3.</source>
-        <extracomment>The chart in one sentence: its lines&apos; systems, and how many signs and planets they join.</extracomment>
+        <extracomment>The chart in one sentence, which a screen reader says on reaching it: the number of lines, then %1 the ticked systems (&quot;Esoteric Rulerships&quot;, from the summary&apos;s &quot;%1 Rulerships&quot; or &quot;%1 decanates&quot;), %2 the signs (&quot;12 signs&quot;) and %3 the planets (&quot;7 planets&quot;) that the lines join. Order the parts as the language does.</extracomment>
         <translation>%1 की 1 रेखा %2 को %3 से जोड़ती है।</translation>
     </message>
     <message numerus="yes">
@@ -131,35 +141,32 @@
     </message>
     <message>
         <source>No lines are drawn and no box is striped.</source>
+        <extracomment>The whole description when no line is drawn: then no box has its rays&apos; stripes.</extracomment>
         <translation>कोई रेखा नहीं खींची गई और किसी खाने में धारियाँ नहीं हैं।</translation>
     </message>
     <message>
-        <source>%1 to %2</source>
-        <extracomment>A sign and the planet that rules it: &quot;Aries to Mars&quot;.</extracomment>
-        <translation>%1 – %2</translation>
-    </message>
-    <message>
         <source>%1 Rulerships</source>
-        <extracomment>The heading of one rulership system&apos;s sentence: &quot;Esoteric Rulerships&quot;.</extracomment>
+        <extracomment>The heading of one rulership system&apos;s sentence in the description, before its colon: &quot;Esoteric Rulerships: Aries to Mercury, ...&quot;. %1 is one system&apos;s name, as its list shows it.</extracomment>
         <translation>%1 स्वामित्व</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>A sign and its decanates&apos; rulers: &quot;Aries, 1st Decanate to Mars, ...&quot;.</extracomment>
-        <translation>%1, %2</translation>
+        <extracomment>A sign and its decanates&apos; rulers, an item of a decanate system&apos;s list, which semicolons divide: &quot;Aries, 1st Decanate to Mars, 2nd Decanate to Sun and 3rd Decanate to Venus&quot;. %1 the sign, %2 its decanates joined as a list.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 decanates</source>
-        <extracomment>The heading of one decanate system&apos;s sentence: &quot;Chaldean (Sepharial) decanates&quot;.</extracomment>
+        <extracomment>The heading of one decanate system&apos;s sentence in the description, before its colon: &quot;Chaldean (Sepharial) decanates: Aries, ...&quot;. %1 is one system&apos;s name.</extracomment>
         <translation>%1 द्रेष्काण</translation>
     </message>
     <message>
         <source>%1 with %2</source>
-        <extracomment>A striped box and its rays: &quot;Aries with rays 1 and 7&quot;.</extracomment>
+        <extracomment>A striped box and its rays, an item of the &quot;Striped signs&quot; or &quot;Striped planets&quot; list: &quot;Aries with rays 1 and 7&quot;. %1 the sign or planet, %2 &quot;ray 4&quot; or &quot;rays 1 and 7&quot;.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Striped signs</source>
+        <extracomment>The heading of the list of signs drawn with stripes in their rays&apos; colours (striped, not struck through).</extracomment>
         <translation>धारीदार राशियाँ</translation>
     </message>
     <message>
@@ -194,12 +201,12 @@
     </message>
     <message>
         <source>%1 rules %2 — %3</source>
-        <extracomment>A line under the pointer: the planet, the sign it rules, and the systems that say so.</extracomment>
+        <extracomment>A line under the pointer, shown as a tooltip: %1 the planet, %2 the sign it rules, %3 the systems that say so, their names joined by commas.</extracomment>
         <translation>%1 %2 का स्वामी है — %3</translation>
     </message>
     <message>
         <source>%1 rules the 1st decanate of %2 — %3</source>
-        <extracomment>A decanate line under the pointer: the planet, the decanate&apos;s sign, the system.</extracomment>
+        <extracomment>A decanate line under the pointer, shown as a tooltip: %1 the planet, %2 the decanate&apos;s sign, %3 the decanate system&apos;s name.</extracomment>
         <translation>%1 %2 के पहले द्रेष्काण का स्वामी है — %3</translation>
     </message>
     <message>
@@ -209,6 +216,18 @@
     <message>
         <source>%1 rules the 3rd decanate of %2 — %3</source>
         <translation>%1 %2 के तीसरे द्रेष्काण का स्वामी है — %3</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>sign</comment>
+        <extracomment>A sign and the planet that rules it under one system, an item of that system&apos;s list in the description: &quot;Esoteric Rulerships: Aries to Mercury, Taurus to Vulcan and Pisces to Pluto.&quot; %1 the sign, %2 the planet.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>decanate</comment>
+        <extracomment>A decanate and the planet that rules it: &quot;1st Decanate to Mars&quot;. %1 the decanate (&quot;1st Decanate&quot;), %2 the planet; a sign&apos;s three are joined as a list and fill %2 of the sign&apos;s &quot;%1, %2&quot;.</extracomment>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
@@ -339,8 +358,8 @@
     </message>
     <message>
         <source>--%1 does not take &apos;%2&apos;; it takes %3</source>
-        <extracomment>The option, the value given, and what the option takes.</extracomment>
-        <translation>--%1 &apos;%2&apos; नहीं लेता; यह लेता है: %3</translation>
+        <extracomment>An error: %1 the option&apos;s name (without its dashes), %2 the value given, %3 what the option takes, one of the phrases &quot;one of %1, or none&quot;, &quot;names separated by commas from %1, or all or none&quot;, &quot;one of %1&quot; (a language&apos;s code), &quot;png, svg or pdf&quot;, &quot;1, 2, 3 or 4&quot; and &quot;the name of a file to write: .png, .svg or .pdf&quot;. Let this sentence introduce them so that each reads well after it.</extracomment>
+        <translation>--%1 के लिए &apos;%2&apos; मान्य नहीं है; मान्य है: %3</translation>
     </message>
     <message>
         <source>Usage: quorvane [options]
@@ -423,17 +442,17 @@ translated, or else English; --language CODE chooses one of
     </message>
     <message>
         <source>one of %1, or none</source>
-        <extracomment>The decanate systems&apos; names, joined by &quot;or&quot;.</extracomment>
+        <extracomment>What --decanates takes, %3 of &quot;--%1 does not take &apos;%2&apos;; it takes %3&quot;: %1 the decanate systems&apos; names, joined by &quot;or&quot;.</extracomment>
         <translation>%1 में से एक, या none</translation>
     </message>
     <message>
         <source>names separated by commas from %1, or all or none</source>
-        <extracomment>A list&apos;s names, joined by &quot;or&quot;.</extracomment>
+        <extracomment>What --signs, --planets or --systems takes, %3 of &quot;--%1 does not take &apos;%2&apos;; it takes %3&quot;: %1 the list&apos;s names, joined by &quot;or&quot;.</extracomment>
         <translation>%1 में से अल्पविराम से अलग नाम, या all या none</translation>
     </message>
     <message>
         <source>--%1 &apos;%2&apos; could be %3</source>
-        <extracomment>The option, the beginning of a name given, and the names it begins.</extracomment>
+        <extracomment>An error: %1 the option&apos;s name (without its dashes), %2 the beginning of a name given, %3 the names it begins, joined by &quot;or&quot;.</extracomment>
         <translation>--%1 &apos;%2&apos; इनमें से कोई हो सकता है: %3</translation>
     </message>
     <message>
@@ -451,7 +470,7 @@ translated, or else English; --language CODE chooses one of
     </message>
     <message>
         <source>--render - and --describe would both write to the standard output</source>
-        <translation>--render - और --describe दोनों मानक आउटपुट पर लिखते</translation>
+        <translation>--render - और --describe दोनों मानक आउटपुट पर लिखेंगे</translation>
     </message>
     <message>
         <source>--scale applies to a PNG image only</source>
@@ -479,7 +498,7 @@ translated, or else English; --language CODE chooses one of
     </message>
     <message>
         <source>one of %1</source>
-        <extracomment>The languages&apos; codes, joined by &quot;or&quot;.</extracomment>
+        <extracomment>What --language takes, %3 of &quot;--%1 does not take &apos;%2&apos;; it takes %3&quot;: %1 the languages&apos; codes, joined by &quot;or&quot;.</extracomment>
         <translation>%1 में से एक</translation>
     </message>
     <message>
@@ -1113,7 +1132,7 @@ translated, or else English; --language CODE chooses one of
     </message>
     <message>
         <source>No item is current; Down goes to the first.</source>
-        <translation>कोई मद वर्तमान नहीं है; नीचे वाला तीर पहले मद पर जाता है।</translation>
+        <translation>कोई मद सक्रिय नहीं है; नीचे वाला तीर पहले मद पर ले जाता है।</translation>
     </message>
 </context>
 <context>
@@ -1185,7 +1204,7 @@ translated, or else English; --language CODE chooses one of
     </message>
     <message>
         <source>%1 Rulerships</source>
-        <extracomment>The Key&apos;s caption of a rulership system&apos;s line colour: &quot;Esoteric Rulerships&quot;.</extracomment>
+        <extracomment>The Key&apos;s caption beside a rulership system&apos;s line colour, one short line: &quot;Esoteric Rulerships&quot;. %1 is one system&apos;s name.</extracomment>
         <translation>%1 स्वामित्व</translation>
     </message>
     <message>
@@ -1203,6 +1222,7 @@ translated, or else English; --language CODE chooses one of
     <name>TicksChange</name>
     <message numerus="yes">
         <source>All %n signs ticked.</source>
+        <extracomment>Said to a screen reader after an action whose rules ticked a whole list, as a sentence of its own: %n is the list&apos;s number of items. The other sentences of this kind say the same of the items unticked, or of more items than are named (&quot;%n signs ticked.&quot;).</extracomment>
         <translation>
             <numerusform>सभी %n राशि चिह्नित।</numerusform>
             <numerusform>सभी %n राशियाँ चिह्नित।</numerusform>
@@ -1211,7 +1231,7 @@ translated, or else English; --language CODE chooses one of
     <message numerus="yes">
         <source>All %n signs unticked.</source>
         <translation>
-            <numerusform>सभी %n राशियों से चिह्न हटाया गया।</numerusform>
+            <numerusform>%n राशि से चिह्न हटाया गया।</numerusform>
             <numerusform>सभी %n राशियों से चिह्न हटाया गया।</numerusform>
         </translation>
     </message>
@@ -1225,7 +1245,7 @@ translated, or else English; --language CODE chooses one of
     <message numerus="yes">
         <source>%n signs unticked.</source>
         <translation>
-            <numerusform>%n राशियों से चिह्न हटाया गया।</numerusform>
+            <numerusform>%n राशि से चिह्न हटाया गया।</numerusform>
             <numerusform>%n राशियों से चिह्न हटाया गया।</numerusform>
         </translation>
     </message>
@@ -1239,7 +1259,7 @@ translated, or else English; --language CODE chooses one of
     <message numerus="yes">
         <source>All %n planets unticked.</source>
         <translation>
-            <numerusform>सभी %n ग्रहों से चिह्न हटाया गया।</numerusform>
+            <numerusform>%n ग्रह से चिह्न हटाया गया।</numerusform>
             <numerusform>सभी %n ग्रहों से चिह्न हटाया गया।</numerusform>
         </translation>
     </message>
@@ -1253,7 +1273,7 @@ translated, or else English; --language CODE chooses one of
     <message numerus="yes">
         <source>%n planets unticked.</source>
         <translation>
-            <numerusform>%n ग्रहों से चिह्न हटाया गया।</numerusform>
+            <numerusform>%n ग्रह से चिह्न हटाया गया।</numerusform>
             <numerusform>%n ग्रहों से चिह्न हटाया गया।</numerusform>
         </translation>
     </message>
@@ -1267,7 +1287,7 @@ translated, or else English; --language CODE chooses one of
     <message numerus="yes">
         <source>All %n modes unticked.</source>
         <translation>
-            <numerusform>सभी %n स्वभावों से चिह्न हटाया गया।</numerusform>
+            <numerusform>%n स्वभाव से चिह्न हटाया गया।</numerusform>
             <numerusform>सभी %n स्वभावों से चिह्न हटाया गया।</numerusform>
         </translation>
     </message>
@@ -1281,7 +1301,7 @@ translated, or else English; --language CODE chooses one of
     <message numerus="yes">
         <source>%n modes unticked.</source>
         <translation>
-            <numerusform>%n स्वभावों से चिह्न हटाया गया।</numerusform>
+            <numerusform>%n स्वभाव से चिह्न हटाया गया।</numerusform>
             <numerusform>%n स्वभावों से चिह्न हटाया गया।</numerusform>
         </translation>
     </message>
@@ -1295,7 +1315,7 @@ translated, or else English; --language CODE chooses one of
     <message numerus="yes">
         <source>All %n elements unticked.</source>
         <translation>
-            <numerusform>सभी %n तत्वों से चिह्न हटाया गया।</numerusform>
+            <numerusform>%n तत्व से चिह्न हटाया गया।</numerusform>
             <numerusform>सभी %n तत्वों से चिह्न हटाया गया।</numerusform>
         </translation>
     </message>
@@ -1309,7 +1329,7 @@ translated, or else English; --language CODE chooses one of
     <message numerus="yes">
         <source>%n elements unticked.</source>
         <translation>
-            <numerusform>%n तत्वों से चिह्न हटाया गया।</numerusform>
+            <numerusform>%n तत्व से चिह्न हटाया गया।</numerusform>
             <numerusform>%n तत्वों से चिह्न हटाया गया।</numerusform>
         </translation>
     </message>
@@ -1323,7 +1343,7 @@ translated, or else English; --language CODE chooses one of
     <message numerus="yes">
         <source>All %n sign rulership systems unticked.</source>
         <translation>
-            <numerusform>सभी %n राशि-स्वामित्व पद्धतियों से चिह्न हटाया गया।</numerusform>
+            <numerusform>%n राशि-स्वामित्व पद्धति से चिह्न हटाया गया।</numerusform>
             <numerusform>सभी %n राशि-स्वामित्व पद्धतियों से चिह्न हटाया गया।</numerusform>
         </translation>
     </message>
@@ -1337,7 +1357,7 @@ translated, or else English; --language CODE chooses one of
     <message numerus="yes">
         <source>%n sign rulership systems unticked.</source>
         <translation>
-            <numerusform>%n राशि-स्वामित्व पद्धतियों से चिह्न हटाया गया।</numerusform>
+            <numerusform>%n राशि-स्वामित्व पद्धति से चिह्न हटाया गया।</numerusform>
             <numerusform>%n राशि-स्वामित्व पद्धतियों से चिह्न हटाया गया।</numerusform>
         </translation>
     </message>
@@ -1351,7 +1371,7 @@ translated, or else English; --language CODE chooses one of
     <message numerus="yes">
         <source>All %n decanate systems unticked.</source>
         <translation>
-            <numerusform>सभी %n द्रेष्काण पद्धतियों से चिह्न हटाया गया।</numerusform>
+            <numerusform>%n द्रेष्काण पद्धति से चिह्न हटाया गया।</numerusform>
             <numerusform>सभी %n द्रेष्काण पद्धतियों से चिह्न हटाया गया।</numerusform>
         </translation>
     </message>
@@ -1365,13 +1385,13 @@ translated, or else English; --language CODE chooses one of
     <message numerus="yes">
         <source>%n decanate systems unticked.</source>
         <translation>
-            <numerusform>%n द्रेष्काण पद्धतियों से चिह्न हटाया गया।</numerusform>
+            <numerusform>%n द्रेष्काण पद्धति से चिह्न हटाया गया।</numerusform>
             <numerusform>%n द्रेष्काण पद्धतियों से चिह्न हटाया गया।</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 ticked.</source>
-        <extracomment>Up to three items of a list, named, that the action ticked: &quot;Aries and Leo ticked.&quot;</extracomment>
+        <extracomment>Up to three items of a list, named, that the action ticked, said to a screen reader as a sentence of its own: &quot;Aries and Leo ticked.&quot; %1 is one to three names joined by &quot;and&quot;, so a form that does not agree with their number or gender reads best.</extracomment>
         <translation>चिह्नित: %1।</translation>
     </message>
     <message>

@@ -16,7 +16,7 @@
     <name>ChartWords</name>
     <message>
         <source>ray %1</source>
-        <extracomment>A box&apos;s rays, the numbers joined as a list: &quot;ray 4&quot;, &quot;rays 1 and 7&quot;.</extracomment>
+        <extracomment>A box&apos;s rays, the numbers joined as a list: &quot;ray 4&quot;, &quot;rays 1 and 7&quot;. Fills %2 of &quot;%1 with %2&quot; in the description and of the pointer&apos;s box words.</extracomment>
         <translation>raggio %1</translation>
     </message>
     <message>
@@ -60,29 +60,38 @@
         <comment>planets</comment>
         <translation>nessuno</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 rulerships</source>
-        <extracomment>The ticked rulership systems, joined as a list, in the one-line caption: &quot;Exoteric (Modern), Esoteric and Hierarchical rulerships&quot;.</extracomment>
-        <translation>Governatori secondo %1</translation>
+        <extracomment>The ticked rulership systems in the one-line caption of a saved or printed chart (its title): &quot;Exoteric (Modern), Esoteric and Hierarchical rulerships&quot;. %1 is one to five systems&apos; names joined as a list; the form agrees with their number, which is not shown.</extracomment>
+        <translation>
+            <numerusform>Governatori nel sistema %1</numerusform>
+            <numerusform>Governatori nei sistemi %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Rulerships</source>
         <comment>summary</comment>
-        <translation>dei governatori secondo %1</translation>
+        <extracomment>The same in the one-sentence summary that a screen reader says on reaching the chart: it fills %1 of &quot;36 lines of %1 join %2 to %3.&quot;, so it may carry the case or preposition that sentence needs there.</extracomment>
+        <translation>
+            <numerusform>dei governatori nel sistema %1</numerusform>
+            <numerusform>dei governatori nei sistemi %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 decanates</source>
         <comment>caption</comment>
-        <extracomment>A ticked decanate system in the caption: &quot;Chaldean (Sepharial) decanates&quot;.</extracomment>
-        <translation>Decani secondo %1</translation>
+        <extracomment>The ticked decanate system in the caption, the title of a saved or printed chart: &quot;Chaldean (Sepharial) decanates&quot;. %1 is one system&apos;s name.</extracomment>
+        <translation>Decani nel sistema %1</translation>
     </message>
     <message>
         <source>%1 decanates</source>
         <comment>summary</comment>
-        <translation>dei decani secondo %1</translation>
+        <extracomment>The same in the summary: it fills %1 of &quot;36 lines of %1 join %2 to %3.&quot;, with the case or preposition needed there.</extracomment>
+        <translation>dei decani nel sistema %1</translation>
     </message>
     <message>
         <source>1 sign</source>
+        <extracomment>The signs that the summary&apos;s lines join: %2 of &quot;36 lines of %1 join %2 to %3.&quot;, the object of &quot;join&quot;, and used nowhere else.</extracomment>
         <translation>1 segno</translation>
     </message>
     <message numerus="yes">
@@ -94,6 +103,7 @@
     </message>
     <message>
         <source>1 planet</source>
+        <extracomment>The planets that the summary&apos;s lines join the signs to: %3 of &quot;36 lines of %1 join %2 to %3.&quot;, after &quot;to&quot;, and used nowhere else.</extracomment>
         <translation>1 pianeta</translation>
     </message>
     <message numerus="yes">
@@ -119,7 +129,7 @@
     </message>
     <message>
         <source>1 line of %1 joins %2 to %3.</source>
-        <extracomment>The chart in one sentence: its lines&apos; systems, and how many signs and planets they join.</extracomment>
+        <extracomment>The chart in one sentence, which a screen reader says on reaching it: the number of lines, then %1 the ticked systems (&quot;Esoteric Rulerships&quot;, from the summary&apos;s &quot;%1 Rulerships&quot; or &quot;%1 decanates&quot;), %2 the signs (&quot;12 signs&quot;) and %3 the planets (&quot;7 planets&quot;) that the lines join. Order the parts as the language does.</extracomment>
         <translation>1 linea %1 unisce %2 a %3.</translation>
     </message>
     <message numerus="yes">
@@ -131,35 +141,32 @@
     </message>
     <message>
         <source>No lines are drawn and no box is striped.</source>
+        <extracomment>The whole description when no line is drawn: then no box has its rays&apos; stripes.</extracomment>
         <translation>Non è tracciata alcuna linea e nessuna casella è a strisce.</translation>
     </message>
     <message>
-        <source>%1 to %2</source>
-        <extracomment>A sign and the planet that rules it: &quot;Aries to Mars&quot;.</extracomment>
-        <translation>%1 a %2</translation>
-    </message>
-    <message>
         <source>%1 Rulerships</source>
-        <extracomment>The heading of one rulership system&apos;s sentence: &quot;Esoteric Rulerships&quot;.</extracomment>
-        <translation>Governatori secondo %1</translation>
+        <extracomment>The heading of one rulership system&apos;s sentence in the description, before its colon: &quot;Esoteric Rulerships: Aries to Mercury, ...&quot;. %1 is one system&apos;s name, as its list shows it.</extracomment>
+        <translation>Governatori nel sistema %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>A sign and its decanates&apos; rulers: &quot;Aries, 1st Decanate to Mars, ...&quot;.</extracomment>
-        <translation>%1, %2</translation>
+        <extracomment>A sign and its decanates&apos; rulers, an item of a decanate system&apos;s list, which semicolons divide: &quot;Aries, 1st Decanate to Mars, 2nd Decanate to Sun and 3rd Decanate to Venus&quot;. %1 the sign, %2 its decanates joined as a list.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 decanates</source>
-        <extracomment>The heading of one decanate system&apos;s sentence: &quot;Chaldean (Sepharial) decanates&quot;.</extracomment>
-        <translation>Decani secondo %1</translation>
+        <extracomment>The heading of one decanate system&apos;s sentence in the description, before its colon: &quot;Chaldean (Sepharial) decanates: Aries, ...&quot;. %1 is one system&apos;s name.</extracomment>
+        <translation>Decani nel sistema %1</translation>
     </message>
     <message>
         <source>%1 with %2</source>
-        <extracomment>A striped box and its rays: &quot;Aries with rays 1 and 7&quot;.</extracomment>
-        <translation>%1 con %2</translation>
+        <extracomment>A striped box and its rays, an item of the &quot;Striped signs&quot; or &quot;Striped planets&quot; list: &quot;Aries with rays 1 and 7&quot;. %1 the sign or planet, %2 &quot;ray 4&quot; or &quot;rays 1 and 7&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Striped signs</source>
+        <extracomment>The heading of the list of signs drawn with stripes in their rays&apos; colours (striped, not struck through).</extracomment>
         <translation>Segni a strisce</translation>
     </message>
     <message>
@@ -194,12 +201,12 @@
     </message>
     <message>
         <source>%1 rules %2 — %3</source>
-        <extracomment>A line under the pointer: the planet, the sign it rules, and the systems that say so.</extracomment>
+        <extracomment>A line under the pointer, shown as a tooltip: %1 the planet, %2 the sign it rules, %3 the systems that say so, their names joined by commas.</extracomment>
         <translation>%1 governa il segno %2 — %3</translation>
     </message>
     <message>
         <source>%1 rules the 1st decanate of %2 — %3</source>
-        <extracomment>A decanate line under the pointer: the planet, the decanate&apos;s sign, the system.</extracomment>
+        <extracomment>A decanate line under the pointer, shown as a tooltip: %1 the planet, %2 the decanate&apos;s sign, %3 the decanate system&apos;s name.</extracomment>
         <translation>%1 governa il 1º decano del segno %2 — %3</translation>
     </message>
     <message>
@@ -209,6 +216,18 @@
     <message>
         <source>%1 rules the 3rd decanate of %2 — %3</source>
         <translation>%1 governa il 3º decano del segno %2 — %3</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>sign</comment>
+        <extracomment>A sign and the planet that rules it under one system, an item of that system&apos;s list in the description: &quot;Esoteric Rulerships: Aries to Mercury, Taurus to Vulcan and Pisces to Pluto.&quot; %1 the sign, %2 the planet.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>decanate</comment>
+        <extracomment>A decanate and the planet that rules it: &quot;1st Decanate to Mars&quot;. %1 the decanate (&quot;1st Decanate&quot;), %2 the planet; a sign&apos;s three are joined as a list and fill %2 of the sign&apos;s &quot;%1, %2&quot;.</extracomment>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
@@ -330,7 +349,7 @@
     </message>
     <message>
         <source>the language to speak, as below</source>
-        <translation>la lingua del programma, vedi sotto</translation>
+        <translation>la lingua del programma (vedi sotto)</translation>
     </message>
     <message>
         <source>%1; see &apos;quorvane --help&apos;</source>
@@ -339,8 +358,8 @@
     </message>
     <message>
         <source>--%1 does not take &apos;%2&apos;; it takes %3</source>
-        <extracomment>The option, the value given, and what the option takes.</extracomment>
-        <translation>--%1 non accetta &apos;%2&apos;; accetta %3</translation>
+        <extracomment>An error: %1 the option&apos;s name (without its dashes), %2 the value given, %3 what the option takes, one of the phrases &quot;one of %1, or none&quot;, &quot;names separated by commas from %1, or all or none&quot;, &quot;one of %1&quot; (a language&apos;s code), &quot;png, svg or pdf&quot;, &quot;1, 2, 3 or 4&quot; and &quot;the name of a file to write: .png, .svg or .pdf&quot;. Let this sentence introduce them so that each reads well after it.</extracomment>
+        <translation>--%1 non accetta &apos;%2&apos;; valori ammessi: %3</translation>
     </message>
     <message>
         <source>Usage: quorvane [options]
@@ -424,17 +443,17 @@ tradotta, altrimenti l&apos;inglese; --language CODE ne sceglie una tra
     </message>
     <message>
         <source>one of %1, or none</source>
-        <extracomment>The decanate systems&apos; names, joined by &quot;or&quot;.</extracomment>
+        <extracomment>What --decanates takes, %3 of &quot;--%1 does not take &apos;%2&apos;; it takes %3&quot;: %1 the decanate systems&apos; names, joined by &quot;or&quot;.</extracomment>
         <translation>uno tra %1, o none</translation>
     </message>
     <message>
         <source>names separated by commas from %1, or all or none</source>
-        <extracomment>A list&apos;s names, joined by &quot;or&quot;.</extracomment>
+        <extracomment>What --signs, --planets or --systems takes, %3 of &quot;--%1 does not take &apos;%2&apos;; it takes %3&quot;: %1 the list&apos;s names, joined by &quot;or&quot;.</extracomment>
         <translation>nomi separati da virgole tra %1, o all o none</translation>
     </message>
     <message>
         <source>--%1 &apos;%2&apos; could be %3</source>
-        <extracomment>The option, the beginning of a name given, and the names it begins.</extracomment>
+        <extracomment>An error: %1 the option&apos;s name (without its dashes), %2 the beginning of a name given, %3 the names it begins, joined by &quot;or&quot;.</extracomment>
         <translation>--%1 &apos;%2&apos; potrebbe essere %3</translation>
     </message>
     <message>
@@ -476,12 +495,12 @@ tradotta, altrimenti l&apos;inglese; --language CODE ne sceglie una tra
     </message>
     <message>
         <source>--%1 is given twice</source>
-        <translation>--%1 è dato due volte</translation>
+        <translation>l&apos;opzione --%1 compare due volte</translation>
     </message>
     <message>
         <source>one of %1</source>
-        <extracomment>The languages&apos; codes, joined by &quot;or&quot;.</extracomment>
-        <translation>una tra %1</translation>
+        <extracomment>What --language takes, %3 of &quot;--%1 does not take &apos;%2&apos;; it takes %3&quot;: %1 the languages&apos; codes, joined by &quot;or&quot;.</extracomment>
+        <translation>uno dei codici %1</translation>
     </message>
     <message>
         <source>--format goes with --render</source>
@@ -1114,7 +1133,7 @@ tradotta, altrimenti l&apos;inglese; --language CODE ne sceglie una tra
     </message>
     <message>
         <source>No item is current; Down goes to the first.</source>
-        <translation>Nessuna voce è quella attuale; Giù va alla prima.</translation>
+        <translation>Nessuna voce attiva; il tasto Giù porta alla prima.</translation>
     </message>
 </context>
 <context>
@@ -1186,8 +1205,8 @@ tradotta, altrimenti l&apos;inglese; --language CODE ne sceglie una tra
     </message>
     <message>
         <source>%1 Rulerships</source>
-        <extracomment>The Key&apos;s caption of a rulership system&apos;s line colour: &quot;Esoteric Rulerships&quot;.</extracomment>
-        <translation>Governatori secondo %1</translation>
+        <extracomment>The Key&apos;s caption beside a rulership system&apos;s line colour, one short line: &quot;Esoteric Rulerships&quot;. %1 is one system&apos;s name.</extracomment>
+        <translation>Governatori nel sistema %1</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -1204,175 +1223,176 @@ tradotta, altrimenti l&apos;inglese; --language CODE ne sceglie una tra
     <name>TicksChange</name>
     <message numerus="yes">
         <source>All %n signs ticked.</source>
+        <extracomment>Said to a screen reader after an action whose rules ticked a whole list, as a sentence of its own: %n is the list&apos;s number of items. The other sentences of this kind say the same of the items unticked, or of more items than are named (&quot;%n signs ticked.&quot;).</extracomment>
         <translation>
-            <numerusform>Tutti i %n segni selezionati.</numerusform>
-            <numerusform>Tutti i %n segni selezionati.</numerusform>
+            <numerusform>Selezionato %n segno.</numerusform>
+            <numerusform>Selezionati tutti i %n segni.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n signs unticked.</source>
         <translation>
-            <numerusform>Tutti i %n segni deselezionati.</numerusform>
-            <numerusform>Tutti i %n segni deselezionati.</numerusform>
+            <numerusform>Deselezionato %n segno.</numerusform>
+            <numerusform>Deselezionati tutti i %n segni.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n signs ticked.</source>
         <translation>
-            <numerusform>%n segni selezionati.</numerusform>
-            <numerusform>%n segni selezionati.</numerusform>
+            <numerusform>Selezionato %n segno.</numerusform>
+            <numerusform>Selezionati %n segni.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n signs unticked.</source>
         <translation>
-            <numerusform>%n segni deselezionati.</numerusform>
-            <numerusform>%n segni deselezionati.</numerusform>
+            <numerusform>Deselezionato %n segno.</numerusform>
+            <numerusform>Deselezionati %n segni.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n planets ticked.</source>
         <translation>
-            <numerusform>Tutti i %n pianeti selezionati.</numerusform>
-            <numerusform>Tutti i %n pianeti selezionati.</numerusform>
+            <numerusform>Selezionato %n pianeta.</numerusform>
+            <numerusform>Selezionati tutti i %n pianeti.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n planets unticked.</source>
         <translation>
-            <numerusform>Tutti i %n pianeti deselezionati.</numerusform>
-            <numerusform>Tutti i %n pianeti deselezionati.</numerusform>
+            <numerusform>Deselezionato %n pianeta.</numerusform>
+            <numerusform>Deselezionati tutti i %n pianeti.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n planets ticked.</source>
         <translation>
-            <numerusform>%n pianeti selezionati.</numerusform>
-            <numerusform>%n pianeti selezionati.</numerusform>
+            <numerusform>Selezionato %n pianeta.</numerusform>
+            <numerusform>Selezionati %n pianeti.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n planets unticked.</source>
         <translation>
-            <numerusform>%n pianeti deselezionati.</numerusform>
-            <numerusform>%n pianeti deselezionati.</numerusform>
+            <numerusform>Deselezionato %n pianeta.</numerusform>
+            <numerusform>Deselezionati %n pianeti.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n modes ticked.</source>
         <translation>
-            <numerusform>Tutte le %n croci selezionate.</numerusform>
-            <numerusform>Tutte le %n croci selezionate.</numerusform>
+            <numerusform>Selezionata %n croce.</numerusform>
+            <numerusform>Selezionate tutte le %n croci.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n modes unticked.</source>
         <translation>
-            <numerusform>Tutte le %n croci deselezionate.</numerusform>
-            <numerusform>Tutte le %n croci deselezionate.</numerusform>
+            <numerusform>Deselezionata %n croce.</numerusform>
+            <numerusform>Deselezionate tutte le %n croci.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n modes ticked.</source>
         <translation>
-            <numerusform>%n croci selezionate.</numerusform>
-            <numerusform>%n croci selezionate.</numerusform>
+            <numerusform>Selezionata %n croce.</numerusform>
+            <numerusform>Selezionate %n croci.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n modes unticked.</source>
         <translation>
-            <numerusform>%n croci deselezionate.</numerusform>
-            <numerusform>%n croci deselezionate.</numerusform>
+            <numerusform>Deselezionata %n croce.</numerusform>
+            <numerusform>Deselezionate %n croci.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n elements ticked.</source>
         <translation>
-            <numerusform>Tutti i %n elementi selezionati.</numerusform>
-            <numerusform>Tutti i %n elementi selezionati.</numerusform>
+            <numerusform>Selezionato %n elemento.</numerusform>
+            <numerusform>Selezionati tutti i %n elementi.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n elements unticked.</source>
         <translation>
-            <numerusform>Tutti i %n elementi deselezionati.</numerusform>
-            <numerusform>Tutti i %n elementi deselezionati.</numerusform>
+            <numerusform>Deselezionato %n elemento.</numerusform>
+            <numerusform>Deselezionati tutti i %n elementi.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n elements ticked.</source>
         <translation>
-            <numerusform>%n elementi selezionati.</numerusform>
-            <numerusform>%n elementi selezionati.</numerusform>
+            <numerusform>Selezionato %n elemento.</numerusform>
+            <numerusform>Selezionati %n elementi.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n elements unticked.</source>
         <translation>
-            <numerusform>%n elementi deselezionati.</numerusform>
-            <numerusform>%n elementi deselezionati.</numerusform>
+            <numerusform>Deselezionato %n elemento.</numerusform>
+            <numerusform>Deselezionati %n elementi.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n sign rulership systems ticked.</source>
         <translation>
-            <numerusform>Tutti i %n sistemi di governatori dei segni selezionati.</numerusform>
-            <numerusform>Tutti i %n sistemi di governatori dei segni selezionati.</numerusform>
+            <numerusform>Selezionato %n sistema di governatori dei segni.</numerusform>
+            <numerusform>Selezionati tutti i %n sistemi di governatori dei segni.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n sign rulership systems unticked.</source>
         <translation>
-            <numerusform>Tutti i %n sistemi di governatori dei segni deselezionati.</numerusform>
-            <numerusform>Tutti i %n sistemi di governatori dei segni deselezionati.</numerusform>
+            <numerusform>Deselezionato %n sistema di governatori dei segni.</numerusform>
+            <numerusform>Deselezionati tutti i %n sistemi di governatori dei segni.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sign rulership systems ticked.</source>
         <translation>
-            <numerusform>%n sistemi di governatori dei segni selezionati.</numerusform>
-            <numerusform>%n sistemi di governatori dei segni selezionati.</numerusform>
+            <numerusform>Selezionato %n sistema di governatori dei segni.</numerusform>
+            <numerusform>Selezionati %n sistemi di governatori dei segni.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sign rulership systems unticked.</source>
         <translation>
-            <numerusform>%n sistemi di governatori dei segni deselezionati.</numerusform>
-            <numerusform>%n sistemi di governatori dei segni deselezionati.</numerusform>
+            <numerusform>Deselezionato %n sistema di governatori dei segni.</numerusform>
+            <numerusform>Deselezionati %n sistemi di governatori dei segni.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n decanate systems ticked.</source>
         <translation>
-            <numerusform>Tutti i %n sistemi dei decani selezionati.</numerusform>
-            <numerusform>Tutti i %n sistemi dei decani selezionati.</numerusform>
+            <numerusform>Selezionato %n sistema dei decani.</numerusform>
+            <numerusform>Selezionati tutti i %n sistemi dei decani.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n decanate systems unticked.</source>
         <translation>
-            <numerusform>Tutti i %n sistemi dei decani deselezionati.</numerusform>
-            <numerusform>Tutti i %n sistemi dei decani deselezionati.</numerusform>
+            <numerusform>Deselezionato %n sistema dei decani.</numerusform>
+            <numerusform>Deselezionati tutti i %n sistemi dei decani.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n decanate systems ticked.</source>
         <translation>
-            <numerusform>%n sistemi dei decani selezionati.</numerusform>
-            <numerusform>%n sistemi dei decani selezionati.</numerusform>
+            <numerusform>Selezionato %n sistema dei decani.</numerusform>
+            <numerusform>Selezionati %n sistemi dei decani.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n decanate systems unticked.</source>
         <translation>
-            <numerusform>%n sistemi dei decani deselezionati.</numerusform>
-            <numerusform>%n sistemi dei decani deselezionati.</numerusform>
+            <numerusform>Deselezionato %n sistema dei decani.</numerusform>
+            <numerusform>Deselezionati %n sistemi dei decani.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 ticked.</source>
-        <extracomment>Up to three items of a list, named, that the action ticked: &quot;Aries and Leo ticked.&quot;</extracomment>
+        <extracomment>Up to three items of a list, named, that the action ticked, said to a screen reader as a sentence of its own: &quot;Aries and Leo ticked.&quot; %1 is one to three names joined by &quot;and&quot;, so a form that does not agree with their number or gender reads best.</extracomment>
         <translation>Selezionato: %1.</translation>
     </message>
     <message>

@@ -16,7 +16,7 @@
     <name>ChartWords</name>
     <message>
         <source>ray %1</source>
-        <extracomment>A box&apos;s rays, the numbers joined as a list: &quot;ray 4&quot;, &quot;rays 1 and 7&quot;.</extracomment>
+        <extracomment>A box&apos;s rays, the numbers joined as a list: &quot;ray 4&quot;, &quot;rays 1 and 7&quot;. Fills %2 of &quot;%1 with %2&quot; in the description and of the pointer&apos;s box words.</extracomment>
         <translation>straal %1</translation>
     </message>
     <message>
@@ -60,29 +60,38 @@
         <comment>planets</comment>
         <translation>geen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 rulerships</source>
-        <extracomment>The ticked rulership systems, joined as a list, in the one-line caption: &quot;Exoteric (Modern), Esoteric and Hierarchical rulerships&quot;.</extracomment>
-        <translation>Heerschappijen volgens %1</translation>
+        <extracomment>The ticked rulership systems in the one-line caption of a saved or printed chart (its title): &quot;Exoteric (Modern), Esoteric and Hierarchical rulerships&quot;. %1 is one to five systems&apos; names joined as a list; the form agrees with their number, which is not shown.</extracomment>
+        <translation>
+            <numerusform>Heerschappijen in het systeem %1</numerusform>
+            <numerusform>Heerschappijen in de systemen %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Rulerships</source>
         <comment>summary</comment>
-        <translation>heerschappijen volgens %1</translation>
+        <extracomment>The same in the one-sentence summary that a screen reader says on reaching the chart: it fills %1 of &quot;36 lines of %1 join %2 to %3.&quot;, so it may carry the case or preposition that sentence needs there.</extracomment>
+        <translation>
+            <numerusform>de heerschappijen in het systeem %1</numerusform>
+            <numerusform>de heerschappijen in de systemen %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 decanates</source>
         <comment>caption</comment>
-        <extracomment>A ticked decanate system in the caption: &quot;Chaldean (Sepharial) decanates&quot;.</extracomment>
-        <translation>Decanaten volgens %1</translation>
+        <extracomment>The ticked decanate system in the caption, the title of a saved or printed chart: &quot;Chaldean (Sepharial) decanates&quot;. %1 is one system&apos;s name.</extracomment>
+        <translation>Decanaten in het systeem %1</translation>
     </message>
     <message>
         <source>%1 decanates</source>
         <comment>summary</comment>
-        <translation>decanaten volgens %1</translation>
+        <extracomment>The same in the summary: it fills %1 of &quot;36 lines of %1 join %2 to %3.&quot;, with the case or preposition needed there.</extracomment>
+        <translation>de decanaten in het systeem %1</translation>
     </message>
     <message>
         <source>1 sign</source>
+        <extracomment>The signs that the summary&apos;s lines join: %2 of &quot;36 lines of %1 join %2 to %3.&quot;, the object of &quot;join&quot;, and used nowhere else.</extracomment>
         <translation>1 teken</translation>
     </message>
     <message numerus="yes">
@@ -94,6 +103,7 @@
     </message>
     <message>
         <source>1 planet</source>
+        <extracomment>The planets that the summary&apos;s lines join the signs to: %3 of &quot;36 lines of %1 join %2 to %3.&quot;, after &quot;to&quot;, and used nowhere else.</extracomment>
         <translation>1 planeet</translation>
     </message>
     <message numerus="yes">
@@ -119,7 +129,7 @@
     </message>
     <message>
         <source>1 line of %1 joins %2 to %3.</source>
-        <extracomment>The chart in one sentence: its lines&apos; systems, and how many signs and planets they join.</extracomment>
+        <extracomment>The chart in one sentence, which a screen reader says on reaching it: the number of lines, then %1 the ticked systems (&quot;Esoteric Rulerships&quot;, from the summary&apos;s &quot;%1 Rulerships&quot; or &quot;%1 decanates&quot;), %2 the signs (&quot;12 signs&quot;) and %3 the planets (&quot;7 planets&quot;) that the lines join. Order the parts as the language does.</extracomment>
         <translation>1 lijn van %1 verbindt %2 met %3.</translation>
     </message>
     <message numerus="yes">
@@ -131,35 +141,32 @@
     </message>
     <message>
         <source>No lines are drawn and no box is striped.</source>
+        <extracomment>The whole description when no line is drawn: then no box has its rays&apos; stripes.</extracomment>
         <translation>Er zijn geen lijnen getekend en geen vakken gestreept.</translation>
     </message>
     <message>
-        <source>%1 to %2</source>
-        <extracomment>A sign and the planet that rules it: &quot;Aries to Mars&quot;.</extracomment>
-        <translation>%1 naar %2</translation>
-    </message>
-    <message>
         <source>%1 Rulerships</source>
-        <extracomment>The heading of one rulership system&apos;s sentence: &quot;Esoteric Rulerships&quot;.</extracomment>
-        <translation>Heerschappijen volgens %1</translation>
+        <extracomment>The heading of one rulership system&apos;s sentence in the description, before its colon: &quot;Esoteric Rulerships: Aries to Mercury, ...&quot;. %1 is one system&apos;s name, as its list shows it.</extracomment>
+        <translation>Heerschappijen in het systeem %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>A sign and its decanates&apos; rulers: &quot;Aries, 1st Decanate to Mars, ...&quot;.</extracomment>
-        <translation>%1, %2</translation>
+        <extracomment>A sign and its decanates&apos; rulers, an item of a decanate system&apos;s list, which semicolons divide: &quot;Aries, 1st Decanate to Mars, 2nd Decanate to Sun and 3rd Decanate to Venus&quot;. %1 the sign, %2 its decanates joined as a list.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 decanates</source>
-        <extracomment>The heading of one decanate system&apos;s sentence: &quot;Chaldean (Sepharial) decanates&quot;.</extracomment>
-        <translation>Decanaten volgens %1</translation>
+        <extracomment>The heading of one decanate system&apos;s sentence in the description, before its colon: &quot;Chaldean (Sepharial) decanates: Aries, ...&quot;. %1 is one system&apos;s name.</extracomment>
+        <translation>Decanaten in het systeem %1</translation>
     </message>
     <message>
         <source>%1 with %2</source>
-        <extracomment>A striped box and its rays: &quot;Aries with rays 1 and 7&quot;.</extracomment>
-        <translation>%1 met %2</translation>
+        <extracomment>A striped box and its rays, an item of the &quot;Striped signs&quot; or &quot;Striped planets&quot; list: &quot;Aries with rays 1 and 7&quot;. %1 the sign or planet, %2 &quot;ray 4&quot; or &quot;rays 1 and 7&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Striped signs</source>
+        <extracomment>The heading of the list of signs drawn with stripes in their rays&apos; colours (striped, not struck through).</extracomment>
         <translation>Gestreepte tekens</translation>
     </message>
     <message>
@@ -168,7 +175,7 @@
     </message>
     <message>
         <source>Non-sacred planets, named in italics</source>
-        <translation>Niet-heilige planeten, cursief genoemd</translation>
+        <translation>Niet-heilige planeten, cursief gezet</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -194,12 +201,12 @@
     </message>
     <message>
         <source>%1 rules %2 — %3</source>
-        <extracomment>A line under the pointer: the planet, the sign it rules, and the systems that say so.</extracomment>
+        <extracomment>A line under the pointer, shown as a tooltip: %1 the planet, %2 the sign it rules, %3 the systems that say so, their names joined by commas.</extracomment>
         <translation>%1 heerst over %2 — %3</translation>
     </message>
     <message>
         <source>%1 rules the 1st decanate of %2 — %3</source>
-        <extracomment>A decanate line under the pointer: the planet, the decanate&apos;s sign, the system.</extracomment>
+        <extracomment>A decanate line under the pointer, shown as a tooltip: %1 the planet, %2 the decanate&apos;s sign, %3 the decanate system&apos;s name.</extracomment>
         <translation>%1 heerst over het 1e decanaat van %2 — %3</translation>
     </message>
     <message>
@@ -209,6 +216,18 @@
     <message>
         <source>%1 rules the 3rd decanate of %2 — %3</source>
         <translation>%1 heerst over het 3e decanaat van %2 — %3</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>sign</comment>
+        <extracomment>A sign and the planet that rules it under one system, an item of that system&apos;s list in the description: &quot;Esoteric Rulerships: Aries to Mercury, Taurus to Vulcan and Pisces to Pluto.&quot; %1 the sign, %2 the planet.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>decanate</comment>
+        <extracomment>A decanate and the planet that rules it: &quot;1st Decanate to Mars&quot;. %1 the decanate (&quot;1st Decanate&quot;), %2 the planet; a sign&apos;s three are joined as a list and fill %2 of the sign&apos;s &quot;%1, %2&quot;.</extracomment>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
@@ -298,7 +317,7 @@
     </message>
     <message>
         <source>draw the chart into a .png, .svg or .pdf FILE (- for the standard output) and exit</source>
-        <translation>de kaart tekenen in een .png-, .svg- of .pdf-bestand FILE (- voor de standaarduitvoer) en stoppen</translation>
+        <translation>het diagram tekenen in een .png-, .svg- of .pdf-bestand FILE (- voor de standaarduitvoer) en stoppen</translation>
     </message>
     <message>
         <source>png, svg or pdf, where the FILE&apos;s name does not say</source>
@@ -306,7 +325,7 @@
     </message>
     <message>
         <source>print the chart in words, without a display, and exit</source>
-        <translation>de kaart in woorden tonen, zonder beeldscherm, en stoppen</translation>
+        <translation>het diagram in woorden tonen, zonder beeldscherm, en stoppen</translation>
     </message>
     <message>
         <source>the signs to tick, or all or none</source>
@@ -339,8 +358,8 @@
     </message>
     <message>
         <source>--%1 does not take &apos;%2&apos;; it takes %3</source>
-        <extracomment>The option, the value given, and what the option takes.</extracomment>
-        <translation>--%1 neemt geen &apos;%2&apos;; het neemt %3</translation>
+        <extracomment>An error: %1 the option&apos;s name (without its dashes), %2 the value given, %3 what the option takes, one of the phrases &quot;one of %1, or none&quot;, &quot;names separated by commas from %1, or all or none&quot;, &quot;one of %1&quot; (a language&apos;s code), &quot;png, svg or pdf&quot;, &quot;1, 2, 3 or 4&quot; and &quot;the name of a file to write: .png, .svg or .pdf&quot;. Let this sentence introduce them so that each reads well after it.</extracomment>
+        <translation>--%1 accepteert &apos;%2&apos; niet; verwacht: %3</translation>
     </message>
     <message>
         <source>Usage: quorvane [options]
@@ -350,9 +369,9 @@ decanates under the rulership systems you tick, with a key to its colours.
 Options:
 </source>
         <translation>Gebruik: quorvane [opties]
-Quorvane-viewer: een kaart van welke planeten over welke tekens van de dierenriem
-en welke decanaten heersen volgens de aangevinkte heersersystemen, met een
-legenda van de kleuren.
+Quorvane-viewer: een diagram van welke planeten over welke tekens van de
+dierenriem en welke decanaten heersen volgens de aangevinkte heersersystemen,
+met een legenda van de kleuren.
 
 Opties:
 </translation>
@@ -368,14 +387,14 @@ is names separated by commas, in any case; a unique beginning of a name will do.
 </source>
         <extracomment>Translators: say here, too, that the names in English are taken as well.</extracomment>
         <translation>
-Met --render of --describe begint de kaart zoals in het venster; daarna vinkt elk
-van --signs, --planets, --systems en --decanates zijn lijst aan in de gegeven
-volgorde, volgens de regels van het venster: een decanaatsysteem aanvinken vinkt
-elk heersersysteem en de andere decanaatsystemen uit, een heersersysteem aanvinken
-vinkt de decanaatsystemen uit, en van de eerste drie heersersystemen blijft er
-maar één aangevinkt. Een LIST is een reeks namen gescheiden door komma&apos;s, in
-hoofd- of kleine letters; een eenduidig begin van een naam volstaat. De Engelse
-namen gelden ook.
+Met --render of --describe begint het diagram zoals in het venster; daarna vinkt
+elk van --signs, --planets, --systems en --decanates zijn lijst aan in de
+gegeven volgorde, volgens de regels van het venster: een decanaatsysteem
+aanvinken vinkt elk heersersysteem en de andere decanaatsystemen uit, een
+heersersysteem aanvinken vinkt de decanaatsystemen uit, en van de eerste drie
+heersersystemen blijft er maar één aangevinkt. Een LIST is een reeks namen
+gescheiden door komma&apos;s, in hoofd- of kleine letters; een eenduidig begin van
+een naam volstaat. De Engelse namen gelden ook.
 </translation>
     </message>
     <message>
@@ -400,7 +419,7 @@ WxH+X+Y, work as well for the window.
 The window needs a graphical display: an X11 display (DISPLAY) or a Wayland
 compositor (WAYLAND_DISPLAY). --render and --describe need none.
 </source>
-        <translation>Bijvoorbeeld: quorvane --render kaart.png --systems esoteric --scale 2
+        <translation>Bijvoorbeeld: quorvane --render diagram.png --systems esoteric --scale 2
 
 De eigen opties van Qt, zoals -platform NAME, -display NAME en -qwindowgeometry
 WxH+X+Y, gelden ook voor het venster.
@@ -424,17 +443,17 @@ vertaald is, anders Engels; --language CODE kiest er een uit
     </message>
     <message>
         <source>one of %1, or none</source>
-        <extracomment>The decanate systems&apos; names, joined by &quot;or&quot;.</extracomment>
+        <extracomment>What --decanates takes, %3 of &quot;--%1 does not take &apos;%2&apos;; it takes %3&quot;: %1 the decanate systems&apos; names, joined by &quot;or&quot;.</extracomment>
         <translation>een van %1, of none</translation>
     </message>
     <message>
         <source>names separated by commas from %1, or all or none</source>
-        <extracomment>A list&apos;s names, joined by &quot;or&quot;.</extracomment>
+        <extracomment>What --signs, --planets or --systems takes, %3 of &quot;--%1 does not take &apos;%2&apos;; it takes %3&quot;: %1 the list&apos;s names, joined by &quot;or&quot;.</extracomment>
         <translation>namen gescheiden door komma&apos;s uit %1, of all of none</translation>
     </message>
     <message>
         <source>--%1 &apos;%2&apos; could be %3</source>
-        <extracomment>The option, the beginning of a name given, and the names it begins.</extracomment>
+        <extracomment>An error: %1 the option&apos;s name (without its dashes), %2 the beginning of a name given, %3 the names it begins, joined by &quot;or&quot;.</extracomment>
         <translation>--%1 &apos;%2&apos; kan %3 zijn</translation>
     </message>
     <message>
@@ -476,11 +495,11 @@ vertaald is, anders Engels; --language CODE kiest er een uit
     </message>
     <message>
         <source>--%1 is given twice</source>
-        <translation>--%1 is twee keer gegeven</translation>
+        <translation>--%1 is twee keer opgegeven</translation>
     </message>
     <message>
         <source>one of %1</source>
-        <extracomment>The languages&apos; codes, joined by &quot;or&quot;.</extracomment>
+        <extracomment>What --language takes, %3 of &quot;--%1 does not take &apos;%2&apos;; it takes %3&quot;: %1 the languages&apos; codes, joined by &quot;or&quot;.</extracomment>
         <translation>een van %1</translation>
     </message>
     <message>
@@ -575,7 +594,7 @@ vertaald is, anders Engels; --language CODE kiest er een uit
     <message>
         <source>%1 (chart)</source>
         <extracomment>A chart label that its box cuts off, in the list of those that do not fit.</extracomment>
-        <translation>%1 (kaart)</translation>
+        <translation>%1 (diagram)</translation>
     </message>
     <message>
         <source>in that face these texts do not fit their boxes: %1</source>
@@ -734,7 +753,7 @@ vertaald is, anders Engels; --language CODE kiest er een uit
     <message>
         <source>no face can draw the chart&apos;s labels: install %1 (Debian package fonts-liberation)</source>
         <extracomment>The face&apos;s name follows.</extracomment>
-        <translation>geen lettertype kan de labels van de kaart tekenen: installeer %1 (Debian-pakket fonts-liberation)</translation>
+        <translation>geen lettertype kan de labels van het diagram tekenen: installeer %1 (Debian-pakket fonts-liberation)</translation>
     </message>
     <message>
         <source>cannot write &apos;%1&apos;: %2</source>
@@ -915,19 +934,19 @@ vertaald is, anders Engels; --language CODE kiest er een uit
     <name>TChartActions</name>
     <message>
         <source>Chart</source>
-        <translation>Kaart</translation>
+        <translation>Diagram</translation>
     </message>
     <message>
         <source>&amp;Copy Chart</source>
-        <translation>Kaart &amp;kopiëren</translation>
+        <translation>Diagram &amp;kopiëren</translation>
     </message>
     <message>
         <source>&amp;Save Chart As…</source>
-        <translation>Kaart opslaan &amp;als…</translation>
+        <translation>Diagram opslaan &amp;als…</translation>
     </message>
     <message>
         <source>&amp;Print Chart…</source>
-        <translation>Kaart af&amp;drukken…</translation>
+        <translation>Diagram af&amp;drukken…</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
@@ -943,25 +962,25 @@ vertaald is, anders Engels; --language CODE kiest er een uit
     </message>
     <message>
         <source>Save Chart As</source>
-        <translation>Kaart opslaan als</translation>
+        <translation>Diagram opslaan als</translation>
     </message>
     <message>
         <source>The chart could not be saved as %1: %2</source>
         <extracomment>The file&apos;s name, then the reason in the C library&apos;s words.</extracomment>
-        <translation>De kaart kon niet worden opgeslagen als %1: %2</translation>
+        <translation>Het diagram kon niet worden opgeslagen als %1: %2</translation>
     </message>
     <message>
         <source>Print Chart</source>
-        <translation>Kaart afdrukken</translation>
+        <translation>Diagram afdrukken</translation>
     </message>
     <message>
         <source>The chart could not be printed to %1: %2</source>
-        <translation>De kaart kon niet worden afgedrukt naar %1: %2</translation>
+        <translation>Het diagram kon niet worden afgedrukt naar %1: %2</translation>
     </message>
     <message>
         <source>The chart could not be printed on %1.</source>
         <extracomment>The printer&apos;s name, or the file it prints to.</extracomment>
-        <translation>De kaart kon niet worden afgedrukt op %1.</translation>
+        <translation>Het diagram kon niet worden afgedrukt op %1.</translation>
     </message>
 </context>
 <context>
@@ -972,15 +991,15 @@ vertaald is, anders Engels; --language CODE kiest er een uit
     </message>
     <message>
         <source>The rulership chart above; below it, the lists of signs, planets and systems that choose what it shows.</source>
-        <translation>Boven de heerserskaart; daaronder de lijsten van tekens, planeten en systemen die kiezen wat ze toont.</translation>
+        <translation>Boven het heerschappijdiagram; daaronder de lijsten van tekens, planeten en systemen die kiezen wat het toont.</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation>Kaart</translation>
+        <translation>Diagram</translation>
     </message>
     <message>
         <source>Rulership chart</source>
-        <translation>Heerserskaart</translation>
+        <translation>Heerschappijdiagram</translation>
     </message>
     <message>
         <source>Signs</source>
@@ -1114,7 +1133,7 @@ vertaald is, anders Engels; --language CODE kiest er een uit
     </message>
     <message>
         <source>No item is current; Down goes to the first.</source>
-        <translation>Geen item is het huidige; Omlaag gaat naar het eerste.</translation>
+        <translation>Geen actief item; pijl omlaag gaat naar het eerste.</translation>
     </message>
 </context>
 <context>
@@ -1186,8 +1205,8 @@ vertaald is, anders Engels; --language CODE kiest er een uit
     </message>
     <message>
         <source>%1 Rulerships</source>
-        <extracomment>The Key&apos;s caption of a rulership system&apos;s line colour: &quot;Esoteric Rulerships&quot;.</extracomment>
-        <translation>Heerschappijen volgens %1</translation>
+        <extracomment>The Key&apos;s caption beside a rulership system&apos;s line colour, one short line: &quot;Esoteric Rulerships&quot;. %1 is one system&apos;s name.</extracomment>
+        <translation>Heerschappijen in het systeem %1</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -1204,175 +1223,176 @@ vertaald is, anders Engels; --language CODE kiest er een uit
     <name>TicksChange</name>
     <message numerus="yes">
         <source>All %n signs ticked.</source>
+        <extracomment>Said to a screen reader after an action whose rules ticked a whole list, as a sentence of its own: %n is the list&apos;s number of items. The other sentences of this kind say the same of the items unticked, or of more items than are named (&quot;%n signs ticked.&quot;).</extracomment>
         <translation>
-            <numerusform>Alle %n tekens aangevinkt.</numerusform>
+            <numerusform>%n teken aangevinkt.</numerusform>
             <numerusform>Alle %n tekens aangevinkt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n signs unticked.</source>
         <translation>
-            <numerusform>Alle %n tekens uitgevinkt.</numerusform>
+            <numerusform>%n teken uitgevinkt.</numerusform>
             <numerusform>Alle %n tekens uitgevinkt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n signs ticked.</source>
         <translation>
-            <numerusform>%n tekens aangevinkt.</numerusform>
+            <numerusform>%n teken aangevinkt.</numerusform>
             <numerusform>%n tekens aangevinkt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n signs unticked.</source>
         <translation>
-            <numerusform>%n tekens uitgevinkt.</numerusform>
+            <numerusform>%n teken uitgevinkt.</numerusform>
             <numerusform>%n tekens uitgevinkt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n planets ticked.</source>
         <translation>
-            <numerusform>Alle %n planeten aangevinkt.</numerusform>
+            <numerusform>%n planeet aangevinkt.</numerusform>
             <numerusform>Alle %n planeten aangevinkt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n planets unticked.</source>
         <translation>
-            <numerusform>Alle %n planeten uitgevinkt.</numerusform>
+            <numerusform>%n planeet uitgevinkt.</numerusform>
             <numerusform>Alle %n planeten uitgevinkt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n planets ticked.</source>
         <translation>
-            <numerusform>%n planeten aangevinkt.</numerusform>
+            <numerusform>%n planeet aangevinkt.</numerusform>
             <numerusform>%n planeten aangevinkt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n planets unticked.</source>
         <translation>
-            <numerusform>%n planeten uitgevinkt.</numerusform>
+            <numerusform>%n planeet uitgevinkt.</numerusform>
             <numerusform>%n planeten uitgevinkt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n modes ticked.</source>
         <translation>
-            <numerusform>Alle %n kruizen aangevinkt.</numerusform>
+            <numerusform>%n kruis aangevinkt.</numerusform>
             <numerusform>Alle %n kruizen aangevinkt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n modes unticked.</source>
         <translation>
-            <numerusform>Alle %n kruizen uitgevinkt.</numerusform>
+            <numerusform>%n kruis uitgevinkt.</numerusform>
             <numerusform>Alle %n kruizen uitgevinkt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n modes ticked.</source>
         <translation>
-            <numerusform>%n kruizen aangevinkt.</numerusform>
+            <numerusform>%n kruis aangevinkt.</numerusform>
             <numerusform>%n kruizen aangevinkt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n modes unticked.</source>
         <translation>
-            <numerusform>%n kruizen uitgevinkt.</numerusform>
+            <numerusform>%n kruis uitgevinkt.</numerusform>
             <numerusform>%n kruizen uitgevinkt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n elements ticked.</source>
         <translation>
-            <numerusform>Alle %n elementen aangevinkt.</numerusform>
+            <numerusform>%n element aangevinkt.</numerusform>
             <numerusform>Alle %n elementen aangevinkt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n elements unticked.</source>
         <translation>
-            <numerusform>Alle %n elementen uitgevinkt.</numerusform>
+            <numerusform>%n element uitgevinkt.</numerusform>
             <numerusform>Alle %n elementen uitgevinkt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n elements ticked.</source>
         <translation>
-            <numerusform>%n elementen aangevinkt.</numerusform>
+            <numerusform>%n element aangevinkt.</numerusform>
             <numerusform>%n elementen aangevinkt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n elements unticked.</source>
         <translation>
-            <numerusform>%n elementen uitgevinkt.</numerusform>
+            <numerusform>%n element uitgevinkt.</numerusform>
             <numerusform>%n elementen uitgevinkt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n sign rulership systems ticked.</source>
         <translation>
-            <numerusform>Alle %n systemen van tekenheersers aangevinkt.</numerusform>
+            <numerusform>%n systeem van tekenheersers aangevinkt.</numerusform>
             <numerusform>Alle %n systemen van tekenheersers aangevinkt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n sign rulership systems unticked.</source>
         <translation>
-            <numerusform>Alle %n systemen van tekenheersers uitgevinkt.</numerusform>
+            <numerusform>%n systeem van tekenheersers uitgevinkt.</numerusform>
             <numerusform>Alle %n systemen van tekenheersers uitgevinkt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sign rulership systems ticked.</source>
         <translation>
-            <numerusform>%n systemen van tekenheersers aangevinkt.</numerusform>
+            <numerusform>%n systeem van tekenheersers aangevinkt.</numerusform>
             <numerusform>%n systemen van tekenheersers aangevinkt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sign rulership systems unticked.</source>
         <translation>
-            <numerusform>%n systemen van tekenheersers uitgevinkt.</numerusform>
+            <numerusform>%n systeem van tekenheersers uitgevinkt.</numerusform>
             <numerusform>%n systemen van tekenheersers uitgevinkt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n decanate systems ticked.</source>
         <translation>
-            <numerusform>Alle %n decanaatsystemen aangevinkt.</numerusform>
+            <numerusform>%n decanaatsysteem aangevinkt.</numerusform>
             <numerusform>Alle %n decanaatsystemen aangevinkt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n decanate systems unticked.</source>
         <translation>
-            <numerusform>Alle %n decanaatsystemen uitgevinkt.</numerusform>
+            <numerusform>%n decanaatsysteem uitgevinkt.</numerusform>
             <numerusform>Alle %n decanaatsystemen uitgevinkt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n decanate systems ticked.</source>
         <translation>
-            <numerusform>%n decanaatsystemen aangevinkt.</numerusform>
+            <numerusform>%n decanaatsysteem aangevinkt.</numerusform>
             <numerusform>%n decanaatsystemen aangevinkt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n decanate systems unticked.</source>
         <translation>
-            <numerusform>%n decanaatsystemen uitgevinkt.</numerusform>
+            <numerusform>%n decanaatsysteem uitgevinkt.</numerusform>
             <numerusform>%n decanaatsystemen uitgevinkt.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 ticked.</source>
-        <extracomment>Up to three items of a list, named, that the action ticked: &quot;Aries and Leo ticked.&quot;</extracomment>
+        <extracomment>Up to three items of a list, named, that the action ticked, said to a screen reader as a sentence of its own: &quot;Aries and Leo ticked.&quot; %1 is one to three names joined by &quot;and&quot;, so a form that does not agree with their number or gender reads best.</extracomment>
         <translation>%1 aangevinkt.</translation>
     </message>
     <message>

@@ -16,7 +16,7 @@
     <name>ChartWords</name>
     <message>
         <source>ray %1</source>
-        <extracomment>A box&apos;s rays, the numbers joined as a list: &quot;ray 4&quot;, &quot;rays 1 and 7&quot;.</extracomment>
+        <extracomment>A box&apos;s rays, the numbers joined as a list: &quot;ray 4&quot;, &quot;rays 1 and 7&quot;. Fills %2 of &quot;%1 with %2&quot; in the description and of the pointer&apos;s box words.</extracomment>
         <translation>raio %1</translation>
     </message>
     <message>
@@ -60,29 +60,38 @@
         <comment>planets</comment>
         <translation>nenhum</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 rulerships</source>
-        <extracomment>The ticked rulership systems, joined as a list, in the one-line caption: &quot;Exoteric (Modern), Esoteric and Hierarchical rulerships&quot;.</extracomment>
-        <translation>Regências segundo %1</translation>
+        <extracomment>The ticked rulership systems in the one-line caption of a saved or printed chart (its title): &quot;Exoteric (Modern), Esoteric and Hierarchical rulerships&quot;. %1 is one to five systems&apos; names joined as a list; the form agrees with their number, which is not shown.</extracomment>
+        <translation>
+            <numerusform>Regências do sistema %1</numerusform>
+            <numerusform>Regências dos sistemas %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Rulerships</source>
         <comment>summary</comment>
-        <translation>das regências segundo %1</translation>
+        <extracomment>The same in the one-sentence summary that a screen reader says on reaching the chart: it fills %1 of &quot;36 lines of %1 join %2 to %3.&quot;, so it may carry the case or preposition that sentence needs there.</extracomment>
+        <translation>
+            <numerusform>das regências do sistema %1</numerusform>
+            <numerusform>das regências dos sistemas %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 decanates</source>
         <comment>caption</comment>
-        <extracomment>A ticked decanate system in the caption: &quot;Chaldean (Sepharial) decanates&quot;.</extracomment>
-        <translation>Decanatos segundo %1</translation>
+        <extracomment>The ticked decanate system in the caption, the title of a saved or printed chart: &quot;Chaldean (Sepharial) decanates&quot;. %1 is one system&apos;s name.</extracomment>
+        <translation>Decanatos do sistema %1</translation>
     </message>
     <message>
         <source>%1 decanates</source>
         <comment>summary</comment>
-        <translation>dos decanatos segundo %1</translation>
+        <extracomment>The same in the summary: it fills %1 of &quot;36 lines of %1 join %2 to %3.&quot;, with the case or preposition needed there.</extracomment>
+        <translation>dos decanatos do sistema %1</translation>
     </message>
     <message>
         <source>1 sign</source>
+        <extracomment>The signs that the summary&apos;s lines join: %2 of &quot;36 lines of %1 join %2 to %3.&quot;, the object of &quot;join&quot;, and used nowhere else.</extracomment>
         <translation>1 signo</translation>
     </message>
     <message numerus="yes">
@@ -94,6 +103,7 @@
     </message>
     <message>
         <source>1 planet</source>
+        <extracomment>The planets that the summary&apos;s lines join the signs to: %3 of &quot;36 lines of %1 join %2 to %3.&quot;, after &quot;to&quot;, and used nowhere else.</extracomment>
         <translation>1 planeta</translation>
     </message>
     <message numerus="yes">
@@ -119,7 +129,7 @@
     </message>
     <message>
         <source>1 line of %1 joins %2 to %3.</source>
-        <extracomment>The chart in one sentence: its lines&apos; systems, and how many signs and planets they join.</extracomment>
+        <extracomment>The chart in one sentence, which a screen reader says on reaching it: the number of lines, then %1 the ticked systems (&quot;Esoteric Rulerships&quot;, from the summary&apos;s &quot;%1 Rulerships&quot; or &quot;%1 decanates&quot;), %2 the signs (&quot;12 signs&quot;) and %3 the planets (&quot;7 planets&quot;) that the lines join. Order the parts as the language does.</extracomment>
         <translation>1 linha %1 liga %2 a %3.</translation>
     </message>
     <message numerus="yes">
@@ -131,35 +141,32 @@
     </message>
     <message>
         <source>No lines are drawn and no box is striped.</source>
+        <extracomment>The whole description when no line is drawn: then no box has its rays&apos; stripes.</extracomment>
         <translation>Nenhuma linha é desenhada e nenhuma caixa é listrada.</translation>
     </message>
     <message>
-        <source>%1 to %2</source>
-        <extracomment>A sign and the planet that rules it: &quot;Aries to Mars&quot;.</extracomment>
-        <translation>%1 a %2</translation>
-    </message>
-    <message>
         <source>%1 Rulerships</source>
-        <extracomment>The heading of one rulership system&apos;s sentence: &quot;Esoteric Rulerships&quot;.</extracomment>
-        <translation>Regências segundo %1</translation>
+        <extracomment>The heading of one rulership system&apos;s sentence in the description, before its colon: &quot;Esoteric Rulerships: Aries to Mercury, ...&quot;. %1 is one system&apos;s name, as its list shows it.</extracomment>
+        <translation>Regências do sistema %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>A sign and its decanates&apos; rulers: &quot;Aries, 1st Decanate to Mars, ...&quot;.</extracomment>
-        <translation>%1, %2</translation>
+        <extracomment>A sign and its decanates&apos; rulers, an item of a decanate system&apos;s list, which semicolons divide: &quot;Aries, 1st Decanate to Mars, 2nd Decanate to Sun and 3rd Decanate to Venus&quot;. %1 the sign, %2 its decanates joined as a list.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 decanates</source>
-        <extracomment>The heading of one decanate system&apos;s sentence: &quot;Chaldean (Sepharial) decanates&quot;.</extracomment>
-        <translation>Decanatos segundo %1</translation>
+        <extracomment>The heading of one decanate system&apos;s sentence in the description, before its colon: &quot;Chaldean (Sepharial) decanates: Aries, ...&quot;. %1 is one system&apos;s name.</extracomment>
+        <translation>Decanatos do sistema %1</translation>
     </message>
     <message>
         <source>%1 with %2</source>
-        <extracomment>A striped box and its rays: &quot;Aries with rays 1 and 7&quot;.</extracomment>
-        <translation>%1 com %2</translation>
+        <extracomment>A striped box and its rays, an item of the &quot;Striped signs&quot; or &quot;Striped planets&quot; list: &quot;Aries with rays 1 and 7&quot;. %1 the sign or planet, %2 &quot;ray 4&quot; or &quot;rays 1 and 7&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Striped signs</source>
+        <extracomment>The heading of the list of signs drawn with stripes in their rays&apos; colours (striped, not struck through).</extracomment>
         <translation>Signos listrados</translation>
     </message>
     <message>
@@ -168,7 +175,7 @@
     </message>
     <message>
         <source>Non-sacred planets, named in italics</source>
-        <translation>Planetas não sagrados, nomeados em itálico</translation>
+        <translation>Planetas não sagrados, com o nome em itálico</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -194,12 +201,12 @@
     </message>
     <message>
         <source>%1 rules %2 — %3</source>
-        <extracomment>A line under the pointer: the planet, the sign it rules, and the systems that say so.</extracomment>
+        <extracomment>A line under the pointer, shown as a tooltip: %1 the planet, %2 the sign it rules, %3 the systems that say so, their names joined by commas.</extracomment>
         <translation>%1 rege o signo %2 — %3</translation>
     </message>
     <message>
         <source>%1 rules the 1st decanate of %2 — %3</source>
-        <extracomment>A decanate line under the pointer: the planet, the decanate&apos;s sign, the system.</extracomment>
+        <extracomment>A decanate line under the pointer, shown as a tooltip: %1 the planet, %2 the decanate&apos;s sign, %3 the decanate system&apos;s name.</extracomment>
         <translation>%1 rege o 1º decanato do signo %2 — %3</translation>
     </message>
     <message>
@@ -209,6 +216,18 @@
     <message>
         <source>%1 rules the 3rd decanate of %2 — %3</source>
         <translation>%1 rege o 3º decanato do signo %2 — %3</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>sign</comment>
+        <extracomment>A sign and the planet that rules it under one system, an item of that system&apos;s list in the description: &quot;Esoteric Rulerships: Aries to Mercury, Taurus to Vulcan and Pisces to Pluto.&quot; %1 the sign, %2 the planet.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>decanate</comment>
+        <extracomment>A decanate and the planet that rules it: &quot;1st Decanate to Mars&quot;. %1 the decanate (&quot;1st Decanate&quot;), %2 the planet; a sign&apos;s three are joined as a list and fill %2 of the sign&apos;s &quot;%1, %2&quot;.</extracomment>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
@@ -298,7 +317,7 @@
     </message>
     <message>
         <source>draw the chart into a .png, .svg or .pdf FILE (- for the standard output) and exit</source>
-        <translation>desenha o mapa em um arquivo FILE .png, .svg ou .pdf (- para a saída padrão) e sai</translation>
+        <translation>desenha o diagrama em um arquivo FILE .png, .svg ou .pdf (- para a saída padrão) e sai</translation>
     </message>
     <message>
         <source>png, svg or pdf, where the FILE&apos;s name does not say</source>
@@ -306,7 +325,7 @@
     </message>
     <message>
         <source>print the chart in words, without a display, and exit</source>
-        <translation>escreve o mapa em palavras, sem tela, e sai</translation>
+        <translation>escreve o diagrama em palavras, sem tela, e sai</translation>
     </message>
     <message>
         <source>the signs to tick, or all or none</source>
@@ -330,7 +349,7 @@
     </message>
     <message>
         <source>the language to speak, as below</source>
-        <translation>o idioma do programa, veja abaixo</translation>
+        <translation>o idioma do programa (veja abaixo)</translation>
     </message>
     <message>
         <source>%1; see &apos;quorvane --help&apos;</source>
@@ -339,8 +358,8 @@
     </message>
     <message>
         <source>--%1 does not take &apos;%2&apos;; it takes %3</source>
-        <extracomment>The option, the value given, and what the option takes.</extracomment>
-        <translation>--%1 não aceita &apos;%2&apos;; aceita %3</translation>
+        <extracomment>An error: %1 the option&apos;s name (without its dashes), %2 the value given, %3 what the option takes, one of the phrases &quot;one of %1, or none&quot;, &quot;names separated by commas from %1, or all or none&quot;, &quot;one of %1&quot; (a language&apos;s code), &quot;png, svg or pdf&quot;, &quot;1, 2, 3 or 4&quot; and &quot;the name of a file to write: .png, .svg or .pdf&quot;. Let this sentence introduce them so that each reads well after it.</extracomment>
+        <translation>--%1 não aceita &apos;%2&apos;; valores aceitos: %3</translation>
     </message>
     <message>
         <source>Usage: quorvane [options]
@@ -350,9 +369,9 @@ decanates under the rulership systems you tick, with a key to its colours.
 Options:
 </source>
         <translation>Uso: quorvane [opções]
-Visualizador Quorvane: um mapa de quais planetas regem quais signos do zodíaco e
-quais decanatos segundo os sistemas de regências que você marcar, com uma legenda
-das suas cores.
+Visualizador Quorvane: um diagrama de quais planetas regem quais signos do
+zodíaco e quais decanatos segundo os sistemas de regências que você marcar, com
+uma legenda das suas cores.
 
 Opções:
 </translation>
@@ -368,8 +387,8 @@ is names separated by commas, in any case; a unique beginning of a name will do.
 </source>
         <extracomment>Translators: say here, too, that the names in English are taken as well.</extracomment>
         <translation>
-Com --render ou --describe o mapa começa como na janela, e depois cada uma de
---signs, --planets, --systems e --decanates marca a sua lista na ordem dada,
+Com --render ou --describe o diagrama começa como na janela, e depois cada uma
+de --signs, --planets, --systems e --decanates marca a sua lista na ordem dada,
 segundo as regras da janela: marcar um sistema de decanatos desmarca todos os
 sistemas de regências e os outros sistemas de decanatos, marcar um sistema de
 regências desmarca os sistemas de decanatos, e dos três primeiros sistemas de
@@ -400,7 +419,7 @@ WxH+X+Y, work as well for the window.
 The window needs a graphical display: an X11 display (DISPLAY) or a Wayland
 compositor (WAYLAND_DISPLAY). --render and --describe need none.
 </source>
-        <translation>Por exemplo: quorvane --render mapa.png --systems esoteric --scale 2
+        <translation>Por exemplo: quorvane --render diagrama.png --systems esoteric --scale 2
 
 As opções próprias do Qt, como -platform NAME, -display NAME e -qwindowgeometry
 WxH+X+Y, valem também para a janela.
@@ -424,17 +443,17 @@ traduzido, ou então o inglês; --language CODE escolhe um entre
     </message>
     <message>
         <source>one of %1, or none</source>
-        <extracomment>The decanate systems&apos; names, joined by &quot;or&quot;.</extracomment>
+        <extracomment>What --decanates takes, %3 of &quot;--%1 does not take &apos;%2&apos;; it takes %3&quot;: %1 the decanate systems&apos; names, joined by &quot;or&quot;.</extracomment>
         <translation>um entre %1, ou none</translation>
     </message>
     <message>
         <source>names separated by commas from %1, or all or none</source>
-        <extracomment>A list&apos;s names, joined by &quot;or&quot;.</extracomment>
+        <extracomment>What --signs, --planets or --systems takes, %3 of &quot;--%1 does not take &apos;%2&apos;; it takes %3&quot;: %1 the list&apos;s names, joined by &quot;or&quot;.</extracomment>
         <translation>nomes separados por vírgulas entre %1, ou all ou none</translation>
     </message>
     <message>
         <source>--%1 &apos;%2&apos; could be %3</source>
-        <extracomment>The option, the beginning of a name given, and the names it begins.</extracomment>
+        <extracomment>An error: %1 the option&apos;s name (without its dashes), %2 the beginning of a name given, %3 the names it begins, joined by &quot;or&quot;.</extracomment>
         <translation>--%1 &apos;%2&apos; pode ser %3</translation>
     </message>
     <message>
@@ -476,12 +495,12 @@ traduzido, ou então o inglês; --language CODE escolhe um entre
     </message>
     <message>
         <source>--%1 is given twice</source>
-        <translation>--%1 foi dado duas vezes</translation>
+        <translation>a opção --%1 aparece duas vezes</translation>
     </message>
     <message>
         <source>one of %1</source>
-        <extracomment>The languages&apos; codes, joined by &quot;or&quot;.</extracomment>
-        <translation>um entre %1</translation>
+        <extracomment>What --language takes, %3 of &quot;--%1 does not take &apos;%2&apos;; it takes %3&quot;: %1 the languages&apos; codes, joined by &quot;or&quot;.</extracomment>
+        <translation>um dos códigos %1</translation>
     </message>
     <message>
         <source>--format goes with --render</source>
@@ -575,7 +594,7 @@ traduzido, ou então o inglês; --language CODE escolhe um entre
     <message>
         <source>%1 (chart)</source>
         <extracomment>A chart label that its box cuts off, in the list of those that do not fit.</extracomment>
-        <translation>%1 (mapa)</translation>
+        <translation>%1 (diagrama)</translation>
     </message>
     <message>
         <source>in that face these texts do not fit their boxes: %1</source>
@@ -734,7 +753,7 @@ traduzido, ou então o inglês; --language CODE escolhe um entre
     <message>
         <source>no face can draw the chart&apos;s labels: install %1 (Debian package fonts-liberation)</source>
         <extracomment>The face&apos;s name follows.</extracomment>
-        <translation>nenhuma fonte consegue desenhar os rótulos do mapa: instale %1 (pacote Debian fonts-liberation)</translation>
+        <translation>nenhuma fonte consegue desenhar os rótulos do diagrama: instale %1 (pacote Debian fonts-liberation)</translation>
     </message>
     <message>
         <source>cannot write &apos;%1&apos;: %2</source>
@@ -915,19 +934,19 @@ traduzido, ou então o inglês; --language CODE escolhe um entre
     <name>TChartActions</name>
     <message>
         <source>Chart</source>
-        <translation>Mapa</translation>
+        <translation>Diagrama</translation>
     </message>
     <message>
         <source>&amp;Copy Chart</source>
-        <translation>&amp;Copiar o mapa</translation>
+        <translation>&amp;Copiar o diagrama</translation>
     </message>
     <message>
         <source>&amp;Save Chart As…</source>
-        <translation>&amp;Salvar o mapa como…</translation>
+        <translation>&amp;Salvar o diagrama como…</translation>
     </message>
     <message>
         <source>&amp;Print Chart…</source>
-        <translation>&amp;Imprimir o mapa…</translation>
+        <translation>&amp;Imprimir o diagrama…</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
@@ -943,25 +962,25 @@ traduzido, ou então o inglês; --language CODE escolhe um entre
     </message>
     <message>
         <source>Save Chart As</source>
-        <translation>Salvar o mapa como</translation>
+        <translation>Salvar o diagrama como</translation>
     </message>
     <message>
         <source>The chart could not be saved as %1: %2</source>
         <extracomment>The file&apos;s name, then the reason in the C library&apos;s words.</extracomment>
-        <translation>Não foi possível salvar o mapa como %1: %2</translation>
+        <translation>Não foi possível salvar o diagrama como %1: %2</translation>
     </message>
     <message>
         <source>Print Chart</source>
-        <translation>Imprimir o mapa</translation>
+        <translation>Imprimir o diagrama</translation>
     </message>
     <message>
         <source>The chart could not be printed to %1: %2</source>
-        <translation>Não foi possível imprimir o mapa em %1: %2</translation>
+        <translation>Não foi possível imprimir o diagrama em %1: %2</translation>
     </message>
     <message>
         <source>The chart could not be printed on %1.</source>
         <extracomment>The printer&apos;s name, or the file it prints to.</extracomment>
-        <translation>Não foi possível imprimir o mapa em %1.</translation>
+        <translation>Não foi possível imprimir o diagrama em %1.</translation>
     </message>
 </context>
 <context>
@@ -972,15 +991,15 @@ traduzido, ou então o inglês; --language CODE escolhe um entre
     </message>
     <message>
         <source>The rulership chart above; below it, the lists of signs, planets and systems that choose what it shows.</source>
-        <translation>Em cima, o mapa das regências; embaixo, as listas de signos, planetas e sistemas que escolhem o que ele mostra.</translation>
+        <translation>Em cima, o diagrama das regências; embaixo, as listas de signos, planetas e sistemas que escolhem o que ele mostra.</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation>Mapa</translation>
+        <translation>Diagrama</translation>
     </message>
     <message>
         <source>Rulership chart</source>
-        <translation>Mapa das regências</translation>
+        <translation>Diagrama das regências</translation>
     </message>
     <message>
         <source>Signs</source>
@@ -1114,7 +1133,7 @@ traduzido, ou então o inglês; --language CODE escolhe um entre
     </message>
     <message>
         <source>No item is current; Down goes to the first.</source>
-        <translation>Nenhum item é o atual; Para baixo vai ao primeiro.</translation>
+        <translation>Nenhum item ativo; a seta para baixo leva ao primeiro.</translation>
     </message>
 </context>
 <context>
@@ -1186,8 +1205,8 @@ traduzido, ou então o inglês; --language CODE escolhe um entre
     </message>
     <message>
         <source>%1 Rulerships</source>
-        <extracomment>The Key&apos;s caption of a rulership system&apos;s line colour: &quot;Esoteric Rulerships&quot;.</extracomment>
-        <translation>Regências segundo %1</translation>
+        <extracomment>The Key&apos;s caption beside a rulership system&apos;s line colour, one short line: &quot;Esoteric Rulerships&quot;. %1 is one system&apos;s name.</extracomment>
+        <translation>Regências do sistema %1</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -1204,175 +1223,176 @@ traduzido, ou então o inglês; --language CODE escolhe um entre
     <name>TicksChange</name>
     <message numerus="yes">
         <source>All %n signs ticked.</source>
+        <extracomment>Said to a screen reader after an action whose rules ticked a whole list, as a sentence of its own: %n is the list&apos;s number of items. The other sentences of this kind say the same of the items unticked, or of more items than are named (&quot;%n signs ticked.&quot;).</extracomment>
         <translation>
-            <numerusform>Todos os %n signos marcados.</numerusform>
-            <numerusform>Todos os %n signos marcados.</numerusform>
+            <numerusform>%n signo foi marcado.</numerusform>
+            <numerusform>Todos os %n signos foram marcados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n signs unticked.</source>
         <translation>
-            <numerusform>Todos os %n signos desmarcados.</numerusform>
-            <numerusform>Todos os %n signos desmarcados.</numerusform>
+            <numerusform>%n signo foi desmarcado.</numerusform>
+            <numerusform>Todos os %n signos foram desmarcados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n signs ticked.</source>
         <translation>
-            <numerusform>%n signos marcados.</numerusform>
-            <numerusform>%n signos marcados.</numerusform>
+            <numerusform>%n signo foi marcado.</numerusform>
+            <numerusform>%n signos foram marcados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n signs unticked.</source>
         <translation>
-            <numerusform>%n signos desmarcados.</numerusform>
-            <numerusform>%n signos desmarcados.</numerusform>
+            <numerusform>%n signo foi desmarcado.</numerusform>
+            <numerusform>%n signos foram desmarcados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n planets ticked.</source>
         <translation>
-            <numerusform>Todos os %n planetas marcados.</numerusform>
-            <numerusform>Todos os %n planetas marcados.</numerusform>
+            <numerusform>%n planeta foi marcado.</numerusform>
+            <numerusform>Todos os %n planetas foram marcados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n planets unticked.</source>
         <translation>
-            <numerusform>Todos os %n planetas desmarcados.</numerusform>
-            <numerusform>Todos os %n planetas desmarcados.</numerusform>
+            <numerusform>%n planeta foi desmarcado.</numerusform>
+            <numerusform>Todos os %n planetas foram desmarcados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n planets ticked.</source>
         <translation>
-            <numerusform>%n planetas marcados.</numerusform>
-            <numerusform>%n planetas marcados.</numerusform>
+            <numerusform>%n planeta foi marcado.</numerusform>
+            <numerusform>%n planetas foram marcados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n planets unticked.</source>
         <translation>
-            <numerusform>%n planetas desmarcados.</numerusform>
-            <numerusform>%n planetas desmarcados.</numerusform>
+            <numerusform>%n planeta foi desmarcado.</numerusform>
+            <numerusform>%n planetas foram desmarcados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n modes ticked.</source>
         <translation>
-            <numerusform>Todas as %n modalidades marcadas.</numerusform>
-            <numerusform>Todas as %n modalidades marcadas.</numerusform>
+            <numerusform>%n modalidade foi marcada.</numerusform>
+            <numerusform>Todas as %n modalidades foram marcadas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n modes unticked.</source>
         <translation>
-            <numerusform>Todas as %n modalidades desmarcadas.</numerusform>
-            <numerusform>Todas as %n modalidades desmarcadas.</numerusform>
+            <numerusform>%n modalidade foi desmarcada.</numerusform>
+            <numerusform>Todas as %n modalidades foram desmarcadas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n modes ticked.</source>
         <translation>
-            <numerusform>%n modalidades marcadas.</numerusform>
-            <numerusform>%n modalidades marcadas.</numerusform>
+            <numerusform>%n modalidade foi marcada.</numerusform>
+            <numerusform>%n modalidades foram marcadas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n modes unticked.</source>
         <translation>
-            <numerusform>%n modalidades desmarcadas.</numerusform>
-            <numerusform>%n modalidades desmarcadas.</numerusform>
+            <numerusform>%n modalidade foi desmarcada.</numerusform>
+            <numerusform>%n modalidades foram desmarcadas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n elements ticked.</source>
         <translation>
-            <numerusform>Todos os %n elementos marcados.</numerusform>
-            <numerusform>Todos os %n elementos marcados.</numerusform>
+            <numerusform>%n elemento foi marcado.</numerusform>
+            <numerusform>Todos os %n elementos foram marcados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n elements unticked.</source>
         <translation>
-            <numerusform>Todos os %n elementos desmarcados.</numerusform>
-            <numerusform>Todos os %n elementos desmarcados.</numerusform>
+            <numerusform>%n elemento foi desmarcado.</numerusform>
+            <numerusform>Todos os %n elementos foram desmarcados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n elements ticked.</source>
         <translation>
-            <numerusform>%n elementos marcados.</numerusform>
-            <numerusform>%n elementos marcados.</numerusform>
+            <numerusform>%n elemento foi marcado.</numerusform>
+            <numerusform>%n elementos foram marcados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n elements unticked.</source>
         <translation>
-            <numerusform>%n elementos desmarcados.</numerusform>
-            <numerusform>%n elementos desmarcados.</numerusform>
+            <numerusform>%n elemento foi desmarcado.</numerusform>
+            <numerusform>%n elementos foram desmarcados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n sign rulership systems ticked.</source>
         <translation>
-            <numerusform>Todos os %n sistemas de regências dos signos marcados.</numerusform>
-            <numerusform>Todos os %n sistemas de regências dos signos marcados.</numerusform>
+            <numerusform>%n sistema de regências dos signos foi marcado.</numerusform>
+            <numerusform>Todos os %n sistemas de regências dos signos foram marcados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n sign rulership systems unticked.</source>
         <translation>
-            <numerusform>Todos os %n sistemas de regências dos signos desmarcados.</numerusform>
-            <numerusform>Todos os %n sistemas de regências dos signos desmarcados.</numerusform>
+            <numerusform>%n sistema de regências dos signos foi desmarcado.</numerusform>
+            <numerusform>Todos os %n sistemas de regências dos signos foram desmarcados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sign rulership systems ticked.</source>
         <translation>
-            <numerusform>%n sistemas de regências dos signos marcados.</numerusform>
-            <numerusform>%n sistemas de regências dos signos marcados.</numerusform>
+            <numerusform>%n sistema de regências dos signos foi marcado.</numerusform>
+            <numerusform>%n sistemas de regências dos signos foram marcados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sign rulership systems unticked.</source>
         <translation>
-            <numerusform>%n sistemas de regências dos signos desmarcados.</numerusform>
-            <numerusform>%n sistemas de regências dos signos desmarcados.</numerusform>
+            <numerusform>%n sistema de regências dos signos foi desmarcado.</numerusform>
+            <numerusform>%n sistemas de regências dos signos foram desmarcados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n decanate systems ticked.</source>
         <translation>
-            <numerusform>Todos os %n sistemas de decanatos marcados.</numerusform>
-            <numerusform>Todos os %n sistemas de decanatos marcados.</numerusform>
+            <numerusform>%n sistema de decanatos foi marcado.</numerusform>
+            <numerusform>Todos os %n sistemas de decanatos foram marcados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n decanate systems unticked.</source>
         <translation>
-            <numerusform>Todos os %n sistemas de decanatos desmarcados.</numerusform>
-            <numerusform>Todos os %n sistemas de decanatos desmarcados.</numerusform>
+            <numerusform>%n sistema de decanatos foi desmarcado.</numerusform>
+            <numerusform>Todos os %n sistemas de decanatos foram desmarcados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n decanate systems ticked.</source>
         <translation>
-            <numerusform>%n sistemas de decanatos marcados.</numerusform>
-            <numerusform>%n sistemas de decanatos marcados.</numerusform>
+            <numerusform>%n sistema de decanatos foi marcado.</numerusform>
+            <numerusform>%n sistemas de decanatos foram marcados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n decanate systems unticked.</source>
         <translation>
-            <numerusform>%n sistemas de decanatos desmarcados.</numerusform>
-            <numerusform>%n sistemas de decanatos desmarcados.</numerusform>
+            <numerusform>%n sistema de decanatos foi desmarcado.</numerusform>
+            <numerusform>%n sistemas de decanatos foram desmarcados.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 ticked.</source>
-        <extracomment>Up to three items of a list, named, that the action ticked: &quot;Aries and Leo ticked.&quot;</extracomment>
+        <extracomment>Up to three items of a list, named, that the action ticked, said to a screen reader as a sentence of its own: &quot;Aries and Leo ticked.&quot; %1 is one to three names joined by &quot;and&quot;, so a form that does not agree with their number or gender reads best.</extracomment>
         <translation>Marcado: %1.</translation>
     </message>
     <message>

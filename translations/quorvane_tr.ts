@@ -16,7 +16,7 @@
     <name>ChartWords</name>
     <message>
         <source>ray %1</source>
-        <extracomment>A box&apos;s rays, the numbers joined as a list: &quot;ray 4&quot;, &quot;rays 1 and 7&quot;.</extracomment>
+        <extracomment>A box&apos;s rays, the numbers joined as a list: &quot;ray 4&quot;, &quot;rays 1 and 7&quot;. Fills %2 of &quot;%1 with %2&quot; in the description and of the pointer&apos;s box words.</extracomment>
         <translation>ışın %1</translation>
     </message>
     <message>
@@ -60,45 +60,53 @@
         <comment>planets</comment>
         <translation>hiçbiri</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 rulerships</source>
-        <extracomment>The ticked rulership systems, joined as a list, in the one-line caption: &quot;Exoteric (Modern), Esoteric and Hierarchical rulerships&quot;.</extracomment>
-        <translation>Yöneticiler (%1)</translation>
+        <extracomment>The ticked rulership systems in the one-line caption of a saved or printed chart (its title): &quot;Exoteric (Modern), Esoteric and Hierarchical rulerships&quot;. %1 is one to five systems&apos; names joined as a list; the form agrees with their number, which is not shown.</extracomment>
+        <translation>
+            <numerusform>%1 yöneticiler</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Rulerships</source>
         <comment>summary</comment>
-        <translation>Yöneticiler (%1)</translation>
+        <extracomment>The same in the one-sentence summary that a screen reader says on reaching the chart: it fills %1 of &quot;36 lines of %1 join %2 to %3.&quot;, so it may carry the case or preposition that sentence needs there.</extracomment>
+        <translation>
+            <numerusform>%1 yöneticiler</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 decanates</source>
         <comment>caption</comment>
-        <extracomment>A ticked decanate system in the caption: &quot;Chaldean (Sepharial) decanates&quot;.</extracomment>
-        <translation>Dekanlar (%1)</translation>
+        <extracomment>The ticked decanate system in the caption, the title of a saved or printed chart: &quot;Chaldean (Sepharial) decanates&quot;. %1 is one system&apos;s name.</extracomment>
+        <translation>%1 dekanlar</translation>
     </message>
     <message>
         <source>%1 decanates</source>
         <comment>summary</comment>
-        <translation>Dekanlar (%1)</translation>
+        <extracomment>The same in the summary: it fills %1 of &quot;36 lines of %1 join %2 to %3.&quot;, with the case or preposition needed there.</extracomment>
+        <translation>%1 dekanlar</translation>
     </message>
     <message>
         <source>1 sign</source>
-        <translation>1 burç</translation>
+        <extracomment>The signs that the summary&apos;s lines join: %2 of &quot;36 lines of %1 join %2 to %3.&quot;, the object of &quot;join&quot;, and used nowhere else.</extracomment>
+        <translation>1 burcu</translation>
     </message>
     <message numerus="yes">
         <source>%n signs</source>
         <translation>
-            <numerusform>%n burç</numerusform>
+            <numerusform>%n burcu</numerusform>
         </translation>
     </message>
     <message>
         <source>1 planet</source>
-        <translation>1 gezegen</translation>
+        <extracomment>The planets that the summary&apos;s lines join the signs to: %3 of &quot;36 lines of %1 join %2 to %3.&quot;, after &quot;to&quot;, and used nowhere else.</extracomment>
+        <translation>1 gezegene</translation>
     </message>
     <message numerus="yes">
         <source>%n planets</source>
         <translation>
-            <numerusform>%n gezegen</numerusform>
+            <numerusform>%n gezegene</numerusform>
         </translation>
     </message>
     <message>
@@ -117,46 +125,43 @@
     </message>
     <message>
         <source>1 line of %1 joins %2 to %3.</source>
-        <extracomment>The chart in one sentence: its lines&apos; systems, and how many signs and planets they join.</extracomment>
-        <translation>%1 için 1 çizgi %2 ile %3 arasında uzanır.</translation>
+        <extracomment>The chart in one sentence, which a screen reader says on reaching it: the number of lines, then %1 the ticked systems (&quot;Esoteric Rulerships&quot;, from the summary&apos;s &quot;%1 Rulerships&quot; or &quot;%1 decanates&quot;), %2 the signs (&quot;12 signs&quot;) and %3 the planets (&quot;7 planets&quot;) that the lines join. Order the parts as the language does.</extracomment>
+        <translation>%1 için 1 çizgi %2 %3 bağlar.</translation>
     </message>
     <message numerus="yes">
         <source>%n lines of %1 join %2 to %3.</source>
         <translation>
-            <numerusform>%1 için %n çizgi %2 ile %3 arasında uzanır.</numerusform>
+            <numerusform>%1 için %n çizgi %2 %3 bağlar.</numerusform>
         </translation>
     </message>
     <message>
         <source>No lines are drawn and no box is striped.</source>
+        <extracomment>The whole description when no line is drawn: then no box has its rays&apos; stripes.</extracomment>
         <translation>Hiç çizgi çizilmedi ve hiçbir kutu şeritli değil.</translation>
     </message>
     <message>
-        <source>%1 to %2</source>
-        <extracomment>A sign and the planet that rules it: &quot;Aries to Mars&quot;.</extracomment>
-        <translation>%1 – %2</translation>
-    </message>
-    <message>
         <source>%1 Rulerships</source>
-        <extracomment>The heading of one rulership system&apos;s sentence: &quot;Esoteric Rulerships&quot;.</extracomment>
-        <translation>Yöneticiler (%1)</translation>
+        <extracomment>The heading of one rulership system&apos;s sentence in the description, before its colon: &quot;Esoteric Rulerships: Aries to Mercury, ...&quot;. %1 is one system&apos;s name, as its list shows it.</extracomment>
+        <translation>%1 yöneticiler</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>A sign and its decanates&apos; rulers: &quot;Aries, 1st Decanate to Mars, ...&quot;.</extracomment>
-        <translation>%1, %2</translation>
+        <extracomment>A sign and its decanates&apos; rulers, an item of a decanate system&apos;s list, which semicolons divide: &quot;Aries, 1st Decanate to Mars, 2nd Decanate to Sun and 3rd Decanate to Venus&quot;. %1 the sign, %2 its decanates joined as a list.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 decanates</source>
-        <extracomment>The heading of one decanate system&apos;s sentence: &quot;Chaldean (Sepharial) decanates&quot;.</extracomment>
-        <translation>Dekanlar (%1)</translation>
+        <extracomment>The heading of one decanate system&apos;s sentence in the description, before its colon: &quot;Chaldean (Sepharial) decanates: Aries, ...&quot;. %1 is one system&apos;s name.</extracomment>
+        <translation>%1 dekanlar</translation>
     </message>
     <message>
         <source>%1 with %2</source>
-        <extracomment>A striped box and its rays: &quot;Aries with rays 1 and 7&quot;.</extracomment>
+        <extracomment>A striped box and its rays, an item of the &quot;Striped signs&quot; or &quot;Striped planets&quot; list: &quot;Aries with rays 1 and 7&quot;. %1 the sign or planet, %2 &quot;ray 4&quot; or &quot;rays 1 and 7&quot;.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Striped signs</source>
+        <extracomment>The heading of the list of signs drawn with stripes in their rays&apos; colours (striped, not struck through).</extracomment>
         <translation>Şeritli burçlar</translation>
     </message>
     <message>
@@ -165,7 +170,7 @@
     </message>
     <message>
         <source>Non-sacred planets, named in italics</source>
-        <translation>Kutsal olmayan gezegenler, adları italik yazılır</translation>
+        <translation>Kutsal olmayan gezegenler (adları italik)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -191,12 +196,12 @@
     </message>
     <message>
         <source>%1 rules %2 — %3</source>
-        <extracomment>A line under the pointer: the planet, the sign it rules, and the systems that say so.</extracomment>
+        <extracomment>A line under the pointer, shown as a tooltip: %1 the planet, %2 the sign it rules, %3 the systems that say so, their names joined by commas.</extracomment>
         <translation>%1, %2 burcunu yönetir — %3</translation>
     </message>
     <message>
         <source>%1 rules the 1st decanate of %2 — %3</source>
-        <extracomment>A decanate line under the pointer: the planet, the decanate&apos;s sign, the system.</extracomment>
+        <extracomment>A decanate line under the pointer, shown as a tooltip: %1 the planet, %2 the decanate&apos;s sign, %3 the decanate system&apos;s name.</extracomment>
         <translation>%1, %2 burcunun 1. dekanını yönetir — %3</translation>
     </message>
     <message>
@@ -206,6 +211,18 @@
     <message>
         <source>%1 rules the 3rd decanate of %2 — %3</source>
         <translation>%1, %2 burcunun 3. dekanını yönetir — %3</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>sign</comment>
+        <extracomment>A sign and the planet that rules it under one system, an item of that system&apos;s list in the description: &quot;Esoteric Rulerships: Aries to Mercury, Taurus to Vulcan and Pisces to Pluto.&quot; %1 the sign, %2 the planet.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>decanate</comment>
+        <extracomment>A decanate and the planet that rules it: &quot;1st Decanate to Mars&quot;. %1 the decanate (&quot;1st Decanate&quot;), %2 the planet; a sign&apos;s three are joined as a list and fill %2 of the sign&apos;s &quot;%1, %2&quot;.</extracomment>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
@@ -336,8 +353,8 @@
     </message>
     <message>
         <source>--%1 does not take &apos;%2&apos;; it takes %3</source>
-        <extracomment>The option, the value given, and what the option takes.</extracomment>
-        <translation>--%1 &apos;%2&apos; değerini almaz; aldığı: %3</translation>
+        <extracomment>An error: %1 the option&apos;s name (without its dashes), %2 the value given, %3 what the option takes, one of the phrases &quot;one of %1, or none&quot;, &quot;names separated by commas from %1, or all or none&quot;, &quot;one of %1&quot; (a language&apos;s code), &quot;png, svg or pdf&quot;, &quot;1, 2, 3 or 4&quot; and &quot;the name of a file to write: .png, .svg or .pdf&quot;. Let this sentence introduce them so that each reads well after it.</extracomment>
+        <translation>--%1 &apos;%2&apos; değerini kabul etmez; geçerli değerler: %3</translation>
     </message>
     <message>
         <source>Usage: quorvane [options]
@@ -421,17 +438,17 @@ Dil, çevrilmişse masaüstünün dilidir (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),
     </message>
     <message>
         <source>one of %1, or none</source>
-        <extracomment>The decanate systems&apos; names, joined by &quot;or&quot;.</extracomment>
+        <extracomment>What --decanates takes, %3 of &quot;--%1 does not take &apos;%2&apos;; it takes %3&quot;: %1 the decanate systems&apos; names, joined by &quot;or&quot;.</extracomment>
         <translation>%1 içinden biri, ya da none</translation>
     </message>
     <message>
         <source>names separated by commas from %1, or all or none</source>
-        <extracomment>A list&apos;s names, joined by &quot;or&quot;.</extracomment>
+        <extracomment>What --signs, --planets or --systems takes, %3 of &quot;--%1 does not take &apos;%2&apos;; it takes %3&quot;: %1 the list&apos;s names, joined by &quot;or&quot;.</extracomment>
         <translation>%1 içinden virgülle ayrılmış adlar, ya da all veya none</translation>
     </message>
     <message>
         <source>--%1 &apos;%2&apos; could be %3</source>
-        <extracomment>The option, the beginning of a name given, and the names it begins.</extracomment>
+        <extracomment>An error: %1 the option&apos;s name (without its dashes), %2 the beginning of a name given, %3 the names it begins, joined by &quot;or&quot;.</extracomment>
         <translation>--%1 &apos;%2&apos; şunlardan biri olabilir: %3</translation>
     </message>
     <message>
@@ -449,7 +466,7 @@ Dil, çevrilmişse masaüstünün dilidir (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),
     </message>
     <message>
         <source>--render - and --describe would both write to the standard output</source>
-        <translation>--render - ve --describe ikisi birden standart çıktıya yazardı</translation>
+        <translation>--render - ve --describe ikisi birden standart çıktıya yazamaz</translation>
     </message>
     <message>
         <source>--scale applies to a PNG image only</source>
@@ -477,7 +494,7 @@ Dil, çevrilmişse masaüstünün dilidir (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),
     </message>
     <message>
         <source>one of %1</source>
-        <extracomment>The languages&apos; codes, joined by &quot;or&quot;.</extracomment>
+        <extracomment>What --language takes, %3 of &quot;--%1 does not take &apos;%2&apos;; it takes %3&quot;: %1 the languages&apos; codes, joined by &quot;or&quot;.</extracomment>
         <translation>%1 içinden biri</translation>
     </message>
     <message>
@@ -1111,7 +1128,7 @@ Dil, çevrilmişse masaüstünün dilidir (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),
     </message>
     <message>
         <source>No item is current; Down goes to the first.</source>
-        <translation>Geçerli öğe yok; Aşağı ok ilkine gider.</translation>
+        <translation>Etkin öğe yok; aşağı ok ilk öğeye gider.</translation>
     </message>
 </context>
 <context>
@@ -1175,16 +1192,16 @@ Dil, çevrilmişse masaüstünün dilidir (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),
     </message>
     <message>
         <source>name upright</source>
-        <translation>ad dik</translation>
+        <translation>ad düz yazılır</translation>
     </message>
     <message>
         <source>name in italics</source>
-        <translation>ad italik</translation>
+        <translation>ad italik yazılır</translation>
     </message>
     <message>
         <source>%1 Rulerships</source>
-        <extracomment>The Key&apos;s caption of a rulership system&apos;s line colour: &quot;Esoteric Rulerships&quot;.</extracomment>
-        <translation>Yöneticiler (%1)</translation>
+        <extracomment>The Key&apos;s caption beside a rulership system&apos;s line colour, one short line: &quot;Esoteric Rulerships&quot;. %1 is one system&apos;s name.</extracomment>
+        <translation>%1 yöneticiler</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -1201,6 +1218,7 @@ Dil, çevrilmişse masaüstünün dilidir (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),
     <name>TicksChange</name>
     <message numerus="yes">
         <source>All %n signs ticked.</source>
+        <extracomment>Said to a screen reader after an action whose rules ticked a whole list, as a sentence of its own: %n is the list&apos;s number of items. The other sentences of this kind say the same of the items unticked, or of more items than are named (&quot;%n signs ticked.&quot;).</extracomment>
         <translation>
             <numerusform>Tüm %n burç işaretlendi.</numerusform>
         </translation>
@@ -1345,7 +1363,7 @@ Dil, çevrilmişse masaüstünün dilidir (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),
     </message>
     <message>
         <source>%1 ticked.</source>
-        <extracomment>Up to three items of a list, named, that the action ticked: &quot;Aries and Leo ticked.&quot;</extracomment>
+        <extracomment>Up to three items of a list, named, that the action ticked, said to a screen reader as a sentence of its own: &quot;Aries and Leo ticked.&quot; %1 is one to three names joined by &quot;and&quot;, so a form that does not agree with their number or gender reads best.</extracomment>
         <translation>İşaretlendi: %1.</translation>
     </message>
     <message>

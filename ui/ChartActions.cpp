@@ -2,7 +2,6 @@
 
 #include "drawing/ChartDescription.h"
 #include "drawing/ChartHitTest.h"
-#include "platform/canvas/Strings.h"
 #include "ui/ChartExport.h"
 #include "ui/ChartFile.h"
 #include "ui/Unit1.h"
@@ -61,7 +60,7 @@ void TChartActions::copyChart()
 {
     auto mime = std::make_unique<QMimeData>();
     mime->setImageData(m_form.Image1->bitmap());
-    mime->setText(toQString(DescribeRulershipChart(m_form.shownSelection())));
+    mime->setText(DescribeRulershipChart(m_form.shownSelection()));
     QGuiApplication::clipboard()->setMimeData(mime.release());
 }
 
@@ -114,12 +113,12 @@ void TChartActions::saveChartAs()
     // A suffix typed by hand says what the user wants, whatever type is chosen.
     const ChartFormat format =
         chartFormatOf(path).value_or(formatOfFilter(dialog.selectedNameFilter()));
-    const QString failure = writeChart(m_form.shownChart(), QFile::encodeName(path), format);
-    if (!failure.isEmpty()) {
+    if (const std::optional<TFault> fault =
+            writeChart(m_form.shownChart(), QFile::encodeName(path), format)) {
         QMessageBox::warning(&m_form, tr("Save Chart As"),
                              //: The file's name, then the reason in the C library's words.
                              tr("The chart could not be saved as %1: %2")
-                                 .arg(QDir::toNativeSeparators(path), failure));
+                                 .arg(QDir::toNativeSeparators(path), fault->line));
     }
 }
 
@@ -127,7 +126,7 @@ void TChartActions::printChart()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(landscapePage());
-    printer.setDocName(toQString(CaptionRulershipChart(m_form.shownSelection())));
+    printer.setDocName(CaptionRulershipChart(m_form.shownSelection()));
     printer.setOutputFileName(printFilePath(m_form.shownSelection()));
     // The file name makes the printer a PDF writer; a print queue, where there is one, stays
     // the first choice, and the name waits for Print to File.
@@ -141,12 +140,11 @@ void TChartActions::printChart()
     // file is: whole, or not at all.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         const QString path = printer.outputFileName();
-        const QString failure = writeChartDocument(
-            chartPdf(m_form.shownChart(), printer.pageLayout()), QFile::encodeName(path));
-        if (!failure.isEmpty()) {
+        if (const std::optional<TFault> fault = writeChartDocument(
+                chartPdf(m_form.shownChart(), printer.pageLayout()), QFile::encodeName(path))) {
             QMessageBox::warning(&m_form, tr("Print Chart"),
                                  tr("The chart could not be printed to %1: %2")
-                                     .arg(QDir::toNativeSeparators(path), failure));
+                                     .arg(QDir::toNativeSeparators(path), fault->line));
         }
         return;
     }
@@ -177,12 +175,12 @@ bool TChartActions::showToolTip(QEvent *event)
     const TImage &image = *m_form.Image1;
     const ChartHit hit = HitTestChart(TRect{0, 0, image.width(), image.height()},
                                       m_form.shownSelection(), help->pos().x(), help->pos().y());
-    const std::string words = DescribeChartHit(hit, m_form.shownSelection());
-    if (words.empty()) {
+    const QString words = DescribeChartHit(hit, m_form.shownSelection());
+    if (words.isEmpty()) {
         QToolTip::hideText();
         event->ignore();
     } else {
-        QToolTip::showText(help->globalPos(), toQString(words), m_form.Image1);
+        QToolTip::showText(help->globalPos(), words, m_form.Image1);
     }
     return true;
 }

@@ -5,7 +5,6 @@
 #include "platform/canvas/BitmapCanvas.h"
 #include "platform/canvas/PdfDocument.h"
 #include "platform/canvas/PicturePainter.h"
-#include "platform/canvas/Strings.h"
 #include "platform/canvas/SvgDocument.h"
 #include "platform/canvas/VectorCanvas.h"
 
@@ -16,12 +15,12 @@ namespace {
 
 QString caption(const ChartView &chart)
 {
-    return toQString(CaptionRulershipChart(chart.selection));
+    return CaptionRulershipChart(chart.selection);
 }
 
 QString description(const ChartView &chart)
 {
-    return toQString(DescribeRulershipChart(chart.selection));
+    return DescribeRulershipChart(chart.selection);
 }
 
 } // namespace
@@ -55,7 +54,7 @@ QByteArray chartPdf(const ChartView &chart, const QPageLayout &page)
                        {caption(chart), description(chart), QStringLiteral("Quorvane")}, page);
 }
 
-QString writeChart(const ChartView &chart, const QByteArray &path, ChartFormat format)
+std::optional<TFault> writeChart(const ChartView &chart, const QByteArray &path, ChartFormat format)
 {
     switch (format) {
     case ChartFormat::Svg:

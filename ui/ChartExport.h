@@ -45,7 +45,8 @@ QByteArray chartSvg(const ChartView &chart);
 QByteArray chartPdf(const ChartView &chart, const QPageLayout &page = landscapePage());
 // Writes the chart to the file named `path` (bytes, as given) in `format`; gives the reason of a
 // failure, or an empty string.
-QString writeChart(const ChartView &chart, const QByteArray &path, ChartFormat format);
+std::optional<TFault> writeChart(const ChartView &chart, const QByteArray &path,
+                                 ChartFormat format);
 // Prints the chart on one page of the printer, as large as fits, with its caption below;
 // false when the printer cannot be started.
 bool printChart(const ChartView &chart, QPrinter &printer);

@@ -1,6 +1,5 @@
 #include "ui/ChartFile.h"
 
-#include "platform/canvas/Strings.h"
 #include "platform/widgets/system/WholeFile.h"
 
 #include <QBuffer>
@@ -8,24 +7,23 @@
 #include <QImage>
 
 #include <cctype>
-#include <string>
 #include <string_view>
 
 namespace {
 
 // "Exoteric (DK)" -> "exoteric-dk".
-std::string slug(std::string_view name)
+QString slug(std::string_view name)
 {
-    std::string text;
+    QString text;
     for (const char c : name) {
         if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
-            text += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        } else if (!text.empty() && text.back() != '-') {
-            text += '-';
+            text += QLatin1Char(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        } else if (!text.isEmpty() && !text.endsWith(u'-')) {
+            text += u'-';
         }
     }
-    if (!text.empty() && text.back() == '-') {
-        text.pop_back();
+    if (text.endsWith(u'-')) {
+        text.chop(1);
     }
     return text;
 }
@@ -55,45 +53,50 @@ QString chartSuffix(ChartFormat format)
     return QStringLiteral("png");
 }
 
-QString writeFileWhole(const QByteArray &bytes, const QByteArray &path)
+std::optional<TFault> writeFileWhole(const QByteArray &bytes, const QByteArray &path)
 {
-    return writeWhole(bytes, path, ".quorvane-");
+    QString reason = writeWhole(bytes, path, ".quorvane-");
+    if (reason.isEmpty()) {
+        return std::nullopt;
+    }
+    return TFault{1, std::move(reason)};
 }
 
-QString writeChartPng(const QImage &chart, const QByteArray &path)
+std::optional<TFault> writeChartPng(const QImage &chart, const QByteArray &path)
 {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!chart.save(&buffer, "PNG")) {
-        return QCoreApplication::translate("ChartFile", "the image could not be encoded");
+        return TFault{1,
+                      QCoreApplication::translate("ChartFile", "the image could not be encoded")};
     }
     return writeFileWhole(png, path);
 }
 
-QString writeChartDocument(const QByteArray &document, const QByteArray &path)
+std::optional<TFault> writeChartDocument(const QByteArray &document, const QByteArray &path)
 {
     if (document.isEmpty()) {
-        return QCoreApplication::translate("ChartFile", "the drawing could not be made");
+        return TFault{1, QCoreApplication::translate("ChartFile", "the drawing could not be made")};
     }
     return writeFileWhole(document, path);
 }
 
 QString chartFileName(const ChartSelection &selection, ChartFormat format)
 {
-    std::string name = "quorvane";
+    QString name = QStringLiteral("quorvane");
     for (std::size_t r = 0; r < RulershipSystemCount; ++r) {
         if (selection.RulershipSelected.at(r)) {
-            name += "-" + slug(RulershipSystemNames.at(r));
+            name += u'-' + slug(RulershipSystemNames.at(r));
         }
     }
     for (std::size_t d = 0; d < DecanateSystemCount; ++d) {
         if (selection.DecanateSystemSelected.at(d)) {
-            name += "-" + slug(DecanateSystemNames.at(d)) + "-decanates";
+            name += u'-' + slug(DecanateSystemNames.at(d)) + QStringLiteral("-decanates");
         }
     }
-    if (name == "quorvane") {
-        name += "-no-system";
+    if (name == u"quorvane") {
+        name += QStringLiteral("-no-system");
     }
-    return toQString(name) + QLatin1Char('.') + chartSuffix(format);
+    return name + QLatin1Char('.') + chartSuffix(format);
 }

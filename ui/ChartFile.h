@@ -3,7 +3,9 @@
 
 #include "drawing/ChartSelection.h"
 
+#include "ui/Fault.h"
 #include <QByteArray>
+
 #include <QString>
 
 #include <optional>
@@ -20,12 +22,12 @@ std::optional<ChartFormat> chartFormatOf(const QString &path);
 QString chartSuffix(ChartFormat format);
 
 // Writes `bytes` whole to the file named `path` as writeWhole() does (WholeFile.h), under a
-// temporary name that starts ".quorvane-"; gives the reason of a failure, or an empty string.
-QString writeFileWhole(const QByteArray &bytes, const QByteArray &path);
+// temporary name that starts ".quorvane-"; gives a failure with its reason as the line.
+std::optional<TFault> writeFileWhole(const QByteArray &bytes, const QByteArray &path);
 // The image encoded as PNG in memory first, so that only whole files reach the disk.
-QString writeChartPng(const QImage &chart, const QByteArray &path);
+std::optional<TFault> writeChartPng(const QImage &chart, const QByteArray &path);
 // A document already made: SVG or PDF. An empty one is a failure to make it.
-QString writeChartDocument(const QByteArray &document, const QByteArray &path);
+std::optional<TFault> writeChartDocument(const QByteArray &document, const QByteArray &path);
 
 // "quorvane-" and the ticked systems' names in list order, in lower case with every run of other
 // characters as one dash, "-decanates" after a decanate system, and the format's suffix:

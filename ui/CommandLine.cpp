@@ -131,9 +131,15 @@ QStringView nameOf(QStringView argument)
     return equals < 0 ? name : name.first(equals);
 }
 
+// An argument's text, its bytes decoded as the platform decodes the arguments.
+QString decoded(const QString &argument)
+{
+    return QString::fromLocal8Bit(argument.toLatin1());
+}
+
 } // namespace
 
-std::string shown(const QString &argument)
+QString shown(const QString &argument)
 {
     const QByteArray bytes = argument.toLatin1();
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -142,19 +148,19 @@ std::string shown(const QString &argument)
     if (!utf8) {
         decoded = argument;
     }
-    std::string line;
+    QString line;
     int count = 0;
     for (const char32_t c : decoded.toUcs4()) {
         if (count++ == ShownLength) {
-            line += "...";
+            line += QStringLiteral("...");
             break;
         }
         if (c < 0x20 || c == 0x7f || (c >= 0x80 && c < 0xa0) || (!utf8 && c >= 0x80)) {
             std::array<char, 8> escaped{};
             std::snprintf(escaped.data(), escaped.size(), "\\x%02X", static_cast<unsigned>(c));
-            line += escaped.data();
+            line += QLatin1StringView(escaped.data());
         } else {
-            line += QString::fromUcs4(&c, 1).toStdString();
+            line += QString::fromUcs4(&c, 1);
         }
     }
     return line;
@@ -166,30 +172,39 @@ class Words {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
-CommandLine ended(int status, std::string out)
+CommandLine ended(int status, const QString &out)
 {
-    return {status, std::move(out), {}, std::nullopt};
+    CommandLine commandLine;
+    commandLine.ended = status;
+    commandLine.out = out;
+    return commandLine;
 }
 
 // One line naming what is wrong, exit status 2.
 CommandLine rejected(const QString &what)
 {
+    CommandLine commandLine;
     //: What is wrong with the command line, then where to read what it takes.
-    const QString line = Words::tr("%1; see 'quorvane --help'").arg(what);
-    return {2, {}, "quorvane: " + line.toStdString(), std::nullopt};
+    commandLine.fault = TFault{2, Words::tr("%1; see 'quorvane --help'").arg(what)};
+    return commandLine;
 }
 
 // One line naming a wrong value and what is accepted, exit status 2.
 CommandLine rejectedValue(OptionKind kind, const QString &value, const QString &accepted)
 {
-    //: The option, the value given, and what the option takes.
-    const QString line = Words::tr("--%1 does not take '%2'; it takes %3")
-                             .arg(longName(kind), QString::fromStdString(shown(value)), accepted);
-    return {2, {}, "quorvane: " + line.toStdString(), std::nullopt};
+    CommandLine commandLine;
+    //: An error: %1 the option's name (without its dashes), %2 the value given, %3 what the
+    //: option takes, one of the phrases "one of %1, or none", "names separated by commas from
+    //: %1, or all or none", "one of %1" (a language's code), "png, svg or pdf", "1, 2, 3 or 4"
+    //: and "the name of a file to write: .png, .svg or .pdf". Let this sentence introduce them
+    //: so that each reads well after it.
+    commandLine.fault = TFault{2, Words::tr("--%1 does not take '%2'; it takes %3")
+                                      .arg(longName(kind), shown(value), accepted)};
+    return commandLine;
 }
 
 // The names of a list in the language spoken, a UTF-8 string each.
-std::span<const std::string> namesOf(SelectionStep::List list)
+std::span<const QString> namesOf(SelectionStep::List list)
 {
     switch (list) {
     case SelectionStep::List::Signs:
@@ -221,11 +236,8 @@ std::span<const std::string_view> englishNamesOf(SelectionStep::List list)
 
 QString namesList(SelectionStep::List list, ListEnd end)
 {
-    QStringList names;
-    for (const std::string &name : namesOf(list)) {
-        names.push_back(QString::fromStdString(name));
-    }
-    return JoinWords(names, end);
+    const std::span<const QString> names = namesOf(list);
+    return JoinWords(QStringList(names.begin(), names.end()), end);
 }
 
 QString usage()
@@ -294,22 +306,24 @@ QString usage()
 QString accepted(SelectionStep::List list)
 {
     if (list == SelectionStep::List::Decanates) {
-        //: The decanate systems' names, joined by "or".
+        //: What --decanates takes, %3 of "--%1 does not take '%2'; it takes %3": %1 the decanate
+        //: systems' names, joined by "or".
         return Words::tr("one of %1, or none").arg(namesList(list, ListEnd::Or));
     }
-    //: A list's names, joined by "or".
+    //: What --signs, --planets or --systems takes, %3 of "--%1 does not take '%2'; it takes
+    //: %3": %1 the list's names, joined by "or".
     return Words::tr("names separated by commas from %1, or all or none")
         .arg(namesList(list, ListEnd::Or));
 }
 
 // Each item's names: in the language spoken, and in English.
-std::vector<std::vector<std::string>> spellingsOf(SelectionStep::List list)
+std::vector<QStringList> spellingsOf(SelectionStep::List list)
 {
-    const std::span<const std::string> names = namesOf(list);
+    const std::span<const QString> names = namesOf(list);
     const std::span<const std::string_view> english = englishNamesOf(list);
-    std::vector<std::vector<std::string>> spellings;
+    std::vector<QStringList> spellings;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        spellings.push_back({names[i], std::string(english[i])});
+        spellings.push_back({names[i], text(english[i])});
     }
     return spellings;
 }
@@ -328,18 +342,18 @@ std::optional<CommandLine> readStep(OptionKind kind, const QString &value, Selec
         step.choice = SelectionStep::Choice::None;
         return std::nullopt;
     }
-    const std::vector<std::vector<std::string>> spellings = spellingsOf(step.list);
+    const std::vector<QStringList> spellings = spellingsOf(step.list);
     for (const QString &name : value.split(u',')) {
-        const std::vector<std::size_t> meant = namesMeant(name.toLatin1().toStdString(), spellings);
+        const std::vector<std::size_t> meant = namesMeant(decoded(name), spellings);
         if (meant.size() > 1) {
             QStringList names;
             for (const std::size_t index : meant) {
-                names.push_back(QString::fromStdString(namesOf(step.list)[index]));
+                names.push_back(namesOf(step.list)[index]);
             }
-            //: The option, the beginning of a name given, and the names it begins.
+            //: An error: %1 the option's name (without its dashes), %2 the beginning of a name
+            //: given, %3 the names it begins, joined by "or".
             return rejected(Words::tr("--%1 '%2' could be %3")
-                                .arg(longName(kind), QString::fromStdString(shown(name)),
-                                     JoinWords(names, ListEnd::Or)));
+                                .arg(longName(kind), shown(name), JoinWords(names, ListEnd::Or)));
         }
         if (meant.empty() || (single && !step.items.empty())) {
             return rejectedValue(kind, name.isEmpty() ? value : name, accepted(step.list));
@@ -353,7 +367,7 @@ std::optional<CommandLine> readStep(OptionKind kind, const QString &value, Selec
 // suffix, such as "-" or a device.
 std::optional<CommandLine> readFormat(const QCommandLineParser &parser, RenderRequest &request)
 {
-    const QString path = QString::fromLocal8Bit(QByteArray::fromStdString(request.imagePath));
+    const QString path = decoded(QString::fromLatin1(request.imageFile));
     if (parser.isSet(longName(OptionKind::Format))) {
         const QString value = parser.value(longName(OptionKind::Format));
         const std::optional<ChartFormat> format = chartFormatOf(QStringLiteral("a.") + value);
@@ -365,10 +379,9 @@ std::optional<CommandLine> readFormat(const QCommandLineParser &parser, RenderRe
         request.format = *format;
     } else if (!QFileInfo(path).suffix().isEmpty()) {
         //: The file's name as given.
-        return rejected(
-            Words::tr("'%1' does not end in .png, .svg or .pdf: give --format png, svg "
-                      "or pdf")
-                .arg(QString::fromStdString(shown(QString::fromLatin1(request.imagePath)))));
+        return rejected(Words::tr("'%1' does not end in .png, .svg or .pdf: give --format png, svg "
+                                  "or pdf")
+                            .arg(shown(QString::fromLatin1(request.imageFile))));
     }
     return std::nullopt;
 }
@@ -385,11 +398,11 @@ std::optional<CommandLine> readRender(const QCommandLineParser &parser,
             return rejectedValue(OptionKind::Render, file,
                                  Words::tr("the name of a file to write: .png, .svg or .pdf"));
         }
-        request.imagePath = file.toLatin1().toStdString();
+        request.imageFile = file.toLatin1();
         if (std::optional<CommandLine> wrong = readFormat(parser, request)) {
             return wrong;
         }
-        if (request.describe && request.imagePath == "-") {
+        if (request.describe && request.imageFile == "-") {
             return rejected(
                 Words::tr("--render - and --describe would both write to the standard output"));
         }
@@ -417,43 +430,56 @@ std::optional<CommandLine> readRender(const QCommandLineParser &parser,
     return std::nullopt;
 }
 
-// The argument that gave an unknown option's name.
-QString argumentNaming(const QStringList &arguments, const QString &name)
+const TQtOption *qtOptionNamed(QStringView name)
 {
     const auto found =
-        std::find_if(arguments.begin() + 1, arguments.end(),
-                     [&name](const QString &argument) { return nameOf(argument) == name; });
-    return found == arguments.end() ? QStringLiteral("--") + name : *found;
+        std::find_if(QtOwnOptions.begin(), QtOwnOptions.end(),
+                     [name](const TQtOption &option) { return name == text(option.name); });
+    return found == QtOwnOptions.end() ? nullptr : &*found;
 }
 
-} // namespace
-
-bool asksForNoWindow(int argc, char **argv)
+// The first argument that names an option nobody takes: one neither the program nor Qt knows,
+// or one of Qt's where no window is to open.
+std::optional<QString> firstUnknown(const QStringList &arguments, const QStringList &unknownNames,
+                                    bool withoutWindow)
 {
-    const QStringList arguments = argumentBytes(argc, argv);
-    return std::any_of(arguments.begin() + 1, arguments.end(), [](const QString &argument) {
-        const ProgramOption *option = optionNamed(nameOf(argument));
-        return option && option->kind <= OptionKind::Describe;
-    });
-}
-
-std::optional<QString> languageAsked(const QStringList &arguments)
-{
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const ProgramOption *option = optionNamed(nameOf(arguments[i]));
-        if (!option || option->kind != OptionKind::Language) {
-            continue;
-        }
-        const qsizetype equals = arguments[i].indexOf(u'=');
-        if (equals >= 0) {
-            return arguments[i].sliced(equals + 1);
-        }
-        if (i + 1 < arguments.size()) {
-            return arguments[i + 1];
-        }
+    const auto found =
+        std::find_if(arguments.begin() + 1, arguments.end(), [&](const QString &argument) {
+            const QStringView name = nameOf(argument);
+            return !name.isEmpty() &&
+                   (unknownNames.contains(name) || (withoutWindow && qtOptionNamed(name)));
+        });
+    if (found != arguments.end()) {
+        return *found;
+    }
+    if (!unknownNames.isEmpty()) {
+        return QStringLiteral("--") + unknownNames.front();
     }
     return std::nullopt;
 }
+
+// Whether an option of the program's or of Qt's of that name takes a value.
+bool takesValue(QStringView name)
+{
+    if (const ProgramOption *option = optionNamed(name)) {
+        return !option->valueName.empty();
+    }
+    const TQtOption *qtOption = qtOptionNamed(name);
+    return qtOption && qtOption->takesValue;
+}
+
+TQtPlatformOptions qtPlatformOptions(const QCommandLineParser &parser)
+{
+    TQtPlatformOptions options;
+    options.platform = parser.value(QStringLiteral("platform")).toLatin1();
+    options.display = parser.value(QStringLiteral("display")).toLatin1();
+    for (const QString &folder : parser.values(QStringLiteral("platformpluginpath"))) {
+        options.pluginFolders.prepend(QString::fromLocal8Bit(folder.toLatin1()));
+    }
+    return options;
+}
+
+} // namespace
 
 QStringList argumentBytes(int argc, char **argv)
 {
@@ -464,67 +490,95 @@ QStringList argumentBytes(int argc, char **argv)
     return arguments;
 }
 
-CommandLine readCommandLine(const QStringList &arguments, QtOptions qtOptions)
+TArguments::TArguments(QStringList arguments)
+    : m_arguments(std::move(arguments))
+    , m_parser(std::make_unique<QCommandLineParser>())
 {
     // An option's value is never another option: "--render --describe" names no file.
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const ProgramOption *option = optionNamed(nameOf(arguments[i]));
-        if (!option || option->valueName.empty() || arguments[i].contains(u'=')) {
+    for (qsizetype i = 1; i < m_arguments.size(); ++i) {
+        if (!takesValue(nameOf(m_arguments[i])) || m_arguments[i].contains(u'=')) {
             continue;
         }
-        if (i + 1 == arguments.size() || looksLikeOption(arguments[i + 1])) {
-            return rejected(Words::tr("option '%1' needs a value")
-                                .arg(QString::fromStdString(shown(arguments[i]))));
+        if (i + 1 == m_arguments.size() || looksLikeOption(m_arguments[i + 1])) {
+            m_valueMissing = m_arguments[i];
+            break;
         }
         ++i;
     }
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    m_parser->setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const ProgramOption &option : ProgramOptions) {
         QStringList names;
         if (!option.shortName.empty()) {
             names << text(option.shortName);
         }
         names << text(option.longName);
-        parser.addOption(QCommandLineOption(names, QString::fromLatin1(option.description),
-                                            text(option.valueName)));
+        m_parser->addOption(QCommandLineOption(names, QString::fromLatin1(option.description),
+                                               text(option.valueName)));
     }
-    const bool parsed = parser.parse(arguments);
+    for (const TQtOption &option : QtOwnOptions) {
+        QCommandLineOption qtOption(text(option.name));
+        if (option.takesValue) {
+            qtOption.setValueName(QStringLiteral("VALUE"));
+        }
+        m_parser->addOption(qtOption);
+    }
+    m_parsed = m_parser->parse(m_arguments);
+}
+
+TArguments::~TArguments() = default;
+
+std::optional<QString> TArguments::language() const
+{
+    if (!m_parser->isSet(longName(OptionKind::Language))) {
+        return std::nullopt;
+    }
+    return m_parser->value(longName(OptionKind::Language));
+}
+
+CommandLine TArguments::read() const
+{
+    const QCommandLineParser &parser = *m_parser;
+    if (!m_valueMissing.isEmpty()) {
+        return rejected(Words::tr("option '%1' needs a value").arg(shown(m_valueMissing)));
+    }
     if (parser.isSet(longName(OptionKind::Help))) {
-        return ended(0, usage().toStdString());
+        return ended(0, usage());
     }
     if (parser.isSet(longName(OptionKind::Version))) {
-        return ended(0, "quorvane " + std::string(ProgramVersion) + "\n");
+        return ended(0, QStringLiteral("quorvane ") + QLatin1StringView(ProgramVersion) +
+                            QLatin1Char('\n'));
     }
-    const bool othersAreQts = qtOptions == QtOptions::Among;
-    if (!othersAreQts && !parser.unknownOptionNames().isEmpty()) {
-        return rejected(Words::tr("unknown option '%1'")
-                            .arg(QString::fromStdString(shown(
-                                argumentNaming(arguments, parser.unknownOptionNames().front())))));
+    // Qt's options are for the window: without one they are nobody's.
+    const bool drawn =
+        parser.isSet(longName(OptionKind::Render)) || parser.isSet(longName(OptionKind::Describe));
+    if (const std::optional<QString> unknown =
+            firstUnknown(m_arguments, parser.unknownOptionNames(), drawn)) {
+        return rejected(Words::tr("unknown option '%1'").arg(shown(*unknown)));
     }
-    if (!parsed && parser.unknownOptionNames().isEmpty()) {
+    if (!m_parsed) {
         return rejected(parser.errorText());
     }
-    if (!othersAreQts && !parser.positionalArguments().isEmpty()) {
-        return rejected(
-            Words::tr("unexpected argument '%1': the program opens no files")
-                .arg(QString::fromStdString(shown(parser.positionalArguments().front()))));
+    if (!parser.positionalArguments().isEmpty()) {
+        return rejected(Words::tr("unexpected argument '%1': the program opens no files")
+                            .arg(shown(parser.positionalArguments().front())));
     }
     std::vector<OptionKind> given;
     for (const QString &name : parser.optionNames()) {
-        const OptionKind kind = optionNamed(name)->kind;
-        if (std::find(given.begin(), given.end(), kind) != given.end()) {
-            return rejected(Words::tr("--%1 is given twice").arg(longName(kind)));
+        const ProgramOption *option = optionNamed(name);
+        if (!option) {
+            continue; // Qt's, which Qt reads
         }
-        given.push_back(kind);
+        if (std::find(given.begin(), given.end(), option->kind) != given.end()) {
+            return rejected(Words::tr("--%1 is given twice").arg(longName(option->kind)));
+        }
+        given.push_back(option->kind);
     }
-    const bool drawn =
-        parser.isSet(longName(OptionKind::Render)) || parser.isSet(longName(OptionKind::Describe));
     if (parser.isSet(longName(OptionKind::Language))) {
         const QString code = parser.value(longName(OptionKind::Language));
         const QStringList languages = TLanguage::available();
         if (!TLanguage::matching(code, languages)) {
-            //: The languages' codes, joined by "or".
+            //: What --language takes, %3 of "--%1 does not take '%2'; it takes %3": %1 the
+            //: languages' codes, joined by "or".
             return rejectedValue(OptionKind::Language, code,
                                  Words::tr("one of %1").arg(JoinWords(languages, ListEnd::Or)));
         }
@@ -537,12 +591,20 @@ CommandLine readCommandLine(const QStringList &arguments, QtOptions qtOptions)
         return rejected(Words::tr("--signs, --planets, --systems, --decanates and --scale go with "
                                   "--render or --describe"));
     }
+    CommandLine commandLine;
+    commandLine.qt = qtPlatformOptions(parser);
     if (!drawn) {
-        return {};
+        return commandLine;
     }
     RenderRequest request;
     if (std::optional<CommandLine> wrong = readRender(parser, given, request)) {
         return *wrong;
     }
-    return {std::nullopt, {}, {}, std::move(request)};
+    commandLine.render = std::move(request);
+    return commandLine;
+}
+
+CommandLine readCommandLine(const QStringList &arguments)
+{
+    return TArguments(arguments).read();
 }

@@ -1,14 +1,19 @@
 // The program's command line.
 #pragma once
 
+#include "platform/widgets/display/QtOptions.h"
 #include "ui/ChartFile.h"
+#include "ui/Fault.h"
 
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+class QCommandLineParser;
 
 // One --signs, --planets, --systems or --decanates, applied in the order given.
 struct SelectionStep {
@@ -22,7 +27,7 @@ struct SelectionStep {
 
 // A chart to draw without a window: to a PNG, SVG or PDF file, as words on stdout, or both.
 struct RenderRequest {
-    std::string imagePath; // the bytes given; empty: no image
+    QByteArray imageFile; // the bytes given; empty: no image
     ChartFormat format = ChartFormat::Png;
     bool describe = false;
     int scale = 1;
@@ -30,35 +35,49 @@ struct RenderRequest {
 };
 
 struct CommandLine {
-    // Set: the program ends at once with this status, after printing `out` on stdout and
-    // `error` (one line) on stderr.
-    std::optional<int> exitStatus;
-    std::string out;
-    std::string error;
+    // Set: the program ends at once with this status after printing `out` on stdout.
+    std::optional<int> ended;
+    QString out;
+    // Set: the program ends at once, telling it.
+    std::optional<TFault> fault;
     // Set: the chart is drawn without a display and the program ends.
     std::optional<RenderRequest> render;
-};
+    // What Qt's own options among the arguments ask of the window's platform.
+    TQtPlatformOptions qt;
 
-// Whether the arguments ask for no window at all (the usage, the version, a chart drawn or
-// described): then the program starts no display, and Qt's own options, which are for the
-// window, are not taken.
-bool asksForNoWindow(int argc, char **argv);
+    std::optional<int> exitStatus() const { return fault ? fault->exitStatus : ended; }
+};
 
 // An argument (as argumentBytes gives it) as one line of a terminal can show it: cut to a
 // readable length, with control characters, and bytes that are not UTF-8, written as \xNN.
-std::string shown(const QString &argument);
-
-// The value of --language among `arguments` (as argumentBytes gives them), read before the rest
-// so that all the program says is said in that language.
-std::optional<QString> languageAsked(const QStringList &arguments);
+QString shown(const QString &argument);
 
 // Each argument's bytes as Latin-1 characters, so that a file name keeps every byte it has.
 QStringList argumentBytes(int argc, char **argv);
 
-// Whether Qt has taken its own options out of the arguments yet. Before, what is not ours may
-// be Qt's, and only the faults in our own options can be told.
-enum class QtOptions : std::uint8_t { Taken, Among };
+// The program's command line, read once at the start: the program's options and Qt's own
+// beside them, with one dash or two.
+class TArguments {
+public:
+    // `arguments` as argumentBytes gives them, the program's name first.
+    explicit TArguments(QStringList arguments);
+    ~TArguments();
+    TArguments(const TArguments &) = delete;
+    TArguments &operator=(const TArguments &) = delete;
 
-// Reads the program's options from `arguments` (as argumentBytes gives them, the program's name
-// first). Gives neither status nor render when the window is to open.
-CommandLine readCommandLine(const QStringList &arguments, QtOptions qtOptions = QtOptions::Taken);
+    // The value of --language, known before anything is said, so that all the program says is
+    // said in that language.
+    std::optional<QString> language() const;
+    // What the arguments ask, its words in the language the program speaks now. Gives neither
+    // an end nor a render when the window is to open.
+    CommandLine read() const;
+
+private:
+    QStringList m_arguments;
+    std::unique_ptr<QCommandLineParser> m_parser;
+    bool m_parsed = false;
+    QString m_valueMissing; // the first option given without the value it needs
+};
+
+// The command line of `arguments` read at once.
+CommandLine readCommandLine(const QStringList &arguments);

@@ -7,6 +7,7 @@
 #include "platform/canvas/ColorTable.h"
 #include "platform/canvas/DeviceGrid.h"
 #include "tables/AstroTables.h"
+#include "ui/Fault.h"
 #include "ui/Fonts.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -16,7 +17,6 @@
 #include <QImage>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -56,12 +56,10 @@ void checkChartLabels(QStringList &cutOff, double ratio)
         const DeviceGrid::Outline box = grid.outline(
             layout.boxLeft(column), top, layout.boxRight(column), top + layout.boxHeight, 1);
         if (!keepsClear(image, box)) {
-            const std::string &label =
-                TableName(sign ? NameTable::SignLabels : NameTable::PlanetLabels,
-                          static_cast<std::size_t>(column));
+            const QString &label = TableName(sign ? NameTable::SignLabels : NameTable::PlanetLabels,
+                                             static_cast<std::size_t>(column));
             //: A chart label that its box cuts off, in the list of those that do not fit.
-            cutOff << QCoreApplication::translate("FontCheck", "%1 (chart)")
-                          .arg(QString::fromStdString(label));
+            cutOff << QCoreApplication::translate("FontCheck", "%1 (chart)").arg(label);
         }
     }
 }
@@ -76,7 +74,6 @@ void reportTextsCutOff(TKeyBox &keyBox)
         //: The texts that do not fit, joined as a list.
         const QString line = QCoreApplication::translate(
             "FontCheck", "in that face these texts do not fit their boxes: %1");
-        std::fprintf(stderr, "quorvane: %s\n",
-                     qPrintable(line.arg(JoinWords(cutOff, ListEnd::Comma))));
+        say(line.arg(JoinWords(cutOff, ListEnd::Comma)));
     }
 }

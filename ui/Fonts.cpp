@@ -2,13 +2,12 @@
 
 #include "platform/faces/Faces.h"
 #include "platform/widgets/controls/TextFit.h"
+#include "ui/Fault.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QWidget>
-
-#include <cstdio>
 
 namespace {
 
@@ -87,8 +86,7 @@ void chooseUiFont()
         //: The missing face's name, then the stand-in's.
         const QString line = QCoreApplication::translate(
             "Fonts", "font \"%1\" is not installed; using \"%2\" instead");
-        std::fprintf(stderr, "quorvane: %s\n",
-                     qPrintable(line.arg(QString::fromLatin1(UiFontFamily), name)));
+        say(line.arg(QString::fromLatin1(UiFontFamily), name));
     }
 }
 

@@ -9,10 +9,9 @@ namespace {
 // Letters and digits alone, without their accents, in lower case. Vowel signs are marks too
 // (Devanagari writes them so); dropped on both sides of a comparison they still tell names
 // apart.
-QString folded(std::string_view text)
+QString folded(const QString &text)
 {
-    const QString decomposed = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-                                   .normalized(QString::NormalizationForm_KD);
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
     QString result;
     for (const QChar c : decomposed) {
         if (c.isLetterOrNumber()) {
@@ -25,8 +24,7 @@ QString folded(std::string_view text)
 
 } // namespace
 
-std::vector<std::size_t> namesMeant(std::string_view typed,
-                                    std::span<const std::vector<std::string>> spellings)
+std::vector<std::size_t> namesMeant(const QString &typed, std::span<const QStringList> spellings)
 {
     const QString key = folded(typed);
     std::vector<std::size_t> begun;
@@ -35,7 +33,7 @@ std::vector<std::size_t> namesMeant(std::string_view typed,
     }
     for (std::size_t i = 0; i < spellings.size(); ++i) {
         std::vector<QString> names;
-        for (const std::string &name : spellings[i]) {
+        for (const QString &name : spellings[i]) {
             names.push_back(folded(name));
         }
         if (std::find(names.begin(), names.end(), key) != names.end()) {

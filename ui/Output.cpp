@@ -1,5 +1,7 @@
 #include "ui/Output.h"
 
+#include "ui/Fault.h"
+
 #include <QCoreApplication>
 
 #include <cerrno>
@@ -14,8 +16,7 @@ int withOutputWritten(int status)
         const QString why =
             QCoreApplication::translate("Output", "cannot write to the standard output: %1")
                 .arg(QString::fromLocal8Bit(std::strerror(error)));
-        std::fprintf(stderr, "quorvane: %s\n", qPrintable(why));
-        return 1;
+        return tell({1, why});
     }
     return status;
 }

@@ -3,6 +3,7 @@
 #include "drawing/ChartDescription.h"
 #include "ui/ChartExport.h"
 #include "ui/ChartFile.h"
+#include "ui/Fault.h"
 #include "ui/Fonts.h"
 #include "ui/Language.h"
 #include "ui/Output.h"
@@ -101,30 +102,25 @@ int renderChart(const RenderRequest &request, char *programName, TLanguage &lang
         const QString line = QCoreApplication::translate(
             "RenderChart",
             "no face can draw the chart's labels: install %1 (Debian package fonts-liberation)");
-        std::fprintf(stderr, "quorvane: %s\n",
-                     qPrintable(line.arg(QString::fromLatin1(UiFontFamily))));
-        return 1;
+        return tell({1, line.arg(QString::fromLatin1(UiFontFamily))});
     }
     chooseUiFont();
 
     const ChartView chart{selectionAfter(request.steps).chart, ChartPixelSize, uiFont(),
                           static_cast<qreal>(request.scale),
                           ColorTable::fromPalette(QGuiApplication::palette())};
-    if (!request.imagePath.empty()) {
-        const QString failure =
-            writeChart(chart, QByteArray::fromStdString(request.imagePath), request.format);
-        if (!failure.isEmpty()) {
+    if (!request.imageFile.isEmpty()) {
+        if (const std::optional<TFault> fault =
+                writeChart(chart, request.imageFile, request.format)) {
             //: The file's name as given, then the reason.
             const QString line =
                 QCoreApplication::translate("RenderChart", "cannot write '%1': %2")
-                    .arg(QString::fromStdString(shown(QString::fromLatin1(request.imagePath))),
-                         failure);
-            std::fprintf(stderr, "quorvane: %s\n", qPrintable(line));
-            return 1;
+                    .arg(shown(QString::fromLatin1(request.imageFile)), fault->line);
+            return tell({1, line});
         }
     }
     if (request.describe) {
-        std::printf("%s\n", DescribeRulershipChart(chart.selection).c_str());
+        std::printf("%s\n", DescribeRulershipChart(chart.selection).toUtf8().constData());
     }
     return withOutputWritten(0);
 }

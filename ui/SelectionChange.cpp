@@ -23,6 +23,9 @@ constexpr const char *Context = "TicksChange";
 
 // By SelectionList.
 constexpr std::array<ListPhrases, SelectionListCount> Phrases{{
+    //: Said to a screen reader after an action whose rules ticked a whole list, as a sentence
+    //: of its own: %n is the list's number of items. The other sentences of this kind say the
+    //: same of the items unticked, or of more items than are named ("%n signs ticked.").
     {QT_TRANSLATE_N_NOOP("TicksChange", "All %n signs ticked."),
      QT_TRANSLATE_N_NOOP("TicksChange", "All %n signs unticked."),
      QT_TRANSLATE_N_NOOP("TicksChange", "%n signs ticked."),
@@ -72,7 +75,9 @@ QString phrase(std::size_t list, const QStringList &names, const QStringList &it
         return QCoreApplication::translate(
             Context, ticked ? phrases.someTicked : phrases.someUnticked, nullptr, count);
     }
-    //: Up to three items of a list, named, that the action ticked: "Aries and Leo ticked."
+    //: Up to three items of a list, named, that the action ticked, said to a screen reader as a
+    //: sentence of its own: "Aries and Leo ticked." %1 is one to three names joined by "and",
+    //: so a form that does not agree with their number or gender reads best.
     return (ticked ? QCoreApplication::translate("TicksChange", "%1 ticked.")
                    //: The same, unticked.
                    : QCoreApplication::translate("TicksChange", "%1 unticked."))

@@ -6,6 +6,7 @@
 #include "ui/AppId.h"
 #include "ui/CommandLine.h"
 #include "ui/DisplayCheck.h"
+#include "ui/Fault.h"
 #include "ui/FontCheck.h"
 #include "ui/Fonts.h"
 #include "ui/Language.h"
@@ -33,14 +34,14 @@ std::unique_ptr<QApplication> startApplication(int &argc, char **&argv)
     return std::make_unique<QApplication>(argc, argv);
 }
 
-// Prints what the command line gave and returns its status.
+// Prints what the command line gave, or tells its fault, and returns its status.
 int ended(const CommandLine &commandLine)
 {
-    std::fputs(commandLine.out.c_str(), stdout);
-    if (!commandLine.error.empty()) {
-        std::fprintf(stderr, "%s\n", commandLine.error.c_str());
+    if (commandLine.fault) {
+        return tell(*commandLine.fault);
     }
-    return withOutputWritten(*commandLine.exitStatus);
+    std::fputs(commandLine.out.toUtf8().constData(), stdout);
+    return withOutputWritten(*commandLine.ended);
 }
 
 // What is said before the application of the window or of the drawing starts (the usage, a
@@ -78,41 +79,36 @@ void withoutFallbackNotes(QtMsgType type, const QMessageLogContext &context, con
     }
 }
 
-// The usage, the version, or a chart drawn or described: no display, no window.
-int runWithoutWindow(int argc, char **argv, std::unique_ptr<TEarlyApplication> early,
-                     TLanguage &language)
-{
-    const CommandLine commandLine = readCommandLine(argumentBytes(argc, argv));
-    if (commandLine.exitStatus) {
-        return ended(commandLine);
-    }
-    early.reset();
-    return renderChart(*commandLine.render, argv[0], language);
-}
-
 } // namespace
 
 int runProgram(int &argc, char **argv)
 {
     prepareStandardStreams();
     auto early = std::make_unique<TEarlyApplication>(argv[0]);
+    const TArguments given(argumentBytes(argc, argv));
     TLanguage language;
-    language.choose(languageAsked(argumentBytes(argc, argv)));
+    language.choose(given.language());
     language.install();
-    if (asksForNoWindow(argc, argv)) {
-        return runWithoutWindow(argc, argv, std::move(early), language);
+    // The usage, the version, a fault, or a chart drawn or described: no display, no window.
+    const CommandLine commandLine = given.read();
+    if (commandLine.exitStatus()) {
+        return ended(commandLine);
     }
-    // A fault in our own options is told before any display is looked for.
-    if (const CommandLine faults = readCommandLine(argumentBytes(argc, argv), QtOptions::Among);
-        faults.exitStatus) {
-        return ended(faults);
+    if (commandLine.render) {
+        early.reset();
+        return renderChart(*commandLine.render, argv[0], language);
     }
-    std::vector<char *> arguments =
-        TPlatformStart::withPlatformChosen(std::vector<char *>(argv, argv + argc));
-    DisplayCheck display = checkDisplay(arguments);
-    if (display.failure) {
-        std::fprintf(stderr, "%s\n", display.failure->line.c_str());
-        return display.failure->exitStatus;
+    std::vector<char *> arguments(argv, argv + argc);
+    TQtPlatformOptions platform = commandLine.qt;
+    QByteArray platformOption = QByteArrayLiteral("-platform");
+    if (QByteArray chosen = TPlatformStart::platformToAsk(platform); !chosen.isEmpty()) {
+        platform.platform = std::move(chosen);
+        arguments.push_back(platformOption.data());
+        arguments.push_back(platform.platform.data());
+    }
+    DisplayCheck display = checkDisplay(platform);
+    if (display.fault) {
+        return tell(*display.fault);
     }
     early.reset();
     qtsHandler = qInstallMessageHandler(withoutFallbackNotes);
@@ -123,11 +119,6 @@ int runProgram(int &argc, char **argv)
         startApplication(argumentCount, argumentValues);
     display.connection.reset();
     language.install();
-    // Qt has taken its own options out of the arguments; what is left is ours.
-    const CommandLine commandLine = readCommandLine(argumentBytes(argumentCount, argumentValues));
-    if (commandLine.exitStatus) {
-        return ended(commandLine);
-    }
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     // Wayland matches the windows to the installed menu entry by this name.

@@ -5,7 +5,6 @@
 #include "drawing/Drawing.h"
 #include "drawing/SelectionRules.h"
 #include "drawing/TableNames.h"
-#include "platform/canvas/Strings.h"
 #include "platform/widgets/accessibility/Announcement.h"
 #include "platform/widgets/colours/ControlColors.h"
 #include "platform/widgets/colours/SystemColors.h"
@@ -32,10 +31,9 @@ namespace {
 // `spoken`, when given, names the items for screen readers where the list shows abbreviations.
 void appendAll(TCheckListBox &list, NameTable shown, std::optional<NameTable> spoken = {})
 {
-    const std::span<const std::string> names = TableNames(shown);
+    const std::span<const QString> names = TableNames(shown);
     for (std::size_t i = 0; i < names.size(); ++i) {
-        list.append(QString::fromStdString(names[i]),
-                    spoken ? QString::fromStdString(TableName(*spoken, i)) : QString());
+        list.append(names[i], spoken ? TableName(*spoken, i) : QString());
     }
 }
 
@@ -159,13 +157,13 @@ void TForm1::describeChart()
     std::vector<TImage::Area> areas;
     for (const ChartPart &part :
          ChartParts(TRect{0, 0, Image1->width(), Image1->height()}, m_snapshot)) {
-        areas.push_back({toQString(part.words),
-                         QPolygon({QPoint(part.topLeft, part.top), QPoint(part.topRight, part.top),
+        areas.push_back(
+            {part.words, QPolygon({QPoint(part.topLeft, part.top), QPoint(part.topRight, part.top),
                                    QPoint(part.bottomRight, part.bottom),
                                    QPoint(part.bottomLeft, part.bottom)})});
     }
     Image1->setAccessibleAreas(std::move(areas));
-    Image1->setAccessibleDescription(toQString(SummarizeRulershipChart(m_snapshot)));
+    Image1->setAccessibleDescription(SummarizeRulershipChart(m_snapshot));
 }
 
 TCheckListBox &TForm1::listOf(SelectionList list) const

@@ -26,7 +26,7 @@ void writeCaptions(const std::array<QLabel *, N> &labels, NameTable table,
                    const QString &pattern = QStringLiteral("%1"))
 {
     for (std::size_t i = 0; i < N; ++i) {
-        labels[i]->setText(pattern.arg(QString::fromStdString(TableName(table, i))));
+        labels[i]->setText(pattern.arg(TableName(table, i)));
     }
 }
 
@@ -111,7 +111,8 @@ TKeyBox::~TKeyBox()
 
 void TKeyBox::FormActivate()
 {
-    //: The Key's caption of a rulership system's line colour: "Esoteric Rulerships".
+    //: The Key's caption beside a rulership system's line colour, one short line:
+    //: "Esoteric Rulerships". %1 is one system's name.
     const QString rulerships = tr("%1 Rulerships");
     writeCaptions(std::array{Label0, Label1, Label2, Label3, Label4}, NameTable::RulershipSystems,
                   rulerships);

@@ -111,8 +111,7 @@ void TBitmapCanvas::FillRect(const TRect &rect)
     }
 }
 
-void TBitmapCanvas::TextRect(const TRect &rect, std::int32_t x, std::int32_t y,
-                             std::string_view text)
+void TBitmapCanvas::TextRect(const TRect &rect, std::int32_t x, std::int32_t y, QStringView text)
 {
     const std::optional<GlyphPlacement> at = placeText(rect, x, y, text);
     if (!at) {
@@ -124,8 +123,7 @@ void TBitmapCanvas::TextRect(const TRect &rect, std::int32_t x, std::int32_t y,
     }
 }
 
-void TBitmapCanvas::TextOutline(const TRect &rect, std::int32_t x, std::int32_t y,
-                                std::string_view text)
+void TBitmapCanvas::TextOutline(const TRect &rect, std::int32_t x, std::int32_t y, QStringView text)
 {
     if (Brush.style() == TBrushStyle::bsSolid) {
         // Each text fills the rectangle again over the ones before it. A position beyond the
@@ -163,7 +161,7 @@ void TBitmapCanvas::TextOutline(const TRect &rect, std::int32_t x, std::int32_t 
 }
 
 std::optional<GlyphPlacement> TBitmapCanvas::placeText(const TRect &rect, std::int32_t x,
-                                                       std::int32_t y, std::string_view text)
+                                                       std::int32_t y, QStringView text)
 {
     const PixelRows image = PixelRows::of(m_image);
     const DeviceRect box = m_grid.place(rect.Left, rect.Top, rect.Right, rect.Bottom);
@@ -178,12 +176,12 @@ std::optional<GlyphPlacement> TBitmapCanvas::placeText(const TRect &rect, std::i
                           m_grid.originY(y, rect), m_colors.pixel(Font.color())};
 }
 
-int TBitmapCanvas::TextWidth(std::string_view text)
+int TBitmapCanvas::TextWidth(QStringView text)
 {
     return m_glyphs->find(text, Font.style()).width;
 }
 
-int TBitmapCanvas::TextHeight(std::string_view text)
+int TBitmapCanvas::TextHeight(QStringView text)
 {
     return m_glyphs->find(text, Font.style()).height;
 }

@@ -6,10 +6,11 @@
 #include "platform/canvas/GlyphPaint.h"
 #include "platform/canvas/Legibility.h"
 
+#include <QStringView>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string_view>
 
 class QFont;
 class QImage;
@@ -41,13 +42,11 @@ public:
     // placed on, so that at a fractional ratio every box comes out alike.
     void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
     void FillRect(const TRect &rect) override;
-    void TextRect(const TRect &rect, std::int32_t x, std::int32_t y,
-                  std::string_view text) override;
+    void TextRect(const TRect &rect, std::int32_t x, std::int32_t y, QStringView text) override;
     // The nine positions are painted in one pass.
-    void TextOutline(const TRect &rect, std::int32_t x, std::int32_t y,
-                     std::string_view text) override;
-    int TextWidth(std::string_view text) override;
-    int TextHeight(std::string_view text) override;
+    void TextOutline(const TRect &rect, std::int32_t x, std::int32_t y, QStringView text) override;
+    int TextWidth(QStringView text) override;
+    int TextHeight(QStringView text) override;
 
 private:
     // The colours drawn with: the system colours given, with a light window where the inks
@@ -55,7 +54,7 @@ private:
     void resolveColors();
     // Fills the text's rectangle when the brush is solid; nothing when it misses the image.
     std::optional<GlyphPlacement> placeText(const TRect &rect, std::int32_t x, std::int32_t y,
-                                            std::string_view text);
+                                            QStringView text);
 
     QImage &m_image;
     DeviceGrid m_grid;

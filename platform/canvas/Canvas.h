@@ -3,8 +3,9 @@
 #include "platform/canvas/Color.h"
 #include "platform/faces/FontStyles.h"
 
+#include <QStringView>
+
 #include <cstdint>
-#include <string_view>
 
 // A rectangle in canvas pixels; Right and Bottom are exclusive.
 struct TRect {
@@ -96,14 +97,13 @@ public:
     virtual void FillRect(const TRect &rect) = 0;
     // The text with its cell's top-left corner at (x, y), clipped to rect. A solid brush
     // fills rect first; with a clear brush only the glyphs are painted.
-    virtual void TextRect(const TRect &rect, std::int32_t x, std::int32_t y,
-                          std::string_view text) = 0;
+    virtual void TextRect(const TRect &rect, std::int32_t x, std::int32_t y, QStringView text) = 0;
     // What TextRect paints with its origin at each of the nine positions one pixel around and
     // including (x, y): the outline that sets a label off its background.
     virtual void TextOutline(const TRect &rect, std::int32_t x, std::int32_t y,
-                             std::string_view text) = 0;
-    virtual int TextWidth(std::string_view text) = 0;
-    virtual int TextHeight(std::string_view text) = 0;
+                             QStringView text) = 0;
+    virtual int TextWidth(QStringView text) = 0;
+    virtual int TextHeight(QStringView text) = 0;
 
 protected:
     TCanvas() = default;

@@ -1,6 +1,5 @@
 #include "platform/canvas/GlyphCache.h"
 
-#include "platform/canvas/Strings.h"
 #include "platform/faces/LabelFont.h"
 
 #include <QFontMetrics>
@@ -11,7 +10,7 @@
 #include <array>
 #include <span>
 
-GlyphRun &GlyphCache::find(std::string_view text, TFontStyles style)
+GlyphRun &GlyphCache::find(QStringView text, TFontStyles style)
 {
     // The same label is usually drawn several times in a row.
     if (m_last < m_runs.size() && m_runs[m_last].style == style && m_runs[m_last].text == text) {
@@ -30,7 +29,7 @@ GlyphRun &GlyphCache::find(std::string_view text, TFontStyles style)
     return m_runs.back();
 }
 
-std::uint64_t GlyphCache::keyOf(std::string_view text, TFontStyles style)
+std::uint64_t GlyphCache::keyOf(QStringView text, TFontStyles style)
 {
     // FNV-1a.
     std::uint64_t hash = 14695981039346656037ULL;
@@ -38,21 +37,22 @@ std::uint64_t GlyphCache::keyOf(std::string_view text, TFontStyles style)
         hash ^= byte;
         hash *= 1099511628211ULL;
     };
-    for (const char c : text) {
-        mix(static_cast<std::uint8_t>(c));
+    for (const QChar c : text) {
+        mix(static_cast<std::uint8_t>(c.unicode() & 0xff));
+        mix(static_cast<std::uint8_t>(c.unicode() >> 8));
     }
     mix(style.contains(TFontStyle::fsBold) ? 1 : 0);
     mix(style.contains(TFontStyle::fsItalic) ? 1 : 0);
     return hash;
 }
 
-GlyphRun GlyphCache::rasterise(std::string_view text, TFontStyles style) const
+GlyphRun GlyphCache::rasterise(QStringView text, TFontStyles style) const
 {
     GlyphRun run;
-    run.text = std::string(text);
+    run.text = text.toString();
     run.style = style;
 
-    const QString qtext = toQString(text);
+    const QString &qtext = run.text;
     const QFontMetrics logical(labelFont(m_face, m_face.pixelSize(), style));
     run.width = logical.horizontalAdvance(qtext);
     run.height = logical.height();

@@ -3,10 +3,10 @@
 #include "platform/canvas/Canvas.h"
 
 #include <QFont>
+#include <QString>
+#include <QStringView>
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <vector>
 
 // A set of pixels kept as offsets from the top-left corner of the rectangle that holds them,
@@ -28,7 +28,7 @@ struct GlyphRun {
         std::int32_t right; // exclusive
     };
 
-    std::string text;
+    QString text;
     TFontStyles style;
     std::uint64_t key = 0; // keyOf(text, style)
     int width = 0;         // advance of the text in canvas pixels
@@ -60,12 +60,12 @@ public:
     {
     }
 
-    GlyphRun &find(std::string_view text, TFontStyles style);
+    GlyphRun &find(QStringView text, TFontStyles style);
 
 private:
     // A hash of the text and style: looking a label up compares whole texts only on a match.
-    static std::uint64_t keyOf(std::string_view text, TFontStyles style);
-    GlyphRun rasterise(std::string_view text, TFontStyles style) const;
+    static std::uint64_t keyOf(QStringView text, TFontStyles style);
+    GlyphRun rasterise(QStringView text, TFontStyles style) const;
 
     QFont m_face;
     int m_devicePixelSize;

@@ -1,6 +1,5 @@
 #include "platform/canvas/PicturePainter.h"
 
-#include "platform/canvas/Strings.h"
 #include "platform/faces/LabelFont.h"
 
 #include <QFontMetricsF>
@@ -54,7 +53,7 @@ void paint(QPainter &painter, const VectorPicture &picture, const VectorText &te
     }
     QFont font = labelFont(picture.face, picture.face.pixelSize(), text.style);
     font.setStyleStrategy(QFont::PreferDefault);
-    const QString words = toQString(text.text);
+    const QString &words = text.text;
     const QPointF origin(text.x, text.baseline);
     if (text.ring) {
         QPainterPath glyphs;

@@ -1,6 +1,5 @@
 #include "platform/canvas/SvgDocument.h"
 
-#include "platform/canvas/Strings.h"
 #include "platform/faces/LabelFont.h"
 
 #include <QFontInfo>
@@ -165,8 +164,7 @@ void SvgWriter::shape(const VectorLine &line)
 void SvgWriter::textAttributes(const VectorText &text, std::int64_t dx, std::int64_t dy)
 {
     const QFontMetricsF metrics(labelFont(m_face, m_face.pixelSize(), text.style));
-    const qreal middle =
-        static_cast<qreal>(text.x + dx) + metrics.horizontalAdvance(toQString(text.text)) / 2;
+    const qreal middle = static_cast<qreal>(text.x + dx) + metrics.horizontalAdvance(text.text) / 2;
     m_xml.writeAttribute(QStringLiteral("x"), QString::number(middle));
     // Qt SVG reads a single family and lets a text's own attribute outweigh the style sheet,
     // where the others read the list; both name the face first.
@@ -199,7 +197,7 @@ void SvgWriter::shape(const VectorText &text)
         m_xml.writeStartElement(QStringLiteral("g"));
         m_xml.writeAttribute(QStringLiteral("clip-path"), QStringLiteral("url(#%1)").arg(id));
     }
-    const QString words = toQString(text.text);
+    const QString &words = text.text;
     if (text.ring) {
         m_xml.writeStartElement(QStringLiteral("g"));
         m_xml.writeAttribute(QStringLiteral("class"), QStringLiteral("outline"));

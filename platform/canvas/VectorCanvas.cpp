@@ -1,6 +1,5 @@
 #include "platform/canvas/VectorCanvas.h"
 
-#include "platform/canvas/Strings.h"
 #include "platform/faces/LabelFont.h"
 
 #include <QFontMetrics>
@@ -83,8 +82,7 @@ void TVectorCanvas::fill(const TRect &rect)
     }
 }
 
-void TVectorCanvas::TextRect(const TRect &rect, std::int32_t x, std::int32_t y,
-                             std::string_view text)
+void TVectorCanvas::TextRect(const TRect &rect, std::int32_t x, std::int32_t y, QStringView text)
 {
     if (Brush.style() == TBrushStyle::bsSolid) {
         fill(rect);
@@ -107,8 +105,7 @@ void TVectorCanvas::TextRect(const TRect &rect, std::int32_t x, std::int32_t y,
     m_picture.shapes.emplace_back(std::move(placed));
 }
 
-void TVectorCanvas::TextOutline(const TRect &rect, std::int32_t x, std::int32_t y,
-                                std::string_view text)
+void TVectorCanvas::TextOutline(const TRect &rect, std::int32_t x, std::int32_t y, QStringView text)
 {
     if (Brush.style() == TBrushStyle::bsSolid) {
         // Each of the nine texts fills the rectangle over the one before, so only the last,
@@ -123,18 +120,18 @@ void TVectorCanvas::TextOutline(const TRect &rect, std::int32_t x, std::int32_t 
 }
 
 VectorText TVectorCanvas::placeText(const TRect &rect, std::int32_t x, std::int32_t y,
-                                    std::string_view text) const
+                                    QStringView text) const
 {
     const QFontMetrics metrics(labelFont(m_picture.face, m_picture.face.pixelSize(), Font.style()));
     const std::int64_t baseline = std::int64_t{y} + metrics.ascent();
     // The ink, with the outline's pixel round it: cut off only where it reaches out of rect.
-    const QRect ink = metrics.boundingRect(toQString(text));
+    const QRect ink = metrics.boundingRect(text.toString());
     const bool inside = x + std::int64_t{ink.left()} - 1 >= rect.Left &&
                         baseline + ink.top() - 1 >= rect.Top &&
                         x + std::int64_t{ink.left()} + ink.width() + 1 <= rect.Right &&
                         baseline + ink.top() + ink.height() + 1 <= rect.Bottom;
     VectorText placed;
-    placed.text = std::string(text);
+    placed.text = text.toString();
     placed.style = Font.style();
     placed.x = x;
     placed.y = y;
@@ -145,13 +142,13 @@ VectorText TVectorCanvas::placeText(const TRect &rect, std::int32_t x, std::int3
     return placed;
 }
 
-int TVectorCanvas::TextWidth(std::string_view text)
+int TVectorCanvas::TextWidth(QStringView text)
 {
     const QFont font = labelFont(m_picture.face, m_picture.face.pixelSize(), Font.style());
-    return QFontMetrics(font).horizontalAdvance(toQString(text));
+    return QFontMetrics(font).horizontalAdvance(text.toString());
 }
 
-int TVectorCanvas::TextHeight(std::string_view /*text*/)
+int TVectorCanvas::TextHeight(QStringView /*text*/)
 {
     const QFont font = labelFont(m_picture.face, m_picture.face.pixelSize(), Font.style());
     return QFontMetrics(font).height();

@@ -19,18 +19,15 @@ public:
     void LineTo(std::int32_t x, std::int32_t y) override;
     void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
     void FillRect(const TRect &rect) override;
-    void TextRect(const TRect &rect, std::int32_t x, std::int32_t y,
-                  std::string_view text) override;
-    void TextOutline(const TRect &rect, std::int32_t x, std::int32_t y,
-                     std::string_view text) override;
-    int TextWidth(std::string_view text) override;
-    int TextHeight(std::string_view text) override;
+    void TextRect(const TRect &rect, std::int32_t x, std::int32_t y, QStringView text) override;
+    void TextOutline(const TRect &rect, std::int32_t x, std::int32_t y, QStringView text) override;
+    int TextWidth(QStringView text) override;
+    int TextHeight(QStringView text) override;
 
 private:
     void fill(const TRect &rect);
     // The text at (x, y) in the font's style, neither filled nor ringed yet.
-    VectorText placeText(const TRect &rect, std::int32_t x, std::int32_t y,
-                         std::string_view text) const;
+    VectorText placeText(const TRect &rect, std::int32_t x, std::int32_t y, QStringView text) const;
 
     ColorTable m_colors;
     VectorPicture m_picture;

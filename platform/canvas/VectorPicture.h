@@ -6,10 +6,10 @@
 #include "platform/canvas/Canvas.h"
 
 #include <QFont>
+#include <QString>
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <variant>
 #include <vector>
 
@@ -42,7 +42,7 @@ struct VectorLine {
 // are filled, or ringed one pixel round (the nine-position outline), or ringed and then filled
 // on top. When `clipped`, what falls outside `clip` is cut off.
 struct VectorText {
-    std::string text;
+    QString text;
     TFontStyles style;
     std::int32_t x = 0, y = 0, baseline = 0;
     std::optional<std::uint32_t> fill;

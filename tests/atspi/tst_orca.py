@@ -9,6 +9,7 @@ import subprocess
 import sys
 import unittest
 
+import prerequisite
 from desktop import Desktop
 from screen_reader import Orca
 
@@ -91,11 +92,7 @@ class OrcaTest(unittest.TestCase):
         except (OSError, RuntimeError, subprocess.SubprocessError) as failure:
             if self.desktop:
                 self.desktop.close()
-            # A failure in CI; elsewhere a skip, in the words CTest reads as one.
-            if os.environ.get("CI", "") not in ("", "false", "0"):
-                raise
-            print("SKIP   : tst_orca cannot start: %s" % failure)
-            self.skipTest("cannot start: %s" % failure)
+            prerequisite.cannot_start(self, failure)
         self.addCleanup(self.desktop.close)
 
     def test_what_orca_says(self):
@@ -125,4 +122,4 @@ class OrcaTest(unittest.TestCase):
 
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv.pop(1))
-    unittest.main(verbosity=2)
+    prerequisite.main()

@@ -14,7 +14,14 @@
 
 #include <initializer_list>
 #include <set>
+#include <string_view>
 #include <vector>
+
+// A name of the tables, which hold their names as UTF-8 literals.
+inline QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 class QWidget;
 

@@ -3,12 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -88,31 +84,19 @@ const char *TPlatformStart::defaultPlatform()
 #endif
 }
 
-std::vector<char *> TPlatformStart::withPlatformChosen(std::vector<char *> arguments)
+QByteArray TPlatformStart::platformToAsk(const TQtPlatformOptions &asked)
 {
-    static char platformOption[] = "-platform";
-    // Qt reads its options with one dash or two.
-    const auto given = [&arguments](std::string_view option) {
-        return std::any_of(arguments.begin(), arguments.end(), [option](std::string_view argument) {
-            return argument == option ||
-                   (argument.starts_with("--") && argument.substr(1) == option);
-        });
-    };
-    if (environment("QT_QPA_PLATFORM") || given("-platform")) {
-        return arguments;
+    if (environment("QT_QPA_PLATFORM") || !asked.platform.isEmpty()) {
+        return {};
     }
 #ifdef Q_OS_WIN
     // Qt's FreeType engine, not GDI's or DirectWrite's: the glyphs are then FreeType's own, as
     // on Linux, and the chart's labels the same pixels on both.
-    static char windows[] = "windows:fontengine=freetype";
-    arguments.push_back(platformOption);
-    arguments.push_back(windows);
+    return QByteArrayLiteral("windows:fontengine=freetype");
 #else
-    static char wayland[] = "wayland";
-    if (!environment("DISPLAY") && !given("-display") && environment("WAYLAND_DISPLAY")) {
-        arguments.push_back(platformOption);
-        arguments.push_back(wayland);
+    if (!environment("DISPLAY") && asked.display.isEmpty() && environment("WAYLAND_DISPLAY")) {
+        return QByteArrayLiteral("wayland");
     }
+    return {};
 #endif
-    return arguments;
 }

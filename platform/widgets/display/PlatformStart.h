@@ -1,6 +1,8 @@
 // Starting Qt's platform quietly.
 #pragma once
 
+#include "platform/widgets/display/QtOptions.h"
+
 #include <string>
 #include <vector>
 
@@ -20,9 +22,9 @@ public:
 // the browser.
     static const char *defaultPlatform();
 
-    // Where no platform is asked for: Qt tries X11 even where only a Wayland compositor is named
-    // and no X11 display is, and then the arguments ask for Wayland; on Windows they ask for
-    // Qt's FreeType glyphs. Returns the arguments to give the QApplication: `arguments`,
-    // perhaps with a platform added.
-    static std::vector<char *> withPlatformChosen(std::vector<char *> arguments);
+    // The platform to ask Qt for where none is asked (by Qt's options, `asked`, or by
+    // QT_QPA_PLATFORM); empty where Qt's own choice stands. Qt tries X11 even where only a
+    // Wayland compositor is named and no X11 display is: then Wayland. On Windows, Qt's
+    // FreeType glyphs.
+    static QByteArray platformToAsk(const TQtPlatformOptions &asked);
 };

@@ -12,9 +12,9 @@ QString summary(const RenderRequest &request)
     static const char *const formats[] = {"png", "svg", "pdf"};
     static const char *const lists[] = {"signs", "planets", "systems", "decanates"};
     QString text = QStringLiteral("%1 %2 x%3")
-                       .arg(request.imagePath.empty()
+                       .arg(request.imageFile.isEmpty()
                                 ? QStringLiteral("no image")
-                                : QString::fromStdString(request.imagePath) + QLatin1Char(':') +
+                                : QString::fromLatin1(request.imageFile) + QLatin1Char(':') +
                                       QLatin1String(formats[static_cast<int>(request.format)]))
                        .arg(request.describe ? QStringLiteral("words") : QStringLiteral("silent"))
                        .arg(request.scale);
@@ -34,6 +34,12 @@ QString summary(const RenderRequest &request)
     return text;
 }
 
+// The one line said on stderr, as the program says it; empty where there is none.
+QString error(const CommandLine &commandLine)
+{
+    return commandLine.fault ? spoken(commandLine.fault->line) : QString();
+}
+
 QStringList line(const QString &arguments)
 {
     return QStringList{QStringLiteral("quorvane")} +
@@ -42,7 +48,7 @@ QStringList line(const QString &arguments)
 
 } // namespace
 
-class OptionsTest : public QObject {
+class OptionParsingTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -51,11 +57,12 @@ private slots:
     void echoedValues_data();
     void echoedValues();
     void fileNameBytes();
-    void beforeQt_data();
-    void beforeQt();
+    void qtOptions_data();
+    void qtOptions();
+    void qtPlatformOptions();
 };
 
-void OptionsTest::table_data()
+void OptionParsingTest::table_data()
 {
     QTest::addColumn<QStringList>("arguments");
     // -1: no status, the program goes on (to the window, or to draw as `request` says).
@@ -156,7 +163,7 @@ void OptionsTest::table_data()
         QStringLiteral("quorvane: --decanates does not take 'indian'; it takes one of"));
 }
 
-void OptionsTest::table()
+void OptionParsingTest::table()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
@@ -164,13 +171,12 @@ void OptionsTest::table()
     QFETCH(QString, request);
 
     const CommandLine commandLine = readCommandLine(arguments);
-    QCOMPARE(commandLine.exitStatus.value_or(-1), status);
-    const QString printed =
-        QString::fromStdString(status == 0 ? commandLine.out : commandLine.error);
+    QCOMPARE(commandLine.exitStatus().value_or(-1), status);
+    const QString printed = status == 0 ? commandLine.out : error(commandLine);
     QVERIFY2(printed.startsWith(said), qPrintable(printed));
     if (status == 2) {
         QVERIFY2(!printed.contains(QLatin1Char('\n')), qPrintable(printed));
-        QVERIFY(commandLine.out.empty());
+        QVERIFY(commandLine.out.isEmpty());
     }
     QCOMPARE(commandLine.render.has_value(), !request.isEmpty());
     if (commandLine.render) {
@@ -180,7 +186,7 @@ void OptionsTest::table()
 
 // A value echoed in a message is cut to a readable length, and shows control characters and
 // bytes that are not UTF-8 as escapes, never raw on the terminal.
-void OptionsTest::echoedValues_data()
+void OptionParsingTest::echoedValues_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("shown");
@@ -195,7 +201,7 @@ void OptionsTest::echoedValues_data()
                                 << QString(120, QLatin1Char('x')) + QStringLiteral("...'");
 }
 
-void OptionsTest::echoedValues()
+void OptionParsingTest::echoedValues()
 {
     QFETCH(QString, value);
     QFETCH(QString, shown);
@@ -203,57 +209,77 @@ void OptionsTest::echoedValues()
     const CommandLine commandLine =
         readCommandLine({QStringLiteral("quorvane"), QStringLiteral("--describe"),
                          QStringLiteral("--signs"), value});
-    QCOMPARE(commandLine.exitStatus.value_or(-1), 2);
-    const QString error = QString::fromStdString(commandLine.error);
-    QVERIFY2(error.contains(shown), qPrintable(error));
-    QVERIFY2(error.size() < 400, qPrintable(error.left(400)));
-    for (const QChar c : error) {
-        QVERIFY2(c.isPrint(), qPrintable(error));
+    QCOMPARE(commandLine.exitStatus().value_or(-1), 2);
+    const QString said = error(commandLine);
+    QVERIFY2(said.contains(shown), qPrintable(said));
+    QVERIFY2(said.size() < 400, qPrintable(said.left(400)));
+    for (const QChar c : said) {
+        QVERIFY2(c.isPrint(), qPrintable(said));
     }
 }
 
 // A file name is used as the bytes given, whatever the locale makes of them.
-void OptionsTest::fileNameBytes()
+void OptionParsingTest::fileNameBytes()
 {
     const QByteArray name("chart-\xff\xfe.png");
     const CommandLine commandLine = readCommandLine(
         {QStringLiteral("quorvane"), QStringLiteral("--render"), QString::fromLatin1(name)});
     QVERIFY(commandLine.render);
-    QCOMPARE(QByteArray::fromStdString(commandLine.render->imagePath), name);
+    QCOMPARE(commandLine.render->imageFile, name);
     QCOMPARE(commandLine.render->format, ChartFormat::Png);
 }
 
-void OptionsTest::beforeQt_data()
+void OptionParsingTest::qtOptions_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("said");
 
     QTest::newRow("Qt's options pass")
-        << line(QStringLiteral("-platform xcb -style=fusion")) << -1 << QString();
-    QTest::newRow("what may be Qt's waits for Qt")
-        << line(QStringLiteral("--bogus chart.txt")) << -1 << QString();
+        << line(QStringLiteral("-platform xcb -style=fusion -reverse")) << -1 << QString();
+    QTest::newRow("Qt's option with two dashes")
+        << line(QStringLiteral("--display :0")) << -1 << QString();
+    QTest::newRow("what is nobody's is told at once")
+        << line(QStringLiteral("--bogus chart.txt")) << 2
+        << QStringLiteral("quorvane: unknown option '--bogus'");
     QTest::newRow("a selection with nothing to draw")
         << line(QStringLiteral("-display :0 --systems esoteric")) << 2
         << QStringLiteral("quorvane: --signs, --planets, --systems, --decanates and --scale go");
     QTest::newRow("our option without its value")
         << line(QStringLiteral("-reverse --planets")) << 2
         << QStringLiteral("quorvane: option '--planets' needs a value");
+    QTest::newRow("Qt's option without its value")
+        << line(QStringLiteral("-display")) << 2
+        << QStringLiteral("quorvane: option '-display' needs a value");
 }
 
-// Before Qt has taken its own options, what is not ours may be Qt's; our own faults are told.
-void OptionsTest::beforeQt()
+// Qt's own options are known beside the program's, in the one reading of the arguments.
+void OptionParsingTest::qtOptions()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QString, said);
 
-    const CommandLine commandLine = readCommandLine(arguments, QtOptions::Among);
-    QCOMPARE(commandLine.exitStatus.value_or(-1), status);
-    QVERIFY2(QString::fromStdString(commandLine.error).startsWith(said), commandLine.error.c_str());
+    const CommandLine commandLine = readCommandLine(arguments);
+    QCOMPARE(commandLine.exitStatus().value_or(-1), status);
+    QVERIFY2(error(commandLine).startsWith(said), qPrintable(error(commandLine)));
     QVERIFY(!commandLine.render);
 }
 
+// What Qt's options ask of the platform is handed on: the last of each, plugin folders as Qt
+// searches them.
+void OptionParsingTest::qtPlatformOptions()
+{
+    const CommandLine commandLine =
+        readCommandLine(line(QStringLiteral("-platform offscreen --platform wayland -display :1 "
+                                            "-platformpluginpath /a --platformpluginpath=/b")));
+    QVERIFY(!commandLine.exitStatus());
+    QCOMPARE(commandLine.qt.platform, QByteArray("wayland"));
+    QCOMPARE(commandLine.qt.display, QByteArray(":1"));
+    QCOMPARE(commandLine.qt.pluginFolders,
+             (QStringList{QStringLiteral("/b"), QStringLiteral("/a")}));
+}
+
 // An application, for the folder of the translations to be found from the test's own.
-QTEST_GUILESS_MAIN(OptionsTest)
-#include "tst_options.moc"
+QTEST_GUILESS_MAIN(OptionParsingTest)
+#include "tst_optionparsing.moc"

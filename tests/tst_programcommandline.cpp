@@ -4,6 +4,7 @@
 #include "tests/support/ProgramRun.h"
 #include "tests/support/XServer.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -52,7 +53,7 @@ struct Run {
 
 Q_DECLARE_METATYPE(Window)
 
-class CommandLineTest : public QObject {
+class ProgramCommandLineTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -72,7 +73,7 @@ private:
     QImage m_chart;
 };
 
-void CommandLineTest::initTestCase()
+void ProgramCommandLineTest::initTestCase()
 {
     if (!test::started(test::missingTool(QStringLiteral("xdotool"))) ||
         !test::started(
@@ -91,7 +92,7 @@ void CommandLineTest::initTestCase()
     QVERIFY(!m_chart.isNull());
 }
 
-QImage CommandLineTest::picture(const QString &window) const
+QImage ProgramCommandLineTest::picture(const QString &window) const
 {
     QProcess import;
     import.setProcessEnvironment(m_server->environment());
@@ -102,7 +103,7 @@ QImage CommandLineTest::picture(const QString &window) const
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QString CommandLineTest::shownWindow() const
+QString ProgramCommandLineTest::shownWindow() const
 {
     return m_server
         ->run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
@@ -112,8 +113,8 @@ QString CommandLineTest::shownWindow() const
 
 // Runs the program until it ends by itself, or, where a window is to open, until that window
 // shows; then takes a picture of it and ends the program with Alt+X, as a user would.
-Run CommandLineTest::run(const QStringList &arguments, const QStringList &variables,
-                         Window window) const
+Run ProgramCommandLineTest::run(const QStringList &arguments, const QStringList &variables,
+                                Window window) const
 {
     QProcessEnvironment environment = m_server->environment();
     test::setVariables(environment, variables);
@@ -164,7 +165,7 @@ Run CommandLineTest::run(const QStringList &arguments, const QStringList &variab
     return result;
 }
 
-void CommandLineTest::table_data()
+void ProgramCommandLineTest::table_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("variables");
@@ -219,7 +220,7 @@ void CommandLineTest::table_data()
 }
 
 // The output starts with `out` and the one error line with `error` (none where it is empty).
-void CommandLineTest::table()
+void ProgramCommandLineTest::table()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, variables);
@@ -242,7 +243,7 @@ void CommandLineTest::table()
     }
 }
 
-void CommandLineTest::layoutIsNeverMirrored_data()
+void ProgramCommandLineTest::layoutIsNeverMirrored_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("variables");
@@ -254,7 +255,7 @@ void CommandLineTest::layoutIsNeverMirrored_data()
 }
 
 // The window looks exactly as it does with no arguments in a left-to-right language.
-void CommandLineTest::layoutIsNeverMirrored()
+void ProgramCommandLineTest::layoutIsNeverMirrored()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, variables);
@@ -268,5 +269,10 @@ void CommandLineTest::layoutIsNeverMirrored()
     QCOMPARE(other.exitCode, 0);
 }
 
-QTEST_MAIN(CommandLineTest)
-#include "tst_commandline.moc"
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    ProgramCommandLineTest test;
+    return test::exitCode(QTest::qExec(&test, argc, argv));
+}
+#include "tst_programcommandline.moc"

@@ -108,9 +108,8 @@ QStringList labelsNotInside(const QImage &bitmap, double ratio, const QSize &cha
     const QList<DeviceBox> boxes = deviceBoxes(ratio, chart);
     for (qsizetype i = 0; i < boxes.size(); ++i) {
         const DeviceBox &b = boxes[i];
-        const std::string &label =
-            TableName(i < 12 ? NameTable::SignLabels : NameTable::PlanetLabels,
-                      static_cast<std::size_t>(i % 12));
+        const QString &label = TableName(i < 12 ? NameTable::SignLabels : NameTable::PlanetLabels,
+                                         static_cast<std::size_t>(i % 12));
         int labelPixels = 0;
         bool touches = false;
         for (int y = b.top + b.band; y < b.top + b.height - b.band; ++y) {
@@ -123,7 +122,7 @@ QStringList labelsNotInside(const QImage &bitmap, double ratio, const QSize &cha
             }
         }
         if (touches || labelPixels < 10 * ratio) {
-            faults << QString::fromStdString(label);
+            faults << label;
         }
     }
     return faults;
@@ -156,7 +155,7 @@ QString faceMissingFor(const QString &code)
 
 } // namespace
 
-class LanguagesTest : public QObject {
+class LanguageWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -175,7 +174,7 @@ private:
     std::unique_ptr<TLanguage> speak(const QString &code);
 };
 
-void LanguagesTest::initTestCase()
+void LanguageWindowsTest::initTestCase()
 {
     test::dropRaiseWarnings();
     QCOMPARE(QGuiApplication::screens().size(), qsizetype(ScreenRatios.size()));
@@ -184,7 +183,7 @@ void LanguagesTest::initTestCase()
     installUiFont();
 }
 
-std::unique_ptr<TLanguage> LanguagesTest::speak(const QString &code)
+std::unique_ptr<TLanguage> LanguageWindowsTest::speak(const QString &code)
 {
     auto language = std::make_unique<TLanguage>();
     language->choose(code);
@@ -192,7 +191,7 @@ std::unique_ptr<TLanguage> LanguagesTest::speak(const QString &code)
     return language;
 }
 
-void LanguagesTest::windowsAndLabelsFit_data()
+void LanguageWindowsTest::windowsAndLabelsFit_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("screen");
@@ -207,7 +206,7 @@ void LanguagesTest::windowsAndLabelsFit_data()
 // On the screen of each ratio: no caption, button, group title or list item cut off in the main
 // window, the About box or the Key window; and with no box striped, each chart label drawn
 // whole, clear of its box's outline.
-void LanguagesTest::windowsAndLabelsFit()
+void LanguageWindowsTest::windowsAndLabelsFit()
 {
     QFETCH(QString, code);
     QFETCH(int, screen);
@@ -239,7 +238,7 @@ void LanguagesTest::windowsAndLabelsFit()
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
 }
 
-void LanguagesTest::commandLineSpeaksIt_data()
+void LanguageWindowsTest::commandLineSpeaksIt_data()
 {
     QTest::addColumn<QString>("code");
     for (const QString &code : languages()) {
@@ -250,7 +249,7 @@ void LanguagesTest::commandLineSpeaksIt_data()
 // The program run with --language gives its usage and the chart in words in that language: the
 // usage begins with the language's own words for it, and the words are the language's
 // description of the chart, which names the signs as the language does.
-void LanguagesTest::commandLineSpeaksIt()
+void LanguageWindowsTest::commandLineSpeaksIt()
 {
     QFETCH(QString, code);
     const test::ProgramRun help =
@@ -264,27 +263,25 @@ void LanguagesTest::commandLineSpeaksIt()
     const QString wordsOut = QString::fromUtf8(words.out);
 
     const std::unique_ptr<TLanguage> language = speak(code);
-    const QString usage =
-        QString::fromStdString(readCommandLine(arguments({QStringLiteral("--help")})).out);
+    const QString usage = readCommandLine(arguments({QStringLiteral("--help")})).out;
     QVERIFY(!usage.startsWith(QLatin1String("Usage:")));
     QCOMPARE(QString::fromUtf8(help.out), usage);
-    const QString described =
-        QString::fromStdString(DescribeRulershipChart(StartSelection().chart)) + QLatin1Char('\n');
+    const QString described = DescribeRulershipChart(StartSelection().chart) + QLatin1Char('\n');
     QCOMPARE(wordsOut, described);
     QVERIFY(words.out != english.out);
-    for (const std::string &sign : TableNames(NameTable::Signs)) {
-        QVERIFY2(wordsOut.contains(QString::fromStdString(sign)), sign.c_str());
+    for (const QString &sign : TableNames(NameTable::Signs)) {
+        QVERIFY2(wordsOut.contains(sign), qPrintable(sign));
     }
 }
 
-void LanguagesTest::namesTakenAsTheEnglishOnes_data()
+void LanguageWindowsTest::namesTakenAsTheEnglishOnes_data()
 {
     commandLineSpeaksIt_data();
 }
 
 // The language's names, whole or begun, with or without their accents and in any case, pick
 // the signs and systems that the English names pick; a list may mix the two.
-void LanguagesTest::namesTakenAsTheEnglishOnes()
+void LanguageWindowsTest::namesTakenAsTheEnglishOnes()
 {
     QFETCH(QString, code);
     const Names *names = namesOf(code);
@@ -300,28 +297,28 @@ void LanguagesTest::namesTakenAsTheEnglishOnes()
                 items.push_back(step.items);
             }
         }
-        return std::pair{items, line.error};
+        return std::pair{items, line.fault ? line.fault->line : QString()};
     };
     const auto [translated, translatedError] = steps(names->signs, names->systems);
     const auto [english, englishError] = steps(names->englishSigns, names->englishSystems);
-    QVERIFY2(translatedError.empty(), translatedError.c_str());
-    QVERIFY2(englishError.empty(), englishError.c_str());
+    QVERIFY2(translatedError.isEmpty(), qPrintable(translatedError));
+    QVERIFY2(englishError.isEmpty(), qPrintable(englishError));
     QCOMPARE(translated.size(), std::size_t(2));
     QCOMPARE(translated, english);
     const std::string mixed = std::string(names->signs) + "," + "sagittarius";
     const auto [both, bothError] = steps(mixed.c_str(), names->englishSystems);
-    QVERIFY2(bothError.empty(), bothError.c_str());
+    QVERIFY2(bothError.isEmpty(), qPrintable(bothError));
     QCOMPARE(both.front().back(), std::size_t(8));
 }
 
-void LanguagesTest::qtsDialogsSpeakIt_data()
+void LanguageWindowsTest::qtsDialogsSpeakIt_data()
 {
     commandLineSpeaksIt_data();
 }
 
 // Qt's own dialogs (files, printing, a message's buttons) speak the language through Qt's
 // translations, where Qt has one: for Hindi it has none.
-void LanguagesTest::qtsDialogsSpeakIt()
+void LanguageWindowsTest::qtsDialogsSpeakIt()
 {
     QFETCH(QString, code);
     const QString qts = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -346,8 +343,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication application(argc, argv);
-    LanguagesTest test;
-    return QTest::qExec(&test, argc, argv);
+    LanguageWindowsTest test;
+    return test::exitCode(QTest::qExec(&test, argc, argv));
 }
 
-#include "tst_languages.moc"
+#include "tst_languagewindows.moc"

@@ -13,7 +13,7 @@ constexpr std::array<const char *, 4> Variables{"LANGUAGE", "LC_ALL", "LC_MESSAG
 
 } // namespace
 
-class LanguageTest : public QObject {
+class LanguageChoiceTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -24,7 +24,7 @@ private slots:
     void cleanup();
 };
 
-void LanguageTest::matching_data()
+void LanguageChoiceTest::matching_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("code"); // empty: none
@@ -55,14 +55,14 @@ void LanguageTest::matching_data()
     row("xx", "");
 }
 
-void LanguageTest::matching()
+void LanguageChoiceTest::matching()
 {
     QFETCH(QString, name);
     QFETCH(QString, code);
     QCOMPARE(TLanguage::matching(name, Available).value_or(QString()), code);
 }
 
-void LanguageTest::ofDesktop_data()
+void LanguageChoiceTest::ofDesktop_data()
 {
     // LANGUAGE, LC_ALL, LC_MESSAGES, LANG; an empty one is unset.
     QTest::addColumn<QStringList>("variables");
@@ -85,7 +85,7 @@ void LanguageTest::ofDesktop_data()
     row("a locale without a translation", {"", "", "", "ja_JP.UTF-8"}, "en");
 }
 
-void LanguageTest::ofDesktop()
+void LanguageChoiceTest::ofDesktop()
 {
     QFETCH(QStringList, variables);
     QFETCH(QString, code);
@@ -100,12 +100,12 @@ void LanguageTest::ofDesktop()
     QCOMPARE(TLanguage::ofDesktop(Available), code);
 }
 
-void LanguageTest::cleanup()
+void LanguageChoiceTest::cleanup()
 {
     for (const char *variable : Variables) {
         qunsetenv(variable);
     }
 }
 
-QTEST_APPLESS_MAIN(LanguageTest)
-#include "tst_language.moc"
+QTEST_APPLESS_MAIN(LanguageChoiceTest)
+#include "tst_languagechoice.moc"
