@@ -64,6 +64,7 @@ PageMirror::PageMirror()
 {
     instance = this;
     QAccessible::installUpdateHandler(&PageMirror::receive);
+    qGuiApp->installEventFilter(this);
     connect(qGuiApp, &QGuiApplication::screenRemoved, this,
             [this](QScreen *screen) { m_overlays.erase(screen); });
     requestSync();
@@ -93,6 +94,14 @@ void PageMirror::note(QAccessibleEvent *event)
                                      target->text(QAccessible::Name));
     }
     requestSync();
+}
+
+bool PageMirror::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+        requestSync();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void PageMirror::requestSync()

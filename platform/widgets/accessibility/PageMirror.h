@@ -21,8 +21,9 @@ class QScreen;
 // where Qt draws what it stands for, and the browser tells screen readers of them. Qt's focus
 // moves the page's; a click on an element (a screen reader's activation) runs its interface's
 // Toggle or Press action, and the page's focus moving to one runs its SetFocus action. What a
-// notification says is spoken from a live region. Qt's accessibility events say that something
-// changed; after each batch of them the whole tree is mirrored again.
+// notification says is spoken from a live region. Qt's accessibility events, and windows and
+// widgets that move or change size, which Qt tells screen readers nothing of, say that
+// something changed; after each batch of them the whole tree is mirrored again.
 class PageMirror : public QObject {
 public:
     // Turns Qt's accessibility on, as a screen reader's arrival does on the desktop: the page
@@ -34,6 +35,9 @@ public:
     // From the page's elements, by id; 0 is none.
     static void pageActivated(QAccessible::Id id);
     static void pageFocused(QAccessible::Id id);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     PageMirror();

@@ -1,5 +1,6 @@
 #include "platform/widgets/display/KeyboardReturn.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 
@@ -17,19 +18,20 @@ bool takesKeyboard(const QWindow &window)
 
 } // namespace
 
-// Windows need a GUI application; a plain one may come and go before it.
+// An application object made only to ask something before the program's own takes this along
+// as it goes.
 void KeyboardReturn::start()
 {
-    if (!running && qGuiApp) {
+    if (!running && QCoreApplication::instance()) {
         new KeyboardReturn;
     }
 }
 
 KeyboardReturn::KeyboardReturn()
-    : QObject(qGuiApp)
+    : QObject(QCoreApplication::instance())
 {
     running = this;
-    qGuiApp->installEventFilter(this);
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 KeyboardReturn::~KeyboardReturn()
