@@ -5,7 +5,6 @@
 
 #include <QAccessibleInterface>
 #include <QApplication>
-#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 // Qt keeps the switch that tells its widgets a screen reader listens to its platform plugins.
@@ -45,7 +44,7 @@ void runAction(QAccessible::Id id, std::initializer_list<QString> actions)
 
 void PageMirror::start()
 {
-    if (instance || !qGuiApp) {
+    if (instance) {
         return;
     }
     QPlatformIntegration *integration = QGuiApplicationPrivate::platformIntegration();

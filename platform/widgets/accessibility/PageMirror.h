@@ -2,6 +2,9 @@
 
 #include <QAccessible>
 #include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QScreen>
 #include <QString>
 
 #include <map>
@@ -13,7 +16,6 @@
 
 class PageElement;
 class PageOverlay;
-class QScreen;
 
 // The program's accessible tree mirrored into the web page, where Qt 6.4 has no bridge from its
 // accessibility to the browser's: the interfaces of every shown window, the same ones the
@@ -27,8 +29,8 @@ class QScreen;
 class PageMirror : public QObject {
 public:
     // Turns Qt's accessibility on, as a screen reader's arrival does on the desktop: the page
-    // cannot know whether one listens. Needs the application object; calling it again does
-    // nothing.
+    // cannot know whether one listens. Needs the GUI application object, which owns the mirror;
+    // calling it again does nothing.
     static void start();
     ~PageMirror() override;
 
@@ -55,7 +57,7 @@ private:
     std::unordered_set<QAccessible::Id> m_shown;
     std::map<const QScreen *, std::unique_ptr<PageOverlay>> m_overlays;
     // Words of notifications shown since the last mirroring, with the screen they were shown on.
-    std::vector<std::pair<const QScreen *, QString>> m_announcements;
+    std::vector<std::pair<QPointer<QScreen>, QString>> m_announcements;
     // The element that last got the page's focus.
     QAccessible::Id m_pageFocus = 0;
     bool m_syncRequested = false;
