@@ -65,7 +65,7 @@ translations=$(chroot "$root" sh -c 'ls /usr/share/quorvane/translations' | tr '
 echo "translations:   $translations"
 german=$(chroot "$root" env -i PATH=/usr/bin:/bin quorvane --language de --describe --systems esoteric)
 case $german in
-"Herrschersystem Esoterisch: "*) ;;
+"Herrscher nach System Esoterisch: "*) ;;
 *) echo "FAILED: --language de gave: $german" >&2; exit 1 ;;
 esac
 made_up=$(chroot "$root" env -i PATH=/usr/bin:/bin quorvane --language en_XA --describe)

@@ -4,8 +4,9 @@
 #    Debian's own qt6-base source with Debian's emscripten into the cache folder the Windows
 #    build uses (QUORVANE_CACHE, scripts/qt-cache.sh), named by a hash of its recipe;
 #  - quorvane.js and quorvane.wasm in build-web/, warnings as errors;
-#  - build-web/site/, all a static web host needs: the page, the program, the faces the
-#    languages fetch, with .gz and .br copies beside each file for hosts that serve them; and
+#  - build-web/site/, all a static web host needs: the page, the program, the faces that
+#    Chinese and Hindi fetch (cut to the program's words), with .gz and .br copies beside each
+#    file for hosts that serve them; and
 #    build-web/Quorvane-VERSION-web.zip of that folder.
 #   scripts/web.sh                 builds all of it
 #   scripts/web.sh --serve [PORT]  builds it, then serves the site on http://127.0.0.1:PORT/
@@ -21,8 +22,9 @@ if [ "${1:-}" = --serve ]; then
 fi
 
 # Emscripten (with binaryen and Debian's clang and lld), Debian's Qt for its host tools, what
-# unpacks a Debian source, brotli for the precompressed copies, fonttools to cut the faces.
-scripts/setup.sh emscripten dpkg-dev brotli fonttools
+# unpacks a Debian source, brotli for the precompressed copies, fonttools to cut the faces of
+# Chinese and Hindi from Debian's Noto faces.
+scripts/setup.sh emscripten dpkg-dev brotli fonttools fonts-noto-cjk fonts-noto-core
 
 # Debian's emscripten finds its own tools; Qt's CMake looks for them under $EMSDK, in the layout
 # of emscripten's own SDK: a folder of links gives it that. The node on PATH may be another
@@ -75,6 +77,12 @@ cp "$qt/licenses/LGPL-3.0-only.txt" "$site/licenses/Qt-LGPL-3.0.txt"
 cp "$qt/licenses/GPL-3.0-only.txt" "$site/licenses/Qt-GPL-3.0.txt"
 cp /usr/share/doc/fonts-liberation/copyright "$site/licenses/Liberation-fonts.txt"
 cp /usr/share/doc/emscripten/copyright "$site/licenses/Emscripten.txt"
+# The faces of the languages whose words the program's face cannot draw, cut down to those
+# words' glyphs; the program fetches them only for that language.
+/usr/bin/python3 scripts/subset-faces.py translations \
+    /usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf "$site/fonts"
+cp /usr/share/doc/fonts-noto-cjk/copyright "$site/licenses/Noto-CJK-fonts.txt"
+cp /usr/share/doc/fonts-noto-core/copyright "$site/licenses/Noto-fonts.txt"
 
 # Copies compressed ahead of time, for hosts that serve them (scripts/serve.py does): gzip,
 # which every browser takes, and brotli, smaller still, which browsers take over HTTPS and from

@@ -983,6 +983,10 @@ Die Sprache ist die des Desktops (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), sofern
         <extracomment>The printer&apos;s name, or the file it prints to.</extracomment>
         <translation>Das Diagramm konnte nicht auf %1 gedruckt werden.</translation>
     </message>
+    <message>
+        <source>Copy &amp;Link</source>
+        <translation>&amp;Link kopieren</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -979,6 +979,10 @@ tráñšlátéd, ór élšé Éñglîšh; --láñgúágé CÓDÉ çhóóšéš �
             <extracomment>The printer's name, or the file it prints to.</extracomment>
             <translation>‹Thé çhárt çóúld ñót bé prîñtéd óñ %1.·Théçhártçóú›</translation>
         </message>
+        <message>
+            <source>Copy &amp;Link</source>
+            <translation>‹Cópý &amp;Lîñk·Có›</translation>
+        </message>
     </context>
     <context>
         <name>TForm1</name>

@@ -982,6 +982,10 @@ traducido, y si no el inglés; --language CODE elige uno de
         <extracomment>The printer&apos;s name, or the file it prints to.</extracomment>
         <translation>No se pudo imprimir el diagrama en %1.</translation>
     </message>
+    <message>
+        <source>Copy &amp;Link</source>
+        <translation>Copiar el en&amp;lace</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

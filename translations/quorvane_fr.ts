@@ -982,6 +982,10 @@ traduite, sinon l&apos;anglais&#xa0;; --language CODE en choisit une parmi
         <extracomment>The printer&apos;s name, or the file it prints to.</extracomment>
         <translation>Le diagramme n&apos;a pas pu être imprimé sur %1.</translation>
     </message>
+    <message>
+        <source>Copy &amp;Link</source>
+        <translation>Copier le &amp;lien</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

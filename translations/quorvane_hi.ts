@@ -981,6 +981,10 @@ translated, or else English; --language CODE chooses one of
         <extracomment>The printer&apos;s name, or the file it prints to.</extracomment>
         <translation>चार्ट %1 पर छापा नहीं जा सका।</translation>
     </message>
+    <message>
+        <source>Copy &amp;Link</source>
+        <translation>लिंक कॉपी करें (&amp;L)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -982,6 +982,10 @@ tradotta, altrimenti l&apos;inglese; --language CODE ne sceglie una tra
         <extracomment>The printer&apos;s name, or the file it prints to.</extracomment>
         <translation>Non è stato possibile stampare il grafico con %1.</translation>
     </message>
+    <message>
+        <source>Copy &amp;Link</source>
+        <translation>Copia il co&amp;llegamento</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -982,6 +982,10 @@ vertaald is, anders Engels; --language CODE kiest er een uit
         <extracomment>The printer&apos;s name, or the file it prints to.</extracomment>
         <translation>Het diagram kon niet worden afgedrukt op %1.</translation>
     </message>
+    <message>
+        <source>Copy &amp;Link</source>
+        <translation>&amp;Link kopiëren</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -982,6 +982,10 @@ traduzido, ou então o inglês; --language CODE escolhe um entre
         <extracomment>The printer&apos;s name, or the file it prints to.</extracomment>
         <translation>Não foi possível imprimir o diagrama em %1.</translation>
     </message>
+    <message>
+        <source>Copy &amp;Link</source>
+        <translation>Copiar o &amp;link</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -986,6 +986,10 @@ translated, or else English; --language CODE chooses one of
         <extracomment>The printer&apos;s name, or the file it prints to.</extracomment>
         <translation>Не удалось напечатать диаграмму на %1.</translation>
     </message>
+    <message>
+        <source>Copy &amp;Link</source>
+        <translation>Копировать сс&amp;ылку</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -977,6 +977,10 @@ Dil, çevrilmişse masaüstünün dilidir (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),
         <extracomment>The printer&apos;s name, or the file it prints to.</extracomment>
         <translation>Çizelge %1 ile yazdırılamadı.</translation>
     </message>
+    <message>
+        <source>Copy &amp;Link</source>
+        <translation>&amp;Bağlantıyı kopyala</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -973,6 +973,10 @@ translated, or else English; --language CODE chooses one of
         <extracomment>The printer&apos;s name, or the file it prints to.</extracomment>
         <translation>无法在 %1 上打印图表。</translation>
     </message>
+    <message>
+        <source>Copy &amp;Link</source>
+        <translation>复制链接(&amp;L)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -1,6 +1,7 @@
 // What the user can do with the main window's chart besides looking at it: point at it for a
 // tooltip in words, copy it (Ctrl+C, or the context menu), save it as a PNG image or an SVG or
-// PDF drawing (context menu), print it (Ctrl+P, or the context menu).
+// PDF drawing (context menu), print it (Ctrl+P, or the context menu), copy a link to it where a
+// page shows it (context menu).
 #pragma once
 
 #include <QObject>
@@ -22,6 +23,9 @@ public:
     void saveChartAs();
     // Asks for a printer and its settings in the desktop's print dialog and prints the chart.
     void printChart();
+    // The address of a page that shows the chart (ChartLink.h), as text; offered only where
+    // there is such a page.
+    void copyLink();
     // The menu the chart opens, for tests to look at.
     QMenu &menu() const { return *m_menu; }
 

@@ -54,17 +54,22 @@ QByteArray chartPdf(const ChartView &chart, const QPageLayout &page)
                        {caption(chart), description(chart), QStringLiteral("Quorvane")}, page);
 }
 
-std::optional<TFault> writeChart(const ChartView &chart, const QByteArray &path, ChartFormat format)
+ChartBytes chartFile(const ChartView &chart, ChartFormat format)
 {
     switch (format) {
     case ChartFormat::Svg:
-        return writeChartDocument(chartSvg(chart), path);
+        return chartDocument(chartSvg(chart));
     case ChartFormat::Pdf:
-        return writeChartDocument(chartPdf(chart), path);
+        return chartDocument(chartPdf(chart));
     case ChartFormat::Png:
         break;
     }
-    return writeChartPng(chartBitmap(chart), path);
+    return chartPng(chartBitmap(chart));
+}
+
+std::optional<TFault> writeChart(const ChartView &chart, const QByteArray &path, ChartFormat format)
+{
+    return writeChartBytes(chartFile(chart, format), path);
 }
 
 bool printChart(const ChartView &chart, QPrinter &printer)

@@ -43,8 +43,10 @@ QByteArray chartSvg(const ChartView &chart);
 // The chart as a one-page PDF, titled with its caption, its description as the subject: the
 // page that Print Chart gives on the same paper.
 QByteArray chartPdf(const ChartView &chart, const QPageLayout &page = landscapePage());
-// Writes the chart to the file named `path` (bytes, as given) in `format`; gives the reason of a
-// failure, or an empty string.
+// The chart's file in `format`: what --render writes and Save Chart As saves.
+ChartBytes chartFile(const ChartView &chart, ChartFormat format);
+// Writes the chart to the file named `path` (bytes, as given) in `format`; gives the fault, with
+// its reason as the line.
 std::optional<TFault> writeChart(const ChartView &chart, const QByteArray &path,
                                  ChartFormat format);
 // Prints the chart on one page of the printer, as large as fits, with its caption below;

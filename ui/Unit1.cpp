@@ -10,6 +10,7 @@
 #include "platform/widgets/colours/SystemColors.h"
 #include "platform/widgets/controls/EnterPress.h"
 #include "platform/widgets/controls/Forms.h"
+#include "platform/widgets/controls/Modal.h"
 #include "platform/widgets/controls/TextFit.h"
 #include "ui/ChartActions.h"
 #include "ui/ChartExport.h"
@@ -237,6 +238,13 @@ void TForm1::RedrawChart()
     if (m_screenReaderListening) {
         describeChart();
     }
+    emit chartRedrawn();
+}
+
+void TForm1::showState(const SelectionState &state)
+{
+    showSelection(state);
+    RedrawChart();
 }
 
 ChartView TForm1::shownChart() const
@@ -312,7 +320,7 @@ void TForm1::btnRulersNoneClick()
 
 void TForm1::btnAboutClick()
 {
-    AboutBox->exec();
+    showModal(*AboutBox);
 }
 
 // Showing the one legend again only brings it to the front, restored if it was minimised.

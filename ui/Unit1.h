@@ -35,6 +35,8 @@ public:
     const ChartSelection &shownSelection() const { return m_snapshot; }
     // The chart as it was last drawn: its selection, size, face, ratio and colours.
     ChartView shownChart() const;
+    // Gives the lists the ticks and font colours of `state`, then redraws the chart.
+    void showState(const SelectionState &state);
 
     // Selection rules: each ends by redrawing the chart once.
     void lstSignsClickCheck();
@@ -61,6 +63,10 @@ public:
     void lstElementsClick();
     void lstRulersClick();
     void lstDecansClick();
+
+signals:
+    // The chart has been drawn afresh.
+    void chartRedrawn();
 
 private:
     void connectEvents();

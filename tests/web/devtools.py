@@ -23,10 +23,6 @@ class CannotStart(RuntimeError):
     """What a test needs could not be started: a failure in CI, a skip elsewhere."""
 
 
-def in_ci():
-    return os.environ.get("CI", "") not in ("", "false", "0")
-
-
 class Server:
     """The site folder served on a free port of 127.0.0.1, with its precompressed copies."""
 
@@ -71,13 +67,16 @@ class Browser:
              "--user-data-dir=" + os.path.join(self.folder, "profile"),
              "--remote-debugging-port=0", "about:blank"],
             stdout=subprocess.DEVNULL, stderr=self.log)
+        self._ids = itertools.count(1)
+        self.events = []
         try:
             self._connect()
+            self._prepare(width, height, ratio)
         except BaseException:
             self.close()
             raise
-        self._ids = itertools.count(1)
-        self.events = []
+
+    def _prepare(self, width, height, ratio):
         self.send("Page.enable")
         self.send("Runtime.enable")
         self.send("Log.enable")
@@ -112,10 +111,14 @@ class Browser:
             "ws://127.0.0.1:%s/devtools/page/%s" % (port, pages[0]["targetId"]),
             timeout=PATIENCE, suppress_origin=True)
 
-    def send(self, method, **params):
-        """Sends one command and gives its result; an error answer raises."""
+    def send(self, method, session=None, **params):
+        """Sends one command, to the page or to the session of another target attached with
+        attach(), and gives its result; an error answer raises."""
         number = next(self._ids)
-        self.socket.send(json.dumps({"id": number, "method": method, "params": params}))
+        command = {"id": number, "method": method, "params": params}
+        if session:
+            command["sessionId"] = session
+        self.socket.send(json.dumps(command))
         while True:
             message = json.loads(self.socket.recv())
             if message.get("id") == number:
@@ -157,10 +160,15 @@ class Browser:
             ("Page.", "Runtime.", "Log.", "Network."))]
         self.send("Page.navigate", url=address)
 
-    def evaluate(self, expression):
-        """The value of a JavaScript expression in the page (awaited if it is a promise)."""
-        result = self.send("Runtime.evaluate", expression=expression, returnByValue=True,
-                           awaitPromise=True)
+    def attach(self, target):
+        """A session with another target (a tab the page opened), for send() and evaluate()."""
+        return self.send("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
+
+    def evaluate(self, expression, session=None):
+        """The value of a JavaScript expression in the page, or in an attached target (awaited
+        if it is a promise)."""
+        result = self.send("Runtime.evaluate", session=session, expression=expression,
+                           returnByValue=True, awaitPromise=True)
         if "exceptionDetails" in result:
             raise RuntimeError("%s: %s" % (expression, result["exceptionDetails"]))
         return result["result"].get("value")
@@ -172,10 +180,11 @@ class Browser:
 
     def click(self, x, y, button="left", count=1):
         """A mouse click at (x, y) in CSS pixels, pressed and released."""
+        held = {"left": 1, "right": 2, "middle": 4}[button]
         self.send("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
-        for kind in ("mousePressed", "mouseReleased"):
+        for kind, buttons in (("mousePressed", held), ("mouseReleased", 0)):
             self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button,
-                      clickCount=count)
+                      buttons=buttons, clickCount=count)
 
     def move(self, x, y):
         self.send("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The site in Debian's headless Chromium against the Linux build: the page loads only its own
 files, with no error or exception; the chart it shows equals the Linux --render PNG pixel for
-pixel at device pixel ratio 1 and 2. Run: tst_web.py QUORVANE_PROGRAM SITE_FOLDER."""
+pixel at device pixel ratio 1 and 2. Run: tst_web.py SITE_FOLDER QUORVANE_PROGRAM."""
 
 import unittest
 

@@ -6,7 +6,7 @@ the AT-SPI test's own client. The lists, their items, the buttons and the chart 
 names, descriptions and states; after the same actions the same ticks change and the page's
 live region says what the desktop's notification says; the keyboard alone ticks, opens the
 chart's menu and the Key and About windows, which are in the tree while they are open.
-Run: tst_web_accessibility.py QUORVANE_PROGRAM SITE_FOLDER."""
+Run: tst_web_accessibility.py SITE_FOLDER QUORVANE_PROGRAM."""
 
 import os
 import subprocess
@@ -15,10 +15,9 @@ import unittest
 
 import devtools
 import quorvane_page
-from quorvane_page import Page
+from quorvane_page import Page, started
 
-sys.path.insert(0, os.path.join(devtools.REPOSITORY, "tests", "atspi"))
-import prerequisite  # noqa: E402
+import prerequisite  # noqa: E402  (on the path quorvane_page gives)
 import tst_atspi  # noqa: E402
 from tst_atspi import do_action, key, pump, states, walk  # noqa: E402
 
@@ -195,12 +194,9 @@ class Desktop:
 
 class PageAccessibilityTest(unittest.TestCase):
     def setUp(self):
-        try:
-            if isinstance(tst_atspi.DESKTOP, Exception):
-                raise tst_atspi.DESKTOP
-            self.page = Page()
-        except (devtools.CannotStart, RuntimeError, OSError) as failure:
-            prerequisite.cannot_start(self, failure)
+        if isinstance(tst_atspi.DESKTOP, Exception):
+            prerequisite.cannot_start(self, tst_atspi.DESKTOP)
+        self.page = started(self, Page)
         self.addCleanup(self.page.close)
         self.browser = self.page.browser
         # As a user's window does: the page's focus then moves as on a screen.
@@ -457,5 +453,4 @@ class PageAccessibilityTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    quorvane_page.take_arguments()
-    prerequisite.main()
+    quorvane_page.main()

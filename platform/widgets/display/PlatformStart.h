@@ -19,7 +19,7 @@ public:
     TPlatformStart &operator=(const TPlatformStart &) = delete;
 
     // The platform Qt starts when none is asked for: "xcb" (X11), "windows" on Windows, "wasm" in
-// the browser.
+    // the browser.
     static const char *defaultPlatform();
 
     // The platform to ask Qt for where none is asked (by Qt's options, `asked`, or by
