@@ -9,6 +9,7 @@ chart's menu and the Key and About windows, which are in the tree while they are
 Run: tst_web_accessibility.py SITE_FOLDER QUORVANE_PROGRAM."""
 
 import os
+import re
 import subprocess
 import sys
 import unittest
@@ -350,18 +351,27 @@ class PageAccessibilityTest(unittest.TestCase):
         self.desktop.act(lambda: do_action(self.desktop.item("Signs", "Leo"), "Toggle"))
         self.assert_same_as_desktop("after Space on Leo")
 
-        # The chart, last in the tab ring, and its menu by the menu key and Shift+F10.
+        # The chart, last in the tab ring, and its menu by the menu key and Shift+F10: the
+        # desktop's entries, and Copy Link, which the desktop offers only when built with the
+        # site's address; each entry says its place among those shown.
         self.tab_to("image", "Rulership chart")
-        expected = self.desktop_menu()
+        desktop_entries = self.desktop_menu()
+        desktop = [name for _, name, _ in desktop_entries]
         for press in [dict(key="ContextMenu", key_code=93), dict(key="F10", key_code=121,
                                                                   modifiers=8)]:
             browser.key(**press)
-            tree = self.focus_becomes("menuitem", expected[0][1])
+            tree = self.focus_becomes("menuitem", desktop[0])
             menu = tree.find("menu", "Chart")
             self.assertIsNotNone(menu)
-            self.assertEqual(tree.controls(menu, roles=("menuitem",)), expected)
+            entries = tree.controls(menu, roles=("menuitem",))
+            self.assertEqual([name for _, name, _ in entries if name in desktop], desktop)
+            self.assertLessEqual(len(entries) - len(desktop), 1, entries)
+            place = desktop_entries[0][2]
+            self.assertEqual([description for _, _, description in entries],
+                             [re.sub(r"\d+ of \d+", "%d of %d" % (n, len(entries)), place)
+                              for n in range(1, len(entries) + 1)])
             browser.key("ArrowDown", key_code=40)
-            self.focus_becomes("menuitem", expected[1][1])
+            self.focus_becomes("menuitem", entries[1][1])
             browser.key("Escape", key_code=27)
             tree = self.focus_becomes("image", "Rulership chart")
             self.assertIsNone(tree.find("menu", "Chart"))
