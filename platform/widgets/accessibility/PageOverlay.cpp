@@ -81,6 +81,13 @@ PageOverlay::PageOverlay(const QScreen &screen)
     m_live.call<void>("setAttribute", std::string("aria-live"), std::string("polite"));
     m_root.call<void>("appendChild", m_windowsNode);
     m_root.call<void>("appendChild", m_live);
+    // Qt names a screen by its canvas's id; a canvas the page gave without one is not found: the
+    // windows are still there to read and act on, at the end of the page, but the page's focus
+    // is left where it is, as keys on the overlay could reach no canvas.
+    if (m_canvas.isNull()) {
+        document()["body"].call<void>("appendChild", m_root);
+        return;
+    }
     m_canvas["parentNode"].call<void>("insertBefore", m_root, m_canvas["nextSibling"]);
     listenOnOverlay(m_root.as_handle(), m_canvas.as_handle());
 }
@@ -98,11 +105,13 @@ QPoint PageOverlay::origin() const
 // The overlay and the canvas are siblings: the same offsets place them alike.
 void PageOverlay::follow(const std::vector<PageElement *> &windows)
 {
-    val style = m_root["style"];
-    style.set("left", pixels(m_canvas["offsetLeft"]));
-    style.set("top", pixels(m_canvas["offsetTop"]));
-    style.set("width", pixels(m_canvas["offsetWidth"]));
-    style.set("height", pixels(m_canvas["offsetHeight"]));
+    if (!m_canvas.isNull()) {
+        val style = m_root["style"];
+        style.set("left", pixels(m_canvas["offsetLeft"]));
+        style.set("top", pixels(m_canvas["offsetTop"]));
+        style.set("width", pixels(m_canvas["offsetWidth"]));
+        style.set("height", pixels(m_canvas["offsetHeight"]));
+    }
     if (windows != m_windows) {
         PageElement::arrange(m_windowsNode, windows);
         m_windows = windows;
@@ -119,6 +128,9 @@ void PageOverlay::announce(const QString &words)
 
 bool PageOverlay::holdsPageFocus() const
 {
+    if (m_canvas.isNull()) {
+        return false;
+    }
     const val active = document()["activeElement"];
     return active.isNull() || active.strictlyEquals(document()["body"]) ||
            active.strictlyEquals(m_canvas) || m_root.call<bool>("contains", active);

@@ -28,8 +28,8 @@ public:
     void follow(const std::vector<PageElement *> &windows);
     // Screen readers speak the words once, after what they are speaking.
     void announce(const QString &words);
-    // Whether the page's focus is the program's: on the canvas, on an element of the overlay,
-    // or on no element at all.
+    // Whether the page's focus is the program's to move: on the canvas, on an element of the
+    // overlay, or on no element at all; never where the canvas is not found.
     bool holdsPageFocus() const;
 
 private:
