@@ -63,15 +63,36 @@ build=$repo/build-web
     -DCMAKE_EXE_LINKER_FLAGS="-Os -msimd128" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
-# The site: the page, its script and style, the program, the icon and the licences. The page
-# is told the program's size for its progress bar.
+# A folder the page serves a program from: the page, its script and style, the icon, and the
+# program as quorvane.js and .wasm; the page is told the program's size for its progress bar.
+page_folder() {
+    local folder=$1 program=$2
+    rm -rf "$folder"
+    mkdir -p "$folder"
+    sed "s/@WASM_BYTES@/$(stat -c %s "$program.wasm")/" web/index.html >"$folder/index.html"
+    cp web/page.js web/page.css "$folder/"
+    cp "$program.js" "$folder/quorvane.js"
+    cp "$program.wasm" "$folder/quorvane.wasm"
+    cp desktop/org.example.Quorvane.svg "$folder/quorvane.svg"
+}
+
+# Copies compressed ahead of time, for hosts that serve them (scripts/serve.py does): gzip,
+# which every browser takes, and brotli, smaller still, which browsers take over HTTPS and from
+# 127.0.0.1.
+compressed_copies() {
+    find "$1" -type f \( -name '*.html' -o -name '*.js' -o -name '*.css' -o -name '*.wasm' \
+        -o -name '*.svg' -o -name '*.ttf' -o -name '*.otf' \) -print0 |
+        while IFS= read -r -d '' file; do
+            gzip -9 -n -f -k "$file"
+            brotli -q 11 -f -k "$file"
+        done
+}
+
+# The site: the page and the program, the faces, the licences.
 version=$(sed -n 's/^project(Quorvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 site=$build/site
-rm -rf "$site"
-mkdir -p "$site/licenses"
-sed "s/@WASM_BYTES@/$(stat -c %s "$build/ui/quorvane.wasm")/" web/index.html >"$site/index.html"
-cp web/page.js web/page.css "$build"/ui/quorvane.{js,wasm} "$site/"
-cp desktop/org.example.Quorvane.svg "$site/quorvane.svg"
+page_folder "$site" "$build/ui/quorvane"
+mkdir "$site/licenses"
 cp packaging/copyright "$site/licenses/Quorvane.txt"
 cp "$qt/licenses/LGPL-3.0-only.txt" "$site/licenses/Qt-LGPL-3.0.txt"
 cp "$qt/licenses/GPL-3.0-only.txt" "$site/licenses/Qt-GPL-3.0.txt"
@@ -84,15 +105,10 @@ cp /usr/share/doc/emscripten/copyright "$site/licenses/Emscripten.txt"
 cp /usr/share/doc/fonts-noto-cjk/copyright "$site/licenses/Noto-CJK-fonts.txt"
 cp /usr/share/doc/fonts-noto-core/copyright "$site/licenses/Noto-fonts.txt"
 
-# Copies compressed ahead of time, for hosts that serve them (scripts/serve.py does): gzip,
-# which every browser takes, and brotli, smaller still, which browsers take over HTTPS and from
-# 127.0.0.1.
-find "$site" -type f \( -name '*.html' -o -name '*.js' -o -name '*.css' -o -name '*.wasm' \
-    -o -name '*.svg' -o -name '*.ttf' -o -name '*.otf' \) -print0 |
-    while IFS= read -r -d '' file; do
-        gzip -9 -n -f -k "$file"
-        brotli -q 11 -f -k "$file"
-    done
+compressed_copies "$site"
+# The benchmark's floor on the same page, served as the site is (bench/web/bench_web.py).
+page_folder "$build/floor-site" "$build/bench/web/web_floor"
+compressed_copies "$build/floor-site"
 
 zip=Quorvane-$version-web.zip
 rm -f "$build/$zip"

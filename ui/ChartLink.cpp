@@ -70,6 +70,9 @@ template <std::size_t N> bool anyTicked(const std::array<bool, N> &ticked)
 LinkRequest readChartLink(const QString &fragment)
 {
     LinkRequest request;
+    if (fragment.isEmpty()) {
+        return request;
+    }
     // The command line's own reading, as if the chart were to be described.
     QStringList arguments{QStringLiteral("quorvane"), QStringLiteral("--describe")};
     for (const QString &part : fragment.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {

@@ -13,7 +13,10 @@ TPageLink::TPageLink(TForm1 &form)
     if (pageAddress().isEmpty()) {
         return;
     }
-    showLink(pageFragment());
+    // The start-up chart is drawn already.
+    if (!pageFragment().isEmpty()) {
+        showLink(pageFragment());
+    }
     connect(&m_form, &TForm1::chartRedrawn, this, &TPageLink::followChart);
     onPageFragmentChanged([this] { showLink(pageFragment()); });
 }
