@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -48,25 +49,22 @@ void PageMirror::start()
         return;
     }
     QPlatformIntegration *integration = QGuiApplicationPrivate::platformIntegration();
-    QPlatformAccessibility *accessibility = integration ? integration->accessibility() : nullptr;
-    if (!accessibility) {
-        return;
+    if (QPlatformAccessibility *accessibility =
+            integration ? integration->accessibility() : nullptr) {
+        new PageMirror(*accessibility);
     }
-    // Before the switch: what the program does as it learns of a listener is mirrored too.
-    new PageMirror;
-    accessibility->setActive(true);
 }
 
 // Owned by the application object, as Qt's own bridges are by their platform.
-PageMirror::PageMirror()
+PageMirror::PageMirror(QPlatformAccessibility &accessibility)
     : QObject(QCoreApplication::instance())
+    , m_switch(&accessibility)
 {
     instance = this;
     QAccessible::installUpdateHandler(&PageMirror::receive);
     qGuiApp->installEventFilter(this);
     connect(qGuiApp, &QGuiApplication::screenRemoved, this,
             [this](QScreen *screen) { m_overlays.erase(screen); });
-    requestSync();
 }
 
 PageMirror::~PageMirror()
@@ -95,12 +93,26 @@ void PageMirror::note(QAccessibleEvent *event)
     requestSync();
 }
 
+// The first picture is painted before the program is told of a listener: the words it then
+// makes for the chart, and the first mirroring, come after it, once the browser has shown it.
 bool PageMirror::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+    if (m_switch) {
+        if (event->type() == QEvent::Paint) {
+            QMetaObject::invokeMethod(this, &PageMirror::switchOn, Qt::QueuedConnection);
+        }
+    } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
         requestSync();
     }
     return QObject::eventFilter(watched, event);
+}
+
+void PageMirror::switchOn()
+{
+    if (QPlatformAccessibility *accessibility = std::exchange(m_switch, nullptr)) {
+        accessibility->setActive(true);
+        requestSync();
+    }
 }
 
 void PageMirror::requestSync()

@@ -16,6 +16,7 @@
 
 class PageElement;
 class PageOverlay;
+class QPlatformAccessibility;
 
 // The program's accessible tree mirrored into the web page, where Qt 6.4 has no bridge from its
 // accessibility to the browser's: the interfaces of every shown window, the same ones the
@@ -28,9 +29,9 @@ class PageOverlay;
 // something changed; after each batch of them the whole tree is mirrored again.
 class PageMirror : public QObject {
 public:
-    // Turns Qt's accessibility on, as a screen reader's arrival does on the desktop: the page
-    // cannot know whether one listens. Needs the GUI application object, which owns the mirror;
-    // calling it again does nothing.
+    // Turns Qt's accessibility on once the first picture is painted, as a screen reader's
+    // arrival does on the desktop: the page cannot know whether one listens. Needs the GUI
+    // application object, which owns the mirror; calling it again does nothing.
     static void start();
     ~PageMirror() override;
 
@@ -42,7 +43,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    PageMirror();
+    explicit PageMirror(QPlatformAccessibility &accessibility);
+    void switchOn();
     static void receive(QAccessibleEvent *event);
     void note(QAccessibleEvent *event);
     void requestSync();
@@ -58,6 +60,8 @@ private:
     std::map<const QScreen *, std::unique_ptr<PageOverlay>> m_overlays;
     // Words of notifications shown since the last mirroring, with the screen they were shown on.
     std::vector<std::pair<QPointer<QScreen>, QString>> m_announcements;
+    // Qt's switch for its accessibility, until the mirror has turned it on.
+    QPlatformAccessibility *m_switch;
     // The element that last got the page's focus.
     QAccessible::Id m_pageFocus = 0;
     bool m_syncRequested = false;
