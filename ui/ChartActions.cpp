@@ -118,7 +118,7 @@ void TChartActions::printChart()
                        printFilePath(chart.selection),
                        landscapePage(),
                        [chart](const QPageLayout &page) { return chartPdf(chart, page); },
-                       [chart](QPrinter &printer) { return ::printChart(chart, printer); },
+                       vectorChart(chart),
                        TemporaryPrefix};
     print(m_form, job, [this](const PrintOutcome &outcome) {
         switch (outcome.result) {

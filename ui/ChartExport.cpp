@@ -4,12 +4,8 @@
 #include "drawing/Drawing.h"
 #include "platform/canvas/BitmapCanvas.h"
 #include "platform/canvas/PdfDocument.h"
-#include "platform/canvas/PicturePainter.h"
 #include "platform/canvas/SvgDocument.h"
 #include "platform/canvas/VectorCanvas.h"
-
-#include <QPainter>
-#include <QPrinter>
 
 namespace {
 
@@ -70,18 +66,4 @@ ChartBytes chartFile(const ChartView &chart, ChartFormat format)
 std::optional<TFault> writeChart(const ChartView &chart, const QByteArray &path, ChartFormat format)
 {
     return writeChartBytes(chartFile(chart, format), path);
-}
-
-bool printChart(const ChartView &chart, QPrinter &printer)
-{
-    const QString title = caption(chart);
-    printer.setDocName(title);
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        return false;
-    }
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    paintPictureOnPage(painter, QRectF(0, 0, page.width(), page.height()), vectorChart(chart),
-                       title);
-    return painter.end();
 }

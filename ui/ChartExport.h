@@ -15,8 +15,6 @@
 #include <QSize>
 #include <QString>
 
-class QPrinter;
-
 // The size of the main window's chart, in pixels.
 inline constexpr QSize ChartPixelSize(607, 248);
 
@@ -49,6 +47,3 @@ ChartBytes chartFile(const ChartView &chart, ChartFormat format);
 // its reason as the line.
 std::optional<TFault> writeChart(const ChartView &chart, const QByteArray &path,
                                  ChartFormat format);
-// Prints the chart on one page of the printer, as large as fits, with its caption below;
-// false when the printer cannot be started.
-bool printChart(const ChartView &chart, QPrinter &printer);

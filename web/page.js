@@ -26,12 +26,6 @@
          "not have or has turned off.");
     return;
   }
-  if (!webGlWorks()) {
-    fail("Quorvane cannot run in this browser: it needs WebGL, which this browser does not " +
-         "have or has turned off (look for hardware acceleration in its settings).");
-    return;
-  }
-
   // The program's size as built, for the bar: a server that compresses it says only the
   // compressed size.
   const expected = Number(document.body.dataset.wasmBytes) || 0;
@@ -74,6 +68,13 @@
     });
 
   function start() {
+    // Making a WebGL context takes a while (a third of a second with a software renderer): it
+    // is tried while the program downloads.
+    if (!webGlWorks()) {
+      fail("Quorvane cannot run in this browser: it needs WebGL, which this browser does not " +
+           "have or has turned off (look for hardware acceleration in its settings).");
+      return;
+    }
     if (typeof createQtAppInstance !== "function") {
       fail(unreachable);
       return;

@@ -3,13 +3,14 @@
 // PDF.
 #pragma once
 
+#include "platform/canvas/VectorPicture.h"
+
 #include <QByteArray>
 #include <QPageLayout>
 #include <QString>
 
 #include <functional>
 
-class QPrinter;
 class QWidget;
 
 // What is printed, and how to make it.
@@ -22,8 +23,9 @@ struct PrintJob {
     QPageLayout page;
     // The document as a PDF on a page; empty when it could not be made.
     std::function<QByteArray(const QPageLayout &)> pdf;
-    // The document printed on the printer; false when the printer cannot be started.
-    std::function<bool(QPrinter &)> paint;
+    // The document for a printer: its picture, as large as fits the page, with the document's
+    // name below it.
+    VectorPicture picture;
     // What a PDF file's temporary name starts with while it is written (WholeFile.h).
     QByteArray temporaryPrefix;
 };

@@ -1,10 +1,29 @@
 #include "platform/widgets/system/Printing.h"
 
+#include "platform/canvas/PicturePainter.h"
 #include "platform/widgets/system/WholeFile.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+
+namespace {
+
+// False when the printer cannot be started.
+bool paintOnPrinter(const PrintJob &job, QPrinter &printer)
+{
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
+    }
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    paintPictureOnPage(painter, QRectF(0, 0, page.width(), page.height()), job.picture,
+                       job.documentName);
+    return painter.end();
+}
+
+} // namespace
 
 void print(QWidget &parent, const PrintJob &job,
            const std::function<void(const PrintOutcome &)> &done)
@@ -37,7 +56,7 @@ void print(QWidget &parent, const PrintJob &job,
         }
         return;
     }
-    if (!job.paint(printer)) {
+    if (!paintOnPrinter(job, printer)) {
         done({PrintOutcome::Result::PrinterFailed,
               printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName(),
               {}});
