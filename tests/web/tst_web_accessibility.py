@@ -366,10 +366,11 @@ class PageAccessibilityTest(unittest.TestCase):
             entries = tree.controls(menu, roles=("menuitem",))
             self.assertEqual([name for _, name, _ in entries if name in desktop], desktop)
             self.assertLessEqual(len(entries) - len(desktop), 1, entries)
-            place = desktop_entries[0][2]
-            self.assertEqual([description for _, _, description in entries],
-                             [re.sub(r"\d+ of \d+", "%d of %d" % (n, len(entries)), place)
-                              for n in range(1, len(entries) + 1)])
+            said = {name: description for _, name, description in desktop_entries}
+            for place, (_, name, description) in enumerate(entries, 1):
+                if name in said:
+                    self.assertEqual(description, re.sub(
+                        r"\d+ of \d+", "%d of %d" % (place, len(entries)), said[name]), name)
             browser.key("ArrowDown", key_code=40)
             self.focus_becomes("menuitem", entries[1][1])
             browser.key("Escape", key_code=27)
@@ -400,8 +401,8 @@ class PageAccessibilityTest(unittest.TestCase):
             key("Escape")
         finally:
             listener.deregister("object:state-changed:focused")
-        return [(ROLES[node.get_role_name()], node.get_name(), node.get_description())
-                for node in entries]
+        return [(ROLES.get(node.get_role_name(), node.get_role_name()), node.get_name(),
+                 node.get_description()) for node in entries]
 
     def focus_becomes(self, role, name):
         def there(tree):

@@ -4,9 +4,9 @@
 #include <array>
 #include <utility>
 
-namespace {
-
 using namespace std::string_view_literals;
+
+namespace {
 
 constexpr std::array AriaRoleOf{
     // The page is the browser's window; a window of the program is a region of it, named by its
@@ -28,8 +28,12 @@ constexpr std::array AriaRoleOf{
 
 } // namespace
 
-std::string_view ariaRole(QAccessible::Role role)
+// A menu's entry that can be ticked is one of ARIA's own, which alone may say it is ticked.
+std::string_view ariaRole(QAccessible::Role role, QAccessible::State state)
 {
+    if (role == QAccessible::MenuItem && state.checkable) {
+        return "menuitemcheckbox"sv;
+    }
     const auto *found = std::find_if(AriaRoleOf.begin(), AriaRoleOf.end(),
                                      [role](const auto &entry) { return entry.first == role; });
     return found == AriaRoleOf.end() ? std::string_view() : found->second;

@@ -64,7 +64,7 @@ void PageElement::show(QAccessibleInterface &interface, QRect box)
     const QAccessible::State state = interface.state();
     const QString name = interface.text(QAccessible::Name);
     const bool text = role == QAccessible::StaticText;
-    const std::string_view aria = ariaRole(role);
+    const std::string_view aria = ariaRole(role, state);
     set(Role, QString::fromLatin1(aria.data(), static_cast<qsizetype>(aria.size())));
     set(Name, text ? QString() : name);
     setText(text ? name : QString());
