@@ -6,6 +6,7 @@
 #include "platform/widgets/accessibility/ImageAccessible.h"
 #include "platform/widgets/accessibility/LinkAccessible.h"
 #include "platform/widgets/accessibility/MenuItemAccessible.h"
+#include "platform/widgets/accessibility/PlatformBridge.h"
 #include "platform/widgets/accessibility/WindowAccessible.h"
 #include "platform/widgets/controls/Caption.h"
 #include "platform/widgets/controls/CheckListBox.h"
@@ -84,6 +85,7 @@ QAccessibleInterface *ourInterface(const QString &className, QObject *object)
 void installAccessibleFactory()
 {
     QAccessible::installFactory(ourInterface);
+    startPlatformBridge();
 }
 
 // Before any window exists, so that no control is first seen through Qt's own interfaces.
