@@ -20,12 +20,22 @@ finish() {
     [ ${#others[@]} -eq 0 ] || kill "${others[@]}" 2>/dev/null || true
 }
 trap finish EXIT
-# A desktop with sessions of its own: servers on :0 to :3 unless something holds them already.
+# A desktop with sessions of its own: servers holding :0 to :3 all through. A number that another
+# server holds now (a test's takes the lowest free one and leaves no lock file) is taken as soon
+# as it is free.
+hold() {
+    local server
+    trap 'kill $server 2>/dev/null; exit' TERM
+    while :; do
+        Xvfb ":$1" -nolisten tcp >/dev/null 2>&1 &
+        server=$!
+        wait $server
+        sleep 1
+    done
+}
 for number in 0 1 2 3; do
-    if [ ! -e "/tmp/.X$number-lock" ]; then
-        Xvfb ":$number" -nolisten tcp >/dev/null 2>&1 &
-        others+=($!)
-    fi
+    hold "$number" &
+    others+=($!)
 done
 stress-ng --cpu "$(nproc)" --timeout 0 --quiet &
 others+=($!)

@@ -9,6 +9,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libfontconfig-dev libxcb1-dev
+  libxcb-xinput-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   fonts-liberation
   "$@"

@@ -303,27 +303,22 @@ void DesktopsTest::desktop_data()
     QTest::addColumn<Manager>("manager");
     // What the manager offers on a fixed-size window whatever the window asks (measured).
     QTest::addColumn<QStringList>("offeredAnyway");
-    // Whether the manager hands the focus to the modal box when its blocked owner asks for it
-    // (KWin's focus stealing prevention refuses Qt's request: measured).
-    QTest::addColumn<bool>("modalTakesFocus");
 
     const QString fullScreen = QStringLiteral("_NET_WM_ACTION_FULLSCREEN");
-    QTest::newRow("openbox") << Manager::Openbox << QStringList{fullScreen} << true;
-    QTest::newRow("mutter") << Manager::Mutter << QStringList{} << true;
-    QTest::newRow("kwin") << Manager::KWin << QStringList{} << false;
-    QTest::newRow("xfwm4") << Manager::Xfwm4 << QStringList{fullScreen} << true;
-    QTest::newRow("i3") << Manager::I3 << QStringList{} << true;
+    QTest::newRow("openbox") << Manager::Openbox << QStringList{fullScreen};
+    QTest::newRow("mutter") << Manager::Mutter << QStringList{};
+    QTest::newRow("kwin") << Manager::KWin << QStringList{};
+    QTest::newRow("xfwm4") << Manager::Xfwm4 << QStringList{fullScreen};
+    QTest::newRow("i3") << Manager::I3 << QStringList{};
     QTest::newRow("icewm") << Manager::IceWM
-                           << QStringList{QStringLiteral("_NET_WM_ACTION_RESIZE"), fullScreen}
-                           << true;
-    QTest::newRow("fluxbox") << Manager::Fluxbox << QStringList{} << true;
+                           << QStringList{QStringLiteral("_NET_WM_ACTION_RESIZE"), fullScreen};
+    QTest::newRow("fluxbox") << Manager::Fluxbox << QStringList{};
 }
 
 void DesktopsTest::desktop()
 {
     QFETCH(Manager, manager);
     QFETCH(QStringList, offeredAnyway);
-    QFETCH(bool, modalTakesFocus);
 
     m_server.emplace(Screen, manager);
     if (!test::started(m_server->failure())) {
@@ -352,8 +347,8 @@ void DesktopsTest::desktop()
                  qPrintable(mainActions));
     }
 
-    // About: a modal dialog; blocked, the main window's click brings it back to the front,
-    // even after the manager minimised it alone.
+    // About: a modal dialog; blocked, the main window's click brings it back to the front with
+    // the keyboard, even after the manager minimised it alone.
     QString about = showByButton(AboutButton, QStringLiteral("About"));
     QVERIFY2(!about.isEmpty(), why(!about.isEmpty(), m_main).constData());
     verifyOwnedDialog(about, offeredAnyway);
@@ -365,13 +360,9 @@ void DesktopsTest::desktop()
     QVERIFY2(modal, why(modal, about).constData());
     minimise(about);
     click(KeyButton);
-    const bool aboutBack =
-        waitFor([&] { return viewable(about) && (activeWindow() == about || !modalTakesFocus); });
+    const bool aboutBack = waitFor([&] { return viewable(about) && activeWindow() == about; });
     QVERIFY2(aboutBack, why(aboutBack, about).constData());
     QVERIFY2(findShown(QStringLiteral("Key")).isEmpty(), "the blocked main window took a click");
-    if (!modalTakesFocus) {
-        x(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), about});
-    }
     verifyEveryShowingLandsAlike(AboutButton, QStringLiteral("About"));
     if (QTest::currentTestFailed()) {
         return;

@@ -10,9 +10,11 @@
 #include "ui/ChartExport.h"
 #include "ui/ChartFile.h"
 #include "ui/ChartLink.h"
+#include "ui/StyleSetting.h"
 #include "ui/Unit1.h"
 
 #include <QAccessible>
+#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -48,6 +50,7 @@ TChartActions::TChartActions(TForm1 &form)
     if (!chartLink(StartSelection().chart).isEmpty()) {
         m_menu->addAction(tr("Copy &Link"), this, &TChartActions::copyLink);
     }
+    addColoursMenu();
     // Anywhere in the main window, whatever control has the focus.
     for (const auto &[keys, slot] : {std::pair{QKeySequence::Copy, &TChartActions::copyChart},
                                      std::pair{QKeySequence::Print, &TChartActions::printChart}}) {
@@ -59,6 +62,35 @@ TChartActions::TChartActions(TForm1 &form)
 }
 
 TChartActions::~TChartActions() = default;
+
+// One entry per style, the chart's own ticked, each opened by its letter as well.
+void TChartActions::addColoursMenu()
+{
+    m_menu->addSeparator();
+    QMenu *colours = m_menu->addMenu(tr("C&olours"));
+    colours->setAccessibleName(tr("Colours"));
+    auto *group = new QActionGroup(colours);
+    const std::array<QString, ChartStyleCount> names{tr("&Original"), tr("&Distinct Colours"),
+                                                     tr("&Black and White")};
+    for (std::size_t s = 0; s < ChartStyleCount; ++s) {
+        const auto style = static_cast<ChartStyle>(s);
+        QAction *entry = colours->addAction(names.at(s));
+        entry->setCheckable(true);
+        group->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, style] { chooseStyle(style); });
+        m_styles.at(s) = entry;
+    }
+    // The window's style may have been set without the menu, as at start-up.
+    connect(colours, &QMenu::aboutToShow, this, [this] {
+        m_styles.at(static_cast<std::size_t>(m_form.chartStyle()))->setChecked(true);
+    });
+}
+
+void TChartActions::chooseStyle(ChartStyle style)
+{
+    m_form.setChartStyle(style);
+    rememberStyle(style);
+}
 
 void TChartActions::copyChart()
 {
@@ -117,8 +149,10 @@ void TChartActions::printChart()
                        CaptionRulershipChart(chart.selection),
                        printFilePath(chart.selection),
                        landscapePage(),
-                       [chart](const QPageLayout &page) { return chartPdf(chart, page); },
-                       vectorChart(chart),
+                       [chart](const QPageLayout &page, bool inGreys) {
+                           return chartPdf(printedChart(chart, inGreys), page);
+                       },
+                       [chart](bool inGreys) { return vectorChart(printedChart(chart, inGreys)); },
                        TemporaryPrefix};
     print(m_form, job, [this](const PrintOutcome &outcome) {
         switch (outcome.result) {

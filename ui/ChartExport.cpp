@@ -26,8 +26,8 @@ QImage chartBitmap(const ChartView &chart)
     QImage bitmap(chart.size * chart.ratio, QImage::Format_RGB32);
     bitmap.setDevicePixelRatio(chart.ratio);
     TBitmapCanvas canvas(bitmap, chart.face, chart.colors, chart.ratio);
-    canvas.keepLegible(ChartLineColors);
-    PaintChart(canvas, chart.selection);
+    canvas.keepLegible(ChartLineInks(chart.style));
+    PaintChart(canvas, chart.selection, chart.style);
     return bitmap;
 }
 
@@ -35,7 +35,7 @@ VectorPicture vectorChart(const ChartView &chart)
 {
     TVectorCanvas canvas(TRect{0, 0, chart.size.width(), chart.size.height()}, chart.face,
                          ColorTable::paper());
-    PaintChart(canvas, chart.selection);
+    PaintChart(canvas, chart.selection, chart.style);
     return canvas.picture();
 }
 
@@ -61,6 +61,15 @@ ChartBytes chartFile(const ChartView &chart, ChartFormat format)
         break;
     }
     return chartPng(chartBitmap(chart));
+}
+
+ChartView printedChart(const ChartView &chart, bool inGreys)
+{
+    ChartView printed = chart;
+    if (inGreys) {
+        printed.style = ChartStyle::Mono;
+    }
+    return printed;
 }
 
 std::optional<TFault> writeChart(const ChartView &chart, const QByteArray &path, ChartFormat format)

@@ -7,6 +7,7 @@
 #include "platform/canvas/ColorTable.h"
 #include "platform/canvas/PdfDocument.h"
 #include "platform/canvas/VectorPicture.h"
+#include "tables/ChartStyles.h"
 #include "ui/ChartFile.h"
 
 #include <QByteArray>
@@ -19,13 +20,15 @@
 inline constexpr QSize ChartPixelSize(607, 248);
 
 // A chart as someone sees it: what it shows, its size in pixels and its face; and for the
-// picture in pixels, the device pixels per pixel and the system colours it is drawn in.
+// picture in pixels, the device pixels per pixel and the system colours it is drawn in; in every
+// form, its style.
 struct ChartView {
     ChartSelection selection;
     QSize size = ChartPixelSize;
     QFont face;
     qreal ratio = 1;
     ColorTable colors = ColorTable::paper();
+    ChartStyle style = ChartStyle::Original;
 };
 
 // The chart in pixels, as the window draws it: one pixel per device pixel, in the view's
@@ -47,3 +50,6 @@ ChartBytes chartFile(const ChartView &chart, ChartFormat format);
 // its reason as the line.
 std::optional<TFault> writeChart(const ChartView &chart, const QByteArray &path,
                                  ChartFormat format);
+// The chart as a printer is to print it: in black and white when it prints in greys, whatever
+// the style on the screen.
+ChartView printedChart(const ChartView &chart, bool inGreys);

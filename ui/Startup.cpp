@@ -14,6 +14,7 @@
 #include "ui/Output.h"
 #include "ui/PageLink.h"
 #include "ui/RenderChart.h"
+#include "ui/StyleSetting.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -91,6 +92,8 @@ struct TWindows {
         , keyBox(&form1)
         , pageLink(form1)
     {
+        // The style chosen last time; the selection starts afresh.
+        form1.setChartStyle(rememberedStyle());
         if (uiFontIsStandIn() || language.code() != TLanguage::English) {
             reportTextsCutOff(keyBox);
         }

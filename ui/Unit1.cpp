@@ -234,7 +234,7 @@ void TForm1::flipped(SelectionList list)
 void TForm1::RedrawChart()
 {
     m_snapshot = ticks();
-    PaintChart(Image1->Canvas(), m_snapshot);
+    PaintChart(Image1->Canvas(), m_snapshot, m_style);
     if (m_screenReaderListening) {
         describeChart();
     }
@@ -249,8 +249,21 @@ void TForm1::showState(const SelectionState &state)
 
 ChartView TForm1::shownChart() const
 {
-    return {m_snapshot, Image1->size(), Image1->face(), Image1->bitmap().devicePixelRatio(),
-            systemColors()};
+    return {m_snapshot,     Image1->size(), Image1->face(), Image1->bitmap().devicePixelRatio(),
+            systemColors(), m_style};
+}
+
+void TForm1::setChartStyle(ChartStyle style)
+{
+    if (style == m_style) {
+        return;
+    }
+    m_style = style;
+    Image1->keepLegible(ChartLineInks(style));
+    if (KeyBox) {
+        KeyBox->showStyle(style);
+    }
+    RedrawChart();
 }
 
 void RedrawChart()

@@ -35,8 +35,12 @@ class Desktop:
 
     def _start_x(self):
         read_end, write_end = os.pipe()
+        # The server outlives each client, as a desktop's does: by default Xvfb resets when its
+        # last client leaves (xmodmap, libatspi's look at the root window) and drops a client that
+        # connects meanwhile, which a loaded machine makes likely.
         self._start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                     "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+                     "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
+                    stderr=subprocess.DEVNULL)
         os.close(write_end)
         number = b""
         deadline = time.monotonic() + 20

@@ -6,7 +6,35 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <csignal>
+#include <unistd.h>
+
 namespace test {
+
+namespace {
+
+// Whether a process of group `group` still runs; one that has ended and waits for its parent to
+// collect it is done.
+bool groupRuns(pid_t group)
+{
+    const QStringList processes =
+        QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &process : processes) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
+        if (!stat.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        // "pid (name) state parent group ...", where the name may hold spaces and parentheses.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 2 && fields[0] != "Z" && fields[2].toLongLong() == group) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 XServer::XServer(QSize screen, Manager manager)
 {
@@ -54,13 +82,34 @@ XServer::XServer(QSize screen, Manager manager)
 
 XServer::~XServer()
 {
-    for (QProcess *process : {m_manager.get(), m_server.get()}) {
-        if (process && process->state() != QProcess::NotRunning) {
-            process->terminate();
-            if (!process->waitForFinished(5000)) {
-                process->kill();
-                process->waitForFinished();
-            }
+    endManager();
+    if (m_server->state() != QProcess::NotRunning) {
+        m_server->terminate();
+        if (!m_server->waitForFinished(5000)) {
+            m_server->kill();
+            m_server->waitForFinished();
+        }
+    }
+}
+
+// The manager runs in a process group of its own with all it starts (dbus-run-session's bus, a
+// settings daemon), and the whole group ends while its server still runs. Signalled alone,
+// dbus-run-session leaves its bus and the manager behind: the bus lives on, and the manager,
+// left to lose its server, may crash, and KWin then starts itself again a second later on the
+// same display number, which the next test's server has taken by then.
+void XServer::endManager()
+{
+    if (m_managerGroup == 0) {
+        return;
+    }
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        ::kill(-m_managerGroup, signal);
+        if (QTest::qWaitFor(
+                [this] {
+                    return m_manager->state() == QProcess::NotRunning && !groupRuns(m_managerGroup);
+                },
+                5000)) {
+            return;
         }
     }
 }
@@ -120,7 +169,9 @@ bool XServer::startManager(Manager manager)
     }
     m_manager = std::make_unique<QProcess>();
     m_manager->setProcessEnvironment(environment());
+    m_manager->setChildProcessModifier([] { ::setpgid(0, 0); });
     m_manager->start(program, arguments);
+    m_managerGroup = static_cast<pid_t>(m_manager->processId());
     // A window manager announces itself on the root window once it manages.
     const bool managing =
         QTest::qWaitFor(

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include <sys/types.h>
+
 namespace test {
 
 class XServer {
@@ -40,6 +42,7 @@ public:
 
 private:
     bool startManager(Manager manager);
+    void endManager();
     QStringList openboxArguments() const;
     // Writes a settings file into the runtime folder; its path.
     QString writeFile(const QString &name, const QByteArray &contents) const;
@@ -47,6 +50,7 @@ private:
     QTemporaryDir m_runtime;
     std::unique_ptr<QProcess> m_server = std::make_unique<QProcess>();
     std::unique_ptr<QProcess> m_manager;
+    pid_t m_managerGroup = 0;
     QString m_display;
     QString m_failure;
 };

@@ -26,8 +26,11 @@ bool ownedBy(const QWidget &owner, const QWidget *widget)
 
 TDialog::TDialog(QWidget *parent)
     : QDialog(parent)
+    , m_blockedClicks(
+          *this, [this](const QWindow &window) { return blocks(window); }, [this] { bringBack(); })
 {
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TDialog::focusWindowChanged);
+    qApp->installNativeEventFilter(&m_blockedClicks);
 }
 
 // It is asked from another of the program's windows, which has the keyboard. On Wayland Qt learns
@@ -39,10 +42,27 @@ void TDialog::bringToFront()
         showAnew();
         return;
     }
+    bringBack();
+    activateWindow();
+}
+
+void TDialog::bringBack()
+{
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
-    activateWindow();
+}
+
+// While it is the modal one, it blocks every other top-level window of the program but its own.
+bool TDialog::blocks(const QWindow &window) const
+{
+    if (QApplication::activeModalWidget() != this) {
+        return false;
+    }
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [&](const QWidget *widget) {
+        return widget->windowHandle() == &window && !ownedBy(*this, widget);
+    });
 }
 
 // A Wayland compositor never tells a client that it minimised a window, and mutter turns down
@@ -121,14 +141,7 @@ void TDialog::comeBackIfMinimisedAlone()
 // every click.
 void TDialog::focusWindowChanged(const QWindow *window)
 {
-    if (!window || window == windowHandle() || QApplication::activeModalWidget() != this) {
-        return;
-    }
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    const bool blocked = std::any_of(windows.cbegin(), windows.cend(), [&](const QWidget *widget) {
-        return widget->windowHandle() == window && !ownedBy(*this, widget);
-    });
-    if (blocked) {
+    if (window && blocks(*window)) {
         bringToFront();
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/display/BlockedClicks.h"
+
 #include <QDialog>
 #include <QPoint>
 
@@ -28,6 +30,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Restored if minimised, shown and raised.
+    void bringBack();
+    bool blocks(const QWindow &window) const;
     void focusWindowChanged(const QWindow *window);
     void comeBackIfMinimisedAlone();
     void showAnew();
@@ -35,4 +40,5 @@ private:
     // Where the dialog was when it was last hidden, while it is being shown there again.
     std::optional<QPoint> m_leftAt;
     bool m_settling = false;
+    TBlockedClicks m_blockedClicks;
 };

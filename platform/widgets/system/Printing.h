@@ -21,11 +21,12 @@ struct PrintJob {
     QString filePath;
     // The page first offered.
     QPageLayout page;
-    // The document as a PDF on a page; empty when it could not be made.
-    std::function<QByteArray(const QPageLayout &)> pdf;
+    // The document as a PDF on a page, in greys where the printer prints in greys; empty when it
+    // could not be made.
+    std::function<QByteArray(const QPageLayout &, bool inGreys)> pdf;
     // The document for a printer: its picture, as large as fits the page, with the document's
-    // name below it.
-    VectorPicture picture;
+    // name below it, in greys where the printer prints in greys.
+    std::function<VectorPicture(bool inGreys)> picture;
     // What a PDF file's temporary name starts with while it is written (WholeFile.h).
     QByteArray temporaryPrefix;
 };

@@ -10,6 +10,11 @@
 
 namespace {
 
+bool inGreys(const QPrinter &printer)
+{
+    return printer.colorMode() == QPrinter::GrayScale;
+}
+
 // False when the printer cannot be started.
 bool paintOnPrinter(const PrintJob &job, QPrinter &printer)
 {
@@ -18,8 +23,8 @@ bool paintOnPrinter(const PrintJob &job, QPrinter &printer)
         return false;
     }
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    paintPictureOnPage(painter, QRectF(0, 0, page.width(), page.height()), job.picture,
-                       job.documentName);
+    paintPictureOnPage(painter, QRectF(0, 0, page.width(), page.height()),
+                       job.picture(inGreys(printer)), job.documentName);
     return painter.end();
 }
 
@@ -45,7 +50,7 @@ void print(QWidget &parent, const PrintJob &job,
     // whole, or not at all.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         const QString path = printer.outputFileName();
-        const QByteArray pdf = job.pdf(printer.pageLayout());
+        const QByteArray pdf = job.pdf(printer.pageLayout(), inGreys(printer));
         const QString failure = pdf.isEmpty()
                                     ? QString()
                                     : writeWhole(pdf, QFile::encodeName(path), job.temporaryPrefix);

@@ -7,7 +7,8 @@
 void print(QWidget & /*parent*/, const PrintJob &job,
            const std::function<void(const PrintOutcome &)> &done)
 {
-    const QByteArray pdf = job.pdf(job.page);
+    // The browser's print dialog chooses colour or greys itself, after the document is made.
+    const QByteArray pdf = job.pdf(job.page, false);
     if (pdf.isEmpty()) {
         done({PrintOutcome::Result::FileFailed, QFileInfo(job.filePath).fileName(), {}});
         return;
