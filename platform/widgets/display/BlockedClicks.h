@@ -30,10 +30,11 @@ public:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
-    QWidget &m_modal;
+    // Read only where the window system reports clicks to the program (X11).
+    [[maybe_unused]] QWidget &m_modal;
     std::function<bool(const QWindow &)> m_blocks;
     std::function<void()> m_bringBack;
     // The time of the last click taken: the X server reports a press for each device, master and
     // physical, and one activation answers them all.
-    quint32 m_lastTaken = 0;
+    [[maybe_unused]] quint32 m_lastTaken = 0;
 };
