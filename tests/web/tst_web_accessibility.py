@@ -356,7 +356,8 @@ class PageAccessibilityTest(unittest.TestCase):
         # site's address; each entry says its place among those shown.
         self.tab_to("image", "Rulership chart")
         desktop_entries = self.desktop_menu()
-        desktop = [name for _, name, _ in desktop_entries]
+        # The entries a user can take; the separator before Colours is none of them.
+        desktop = [name for _, name, _ in desktop_entries if name]
         for press in [dict(key="ContextMenu", key_code=93), dict(key="F10", key_code=121,
                                                                   modifiers=8)]:
             browser.key(**press)
