@@ -355,9 +355,9 @@ class PageAccessibilityTest(unittest.TestCase):
         # desktop's entries, and Copy Link, which the desktop offers only when built with the
         # site's address; each entry says its place among those shown.
         self.tab_to("image", "Rulership chart")
-        # A separator, nameless, is no entry to compare.
-        desktop_entries = [entry for entry in self.desktop_menu() if entry[1]]
-        desktop = [name for _, name, _ in desktop_entries]
+        desktop_entries = self.desktop_menu()
+        # The entries a user can take; the separator before Colours is none of them.
+        desktop = [name for _, name, _ in desktop_entries if name]
         for press in [dict(key="ContextMenu", key_code=93), dict(key="F10", key_code=121,
                                                                   modifiers=8)]:
             browser.key(**press)

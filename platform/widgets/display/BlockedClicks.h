@@ -30,7 +30,7 @@ public:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
-    // Unused where the system activates the modal window itself (Windows, the browser).
+    // Read only where the window system reports clicks to the program (X11).
     [[maybe_unused]] QWidget &m_modal;
     std::function<bool(const QWindow &)> m_blocks;
     std::function<void()> m_bringBack;
