@@ -80,12 +80,15 @@ void redrawChart(benchmark::State &state, double ratio, const NamedSelection &se
 {
     showAtRatio(ratio);
     applySelection(selection.ticks);
+    Form1->setChartStyle(selection.style);
     // The first redraw of a selection may allocate; the steady state is what is counted.
     RedrawChart();
     QCoreApplication::processEvents();
     // What a tick change does before its handler redraws: the list schedules its repaint.
     const auto changeTheList = [] { Form1->lstSigns->viewport()->update(); };
     measureEachCall(state, changeTheList, RedrawChart, [] {});
+    // The other benchmarks, whose runs come between these, measure the original chart.
+    Form1->setChartStyle(ChartStyle::Original);
 }
 
 std::vector<NamedSelection> redrawCases()
@@ -107,6 +110,16 @@ std::vector<NamedSelection> redrawCases()
         decanates.ticks.DecanateSystemSelected[d] = true;
         cases.push_back(decanates);
     }
+
+    // The patterned styles: every line dashed and every stripe hatched.
+    NamedSelection distinct = startUp;
+    distinct.name += ", distinct colours";
+    distinct.style = ChartStyle::Distinct;
+    cases.push_back(distinct);
+    NamedSelection mono = allRulerships;
+    mono.name += ", black and white";
+    mono.style = ChartStyle::Mono;
+    cases.push_back(mono);
 
     cases.push_back(NamedSelection{.name = "nothing ticked (no lines)", .ticks = {}});
     return cases;
@@ -136,10 +149,13 @@ void showAtRatio(double ratio)
 void registerRedrawBenchmarks(std::vector<TableRow> &rows)
 {
     for (const double ratio : ScreenRatios) {
-        // Every selection at ratio 1; at the others, the start-up one, the most lines and none.
+        // Every selection at ratio 1; at the others, the start-up one, the most lines, the
+        // patterned styles and none.
         std::vector<NamedSelection> selections = redrawCases();
         if (ratio != 1) {
-            selections = {selections[0], selections[1], selections.back()};
+            const std::size_t last = selections.size() - 1;
+            selections = {selections[0], selections[1], selections[last - 2], selections[last - 1],
+                          selections[last]};
         }
         const std::string at =
             ratio == 1 ? "" : "/" + QByteArray::number(ratio).toStdString() + "x";

@@ -2,12 +2,15 @@
 #pragma once
 
 #include "drawing/ChartSelection.h"
+#include "tables/ChartStyles.h"
 
 #include <string>
 
 struct NamedSelection {
     std::string name;
     ChartSelection ticks;
+    // The style the chart is drawn in.
+    ChartStyle style = ChartStyle::Original;
 };
 
 // All signs, all planets and rulership systems 2, 3 and 4, as the program starts.

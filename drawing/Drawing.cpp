@@ -3,7 +3,9 @@
 #include "drawing/Checked.h"
 #include "drawing/TableNames.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 using checked::add;
 using checked::mul;
@@ -18,6 +20,26 @@ constexpr std::int32_t DecanateSignSpread = 10;
 constexpr TRaySet raySetOf(std::uint8_t rayIndex)
 {
     return static_cast<TRaySet>(1U << rayIndex);
+}
+
+// What a hatch leaves plain of a stripe's fill (columns x1 to x2 - 2, the box's rows but its
+// last), so that the label's ring stands out: the label's cell, a pixel wider each side. In 64
+// bits, since a box at the end of the range has its cell beyond it.
+std::optional<TRect> plainUnderLabel(const TRect &box, std::int32_t x1, std::int32_t x2,
+                                     std::int32_t textWidth, std::int32_t textHeight)
+{
+    const std::int64_t x0 = box.Left + (std::int64_t{box.Right} - box.Left - textWidth) / 2;
+    const std::int64_t y0 = box.Top + (std::int64_t{box.Bottom} - box.Top - textHeight) / 2;
+    const std::int64_t left = std::max<std::int64_t>(x1, x0 - 1);
+    const std::int64_t right = std::min<std::int64_t>(std::int64_t{x2} - 1, x0 + textWidth + 1);
+    const std::int64_t top = std::max<std::int64_t>(box.Top, y0);
+    const std::int64_t bottom =
+        std::min<std::int64_t>(std::int64_t{box.Bottom} - 1, y0 + textHeight);
+    if (left >= right || top >= bottom) {
+        return std::nullopt;
+    }
+    return TRect{static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
+                 static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom)};
 }
 
 } // namespace
@@ -54,6 +76,31 @@ ChartLineEnds LineEnds(const ChartLayout &layout, const ChartLine &line)
     return ends;
 }
 
+TColor LineColor(ChartStyle style, const ChartLine &line)
+{
+    const TChartStyleTable &table = StyleTable(style);
+    return line.kind == ChartLine::Kind::Rulership ? table.rulershipColors.at(line.system).color
+                                                   : table.decanateColors.at(line.place).color;
+}
+
+TDashPattern LineDashes(ChartStyle style, const ChartLine &line)
+{
+    if (!StyleTable(style).patterned) {
+        return {};
+    }
+    return {line.kind == ChartLine::Kind::Rulership ? RulershipDashes.at(line.system).runs
+                                                    : DecanateDashes.at(line.place).runs};
+}
+
+THatch RayHatch(ChartStyle style, std::size_t ray)
+{
+    const TChartStyleTable &table = StyleTable(style);
+    if (!table.patterned) {
+        return {};
+    }
+    return {RayHatches.at(ray).tile, table.hatchColors.at(ray)};
+}
+
 ChartLayout LayoutChart(const TRect &rect)
 {
     const std::int32_t width = sub(rect.Right, rect.Left);
@@ -73,7 +120,8 @@ ChartLayout LayoutChart(const TRect &rect)
     return layout;
 }
 
-void DrawRulershipChart(TCanvas &canvas, const TRect &rect, const ChartSelection &selection)
+void DrawRulershipChart(TCanvas &canvas, const TRect &rect, const ChartSelection &selection,
+                        ChartStyle style)
 {
     const ChartLayout layout = LayoutChart(rect);
     std::array<bool, SignCount> signTookPart{};
@@ -83,15 +131,15 @@ void DrawRulershipChart(TCanvas &canvas, const TRect &rect, const ChartSelection
     canvas.Pen.setWidth(ChartLinePenWidth);
 
     ForEachChartLine(selection, [&](const ChartLine &line) {
-        canvas.Pen.setColor(line.kind == ChartLine::Kind::Rulership
-                                ? RulershipColors.at(line.system)
-                                : DecanateColors.at(line.place));
+        canvas.Pen.setColor(LineColor(style, line));
+        canvas.Pen.setDashes(LineDashes(style, line));
         const ChartLineEnds ends = LineEnds(layout, line);
         canvas.MoveTo(ends.startX, ends.startY);
         canvas.LineTo(ends.endX, ends.endY);
         signTookPart.at(line.sign) = true;
         planetTookPart.at(line.planet) = true;
     });
+    canvas.Pen.setDashes({});
 
     canvas.Pen.setWidth(BoxPenWidth);
     canvas.Font.setStyle({});
@@ -99,7 +147,7 @@ void DrawRulershipChart(TCanvas &canvas, const TRect &rect, const ChartSelection
         const TRect box{layout.boxLeft(s), layout.signTop, layout.boxRight(s), layout.signBottom};
         const TRaySet rays = signTookPart.at(s) ? SignRays.at(s) : TRaySet{0};
         DrawLabelledBox(canvas, box, TableName(NameTable::SignLabels, static_cast<std::size_t>(s)),
-                        rays);
+                        rays, style);
     }
 
     canvas.Brush.setStyle(TBrushStyle::bsSolid);
@@ -111,37 +159,44 @@ void DrawRulershipChart(TCanvas &canvas, const TRect &rect, const ChartSelection
         canvas.Font.setStyle(IsNonSacred(p) ? TFontStyles(TFontStyle::fsItalic) : TFontStyles());
         const TRaySet rays = planetTookPart.at(p) ? raySetOf(PlanetRay.at(p)) : TRaySet{0};
         DrawLabelledBox(canvas, box,
-                        TableName(NameTable::PlanetLabels, static_cast<std::size_t>(p)), rays);
+                        TableName(NameTable::PlanetLabels, static_cast<std::size_t>(p)), rays,
+                        style);
     }
 
     canvas.Brush.setStyle(TBrushStyle::bsClear);
 }
 
-void PaintChart(TCanvas &canvas, const ChartSelection &selection)
+void PaintChart(TCanvas &canvas, const ChartSelection &selection, ChartStyle style)
 {
     canvas.Brush.setStyle(TBrushStyle::bsSolid);
-    canvas.Brush.setColor(clWindow);
+    canvas.Brush.setColor(SurfaceOf(style).window);
     canvas.FillRect(canvas.ClipRect());
     // Leaves the brush white, which every box is first filled with.
     canvas.Brush.setStyle(TBrushStyle::bsClear);
-    DrawRulershipChart(canvas, canvas.ClipRect(), selection);
+    DrawRulershipChart(canvas, canvas.ClipRect(), selection, style);
 }
 
-void DrawLabelledBox(TCanvas &canvas, TRect boxRect, QStringView label, TRaySet rays)
+void DrawLabelledBox(TCanvas &canvas, TRect boxRect, QStringView label, TRaySet rays,
+                     ChartStyle style)
 {
+    const ChartSurface surface = SurfaceOf(style);
+    const TChartStyleTable &table = StyleTable(style);
     const std::int32_t boxWidth = sub(boxRect.Right, boxRect.Left);
     const std::int32_t boxHeight = sub(boxRect.Bottom, boxRect.Top);
 
     const TBrushStyle brushStyle = canvas.Brush.style();
     const std::uint8_t m = CountRays(rays);
     canvas.Pen.setStyle(TPenStyle::psSolid);
-    canvas.Pen.setColor(clWindowText);
+    canvas.Pen.setColor(surface.text);
     if (m > 0) {
         // The stripes cover the whole inside, so filling it first would be painted over.
         canvas.Brush.setStyle(TBrushStyle::bsClear);
     }
     canvas.Rectangle(boxRect.Left, boxRect.Top, boxRect.Right, boxRect.Bottom);
     canvas.Brush.setStyle(TBrushStyle::bsSolid);
+
+    const std::int32_t textWidth = canvas.TextWidth(label);
+    const std::int32_t textHeight = canvas.TextHeight(label);
 
     // Each stripe after the first starts one column early and the clear pen leaves the last
     // column of every rectangle unfilled, so the stripes tile the box without gaps.
@@ -152,26 +207,32 @@ void DrawLabelledBox(TCanvas &canvas, TRect boxRect, QStringView label, TRaySet 
             continue;
         }
         k = add(k, 1);
-        canvas.Brush.setColor(RayColors.at(i));
+        canvas.Brush.setColor(table.rayColors.at(i).color);
+        canvas.Brush.setHatch(RayHatch(style, i));
         std::int32_t x1 = add(boxRect.Left, checked::roundHalfEvenPart(k - 1, m, boxWidth));
         if (k > 1) {
             x1 = sub(x1, 1);
         }
         const std::int32_t x2 = add(boxRect.Left, checked::roundHalfEvenPart(k, m, boxWidth));
         canvas.Rectangle(x1, boxRect.Top, x2, boxRect.Bottom);
+        if (!canvas.Brush.hatch().none() && !label.empty()) {
+            canvas.Brush.setHatch({});
+            if (const std::optional<TRect> plain =
+                    plainUnderLabel(boxRect, x1, x2, textWidth, textHeight)) {
+                canvas.FillRect(*plain);
+            }
+        }
     }
 
     canvas.Brush.setStyle(TBrushStyle::bsClear);
     canvas.Pen.setStyle(TPenStyle::psSolid);
 
-    const std::int32_t textWidth = canvas.TextWidth(label);
-    const std::int32_t textHeight = canvas.TextHeight(label);
     const std::int32_t x0 = add(boxRect.Left, checked::div(sub(boxWidth, textWidth), 2));
     const std::int32_t y0 = add(boxRect.Top, checked::div(sub(boxHeight, textHeight), 2));
 
-    canvas.Font.setColor(clWindowText);
+    canvas.Font.setColor(surface.text);
     canvas.TextOutline(boxRect, x0, y0, label);
-    canvas.Font.setColor(clWindow);
+    canvas.Font.setColor(surface.window);
     canvas.TextRect(boxRect, x0, y0, label);
 
     canvas.Brush.setStyle(brushStyle);

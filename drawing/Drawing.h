@@ -4,7 +4,9 @@
 #include "drawing/ChartSelection.h"
 #include "drawing/Checked.h"
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/Legibility.h"
 #include "tables/AstroTables.h"
+#include "tables/ChartStyles.h"
 
 #include <QStringView>
 
@@ -28,18 +30,45 @@ struct ChartLayout {
 
 ChartLayout LayoutChart(const TRect &rect);
 
-// The colours of the chart's lines, which lie straight on the window colour.
-inline constexpr std::array<TColor, RulershipSystemCount + DecanateCount> ChartLineColors = [] {
-    std::array<TColor, RulershipSystemCount + DecanateCount> colors{};
-    std::size_t i = 0;
-    for (const TColor color : RulershipColors) {
-        colors.at(i++) = color;
-    }
-    for (const TColor color : DecanateColors) {
-        colors.at(i++) = color;
-    }
-    return colors;
-}();
+// The colours of the chart's lines in each style, which lie straight on the window colour.
+inline constexpr std::array<std::array<TColor, RulershipSystemCount + DecanateCount>,
+                            ChartStyleCount>
+    StyleLineColors = [] {
+        std::array<std::array<TColor, RulershipSystemCount + DecanateCount>, ChartStyleCount>
+            styles{};
+        for (std::size_t s = 0; s < ChartStyleCount; ++s) {
+            std::size_t i = 0;
+            for (const TNamedColor &line : ChartStyles.at(s).rulershipColors) {
+                styles.at(s).at(i++) = line.color;
+            }
+            for (const TNamedColor &line : ChartStyles.at(s).decanateColors) {
+                styles.at(s).at(i++) = line.color;
+            }
+        }
+        return styles;
+    }();
+
+// The lines' colours of the original style.
+inline constexpr const auto &ChartLineColors =
+    StyleLineColors[static_cast<std::size_t>(ChartStyle::Original)];
+
+// The inks that the window colour must keep readable for a chart in the style.
+constexpr TInks ChartLineInks(ChartStyle style)
+{
+    return StyleLineColors.at(static_cast<std::size_t>(style));
+}
+
+// The window and window text colours a chart in the style is drawn on and labelled in.
+struct ChartSurface {
+    TColor window;
+    TColor text;
+};
+
+constexpr ChartSurface SurfaceOf(ChartStyle style)
+{
+    return StyleTable(style).paper ? ChartSurface{clWhite, clBlack}
+                                   : ChartSurface{clWindow, clWindowText};
+}
 
 // One line of the chart, from a sign's box down to a planet's box.
 struct ChartLine {
@@ -52,6 +81,12 @@ struct ChartLine {
     // sets the line's offset. Decanate: the decanate, 0..2.
     std::int32_t place = 0;
 };
+
+// The line's colour in the style, and the pen's dashes for it: solid in the original style.
+TColor LineColor(ChartStyle style, const ChartLine &line);
+TDashPattern LineDashes(ChartStyle style, const ChartLine &line);
+// The brush's hatch over a ray's stripe in the style: none in the original style.
+THatch RayHatch(ChartStyle style, std::size_t ray);
 
 // The pen width of the chart's lines.
 inline constexpr std::int32_t ChartLinePenWidth = 2;
@@ -105,14 +140,17 @@ template <typename Visit> void ForEachChartLine(const ChartSelection &selection,
     }
 }
 
-// Paints lines for the ticked rulership and decanate systems, then the 24 boxes. The image
-// must already be cleared.
-void DrawRulershipChart(TCanvas &canvas, const TRect &rect, const ChartSelection &selection);
+// Paints lines for the ticked rulership and decanate systems, then the 24 boxes, in the style.
+// The image must already be cleared.
+void DrawRulershipChart(TCanvas &canvas, const TRect &rect, const ChartSelection &selection,
+                        ChartStyle style = ChartStyle::Original);
 
 // Clears the whole canvas to the window colour and draws the chart over all of it: what the main
 // window shows, and what is copied, saved and printed.
-void PaintChart(TCanvas &canvas, const ChartSelection &selection);
+void PaintChart(TCanvas &canvas, const ChartSelection &selection,
+                ChartStyle style = ChartStyle::Original);
 
 // One outlined box, split into a vertical stripe per ray, with its label centred in
 // window-background glyphs ringed by window text.
-void DrawLabelledBox(TCanvas &canvas, TRect boxRect, QStringView label, TRaySet rays);
+void DrawLabelledBox(TCanvas &canvas, TRect boxRect, QStringView label, TRaySet rays,
+                     ChartStyle style = ChartStyle::Original);

@@ -1,5 +1,5 @@
 // Feeds the chart drawing whatever the fuzzer makes: a labelled box or a whole chart on any
-// rectangle, with any ray set, label, selection, device pixel ratio and canvas state, on the
+// rectangle, with any ray set, label, selection, style, device pixel ratio and canvas state, on the
 // bitmap canvas or on the vector canvas, whose picture is then written as SVG and painted. A call
 // may draw or raise the checked-arithmetic error; anything else, undefined behaviour, or a write
 // outside the bitmap stops the fuzzer.
@@ -144,6 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
         style = style | TFontStyle::fsBold;
     }
     canvas.Font.setStyle(style);
+    const auto chartStyle = static_cast<ChartStyle>(data.ConsumeIntegralInRange<int>(0, 2));
 
     try {
         if (wholeChart) {
@@ -152,13 +153,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
             tickAtRandom(data, selection.PlanetSelected);
             tickAtRandom(data, selection.RulershipSelected);
             tickAtRandom(data, selection.DecanateSystemSelected);
-            DrawRulershipChart(canvas, rect, selection);
+            DrawRulershipChart(canvas, rect, selection, chartStyle);
         } else {
             const auto rays = data.ConsumeIntegral<TRaySet>();
             const std::string bytes = data.ConsumeRandomLengthString(96);
             DrawLabelledBox(canvas, rect,
                             QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())),
-                            rays);
+                            rays, chartStyle);
         }
     } catch (const std::overflow_error &) {
     } catch (const std::out_of_range &) {

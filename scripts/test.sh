@@ -5,8 +5,10 @@
 # and valgrind's memcheck of a session, and the packagers' builds with the Debian package tried
 # on a clean system. From the start, beside all of it, the Windows build (scripts/windows.sh,
 # Qt for Windows included the first time), its unit tests under Wine, and once the Linux build
-# is there, the Wine tests of the Windows program against it. Each part's output goes to
-# build-logs/; a failed part's log is shown.
+# is there, the Wine tests of the Windows program against it; and the web build
+# (scripts/web.sh, Qt for WebAssembly included the first time), then once the Linux build is
+# there, the browser tests of the site against it. Each part's output goes to build-logs/; a
+# failed part's log is shown.
 #   scripts/test.sh           everything (what CI runs)
 #   scripts/test.sh --quick   the formatting check and the quick test preset: the unit and
 #                             window tiers, as the quick workflow preset runs them
@@ -30,14 +32,17 @@ quick=false
 # bus, the AT-SPI bus and its Python client, and the Orca test Orca itself with speech-dispatcher
 # and espeak-ng; the vector chart's PDF and print-out are read back with poppler's tools; the
 # saved SVG is drawn by Chromium, librsvg and Inkscape; the fuzzer needs clang and its runtime;
-# the package, lintian, help2man and debootstrap.
+# the package, lintian, help2man and debootstrap; the web build emscripten, brotli and
+# fonttools (scripts/web.sh), its tests Chromium over the DevTools protocol from Python, with
+# Pillow and NumPy to read its pictures.
 scripts/setup.sh clang-format librsvg2-bin desktop-file-utils appstream appstream-compose \
   xvfb xauth openbox x11-utils x11-xserver-utils xdotool imagemagick weston qt6-wayland qt6ct \
   fonts-urw-base35 fonts-noto-core fonts-noto-cjk \
   mutter kwin-x11 kwin-style-breeze kwin-wayland xfwm4 i3-wm icewm fluxbox xclip \
   dbus libglib2.0-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 poppler-utils \
   orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng \
-  clang libclang-rt-dev valgrind chromium inkscape dpkg-dev file debootstrap lintian help2man
+  clang libclang-rt-dev valgrind chromium inkscape dpkg-dev file debootstrap lintian help2man \
+  emscripten brotli fonttools python3-websocket python3-pil python3-numpy
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 unset BUILD_DIR
 
@@ -74,6 +79,9 @@ if ! $quick; then
         part windows-units ctest --test-dir build-windows --output-on-failure \
             --output-junit "$PWD/$logs/junit-windows-units.xml") &
     windows=$!
+    # The web build is niced as well; its tests need the Linux build for their pictures.
+    part web-build nice -n 10 scripts/web.sh &
+    web=$!
 fi
 
 part format scripts/format.sh || true
@@ -82,7 +90,7 @@ if grep -q '^build passed' "$logs/parts"; then
     if $quick; then
         part tests tests default quick || true
     else
-        part tests tests default default -LE wine || true
+        part tests tests default default -LE 'wine|web' || true
     fi
 fi
 
@@ -90,17 +98,21 @@ if ! $quick && grep -q '^build passed' "$logs/parts"; then
     # Independent parts side by side: the sanitizer build and its tests; the fuzzer, then
     # memcheck; the packagers' builds and the package.
     (part sanitize-build env PRESET=sanitize scripts/build.sh &&
-        part sanitize-tests tests sanitize sanitize -LE wine) &
+        part sanitize-tests tests sanitize sanitize -LE 'wine|web') &
     (part fuzz scripts/fuzz.sh || true
         part memcheck scripts/memcheck.sh) &
     (part release-builds scripts/release-builds.sh || true
         part package scripts/package.sh) &
+    if wait "$web"; then
+        part web tests web default -L web &
+    fi
     if wait "$windows"; then
         part wine tests wine default -L wine || true
     fi
     wait
 elif ! $quick; then
     wait "$windows" || true
+    wait "$web" || true
 fi
 
 # What each part took, its failures' logs, and one closing line over every test run.

@@ -18,22 +18,10 @@ repo=$PWD
 # icon.
 scripts/setup.sh g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev librsvg2-bin imagemagick
 
-sudo=()
-[ "$(id -u)" -ne 0 ] && sudo=(sudo)
-# Debian's source packages, for Qt's: a deb-src entry for bookworm when there is none.
-if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base'; then
-    "${sudo[@]}" tee /etc/apt/sources.list.d/quorvane-deb-src.sources >/dev/null <<'EOF'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=1200 update -q
-fi
-
 # The recipe: the source of the host tools' own version, these options, the toolchain file.
-qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+# Tablet support needs the Wacom header, which Debian's source leaves out; Direct2D stays on,
+# since PrintSupport calls the DirectWrite engine that it brings.
+source scripts/qt-cache.sh
 qt_options=(-xplatform win32-g++ -qt-host-path /usr -release -nomake examples -nomake tests
     -no-opengl -no-feature-sql -no-feature-network -no-feature-dbus -no-feature-tabletevent
     -no-pkg-config -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
@@ -44,46 +32,9 @@ recipe=$({
     echo "${qt_options[*]}"
     cat "$toolchain"
 } | sha256sum | cut -c1-16)
-
-cache=${QUORVANE_CACHE:-/var/cache/quorvane}
-if ! mkdir -p "$cache" 2>/dev/null || [ ! -w "$cache" ]; then
-    cache=${XDG_CACHE_HOME:-$HOME/.cache}/quorvane
-    mkdir -p "$cache"
-fi
-qt=$cache/qt-windows-$recipe
-
-# Builds Qt in a scratch folder beside the cache and renames the installed tree into place only
-# once it is whole. Tablet support needs the Wacom header, which Debian's source leaves out;
-# Direct2D stays on, since PrintSupport calls the DirectWrite engine that it brings.
-work=
-build_qt() {
-    work=$(mktemp -d "$cache/.qt-windows-$recipe.XXXXXX")
-    trap 'rm -rf "$work"' EXIT
-    trap 'exit 1' INT TERM
-    echo "Building Qt $qt_version for Windows into $qt"
-    (cd "$work" && apt-get source -q "qt6-base=$qt_version")
-    local source
-    source=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
-    mkdir "$work/build"
-    (cd "$work/build" &&
-        "$source/configure" -prefix "$qt" "${qt_options[@]}" -- \
-            -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-            -DCMAKE_TOOLCHAIN_FILE="$toolchain" -G Ninja)
-    local begun=$SECONDS
-    cmake --build "$work/build" --parallel "$(nproc)"
-    echo "Qt's build took $((SECONDS - begun)) s on $(nproc) cores"
-    DESTDIR=$work/stage cmake --install "$work/build" >/dev/null
-    mkdir -p "$work/stage$qt/licenses"
-    cp "$source"/LICENSES/{LGPL-3.0-only,GPL-3.0-only}.txt "$work/stage$qt/licenses/"
-    mv -T "$work/stage$qt" "$qt"
-    rm -rf "$work"
-    trap - EXIT INT TERM
-}
-# One build at a time per recipe: a second run waits for the first and takes its Qt.
-exec 9>"$cache/.qt-windows-$recipe.lock"
-flock 9
-[ -d "$qt" ] || build_qt
-flock -u 9
+cached_qt windows "$recipe" "${qt_options[@]}" -- \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -G Ninja
 echo "Qt for Windows: $qt"
 
 # The program and its unit tests. GCC 12 at -O3 warns falsely inside libstdc++ (-Wrestrict),

@@ -4,8 +4,9 @@
 # (seconds, the everyday loop); `window` shows the program's windows on the offscreen platform or
 # runs its binary without a display; `desktop` starts real servers, window managers, compositors
 # or screen readers around it; `wine` runs the Windows build under Wine, once scripts/windows.sh
-# has made it. The quick test preset runs unit and window (CMakePresets.json).
-set(quorvane_test_tiers unit window desktop wine)
+# has made it; `web` the site in a browser, once scripts/web.sh has made it. The quick test
+# preset runs unit and window (CMakePresets.json).
+set(quorvane_test_tiers unit window desktop wine web)
 
 # The exit status with which a test says that it could not start what it needs, outside CI
 # (tests/support/Prerequisite.h, tests/atspi/prerequisite.py): CTest counts it as skipped. The

@@ -107,6 +107,7 @@ private slots:
     void everyRedrawRenewsTheDescription();
     void aScreenReaderStartingLaterIsToldTheChart();
     void keyboardAloneTicksAnyItem();
+    void anItemTakesTheKeyboardByItsAction();
     void menuEntriesTellTheirPlace_data();
     void menuEntriesTellTheirPlace();
 
@@ -516,6 +517,23 @@ void AccessibilityTest::keyboardAloneTicksAnyItem()
     QVERIFY(m_form->Image1->bitmap() != before);
     QVERIFY(readDescription(*m_form).contains(QLatin1String("Libra to Saturn")));
     QVERIFY(!readDescription(*m_form).contains(QLatin1String("to Venus")));
+}
+
+// A screen reader that moves to an item (AT-SPI's grab focus, the browser's focus on its element)
+// gives it the keyboard: its list takes the focus with that item current and ticks nothing, and
+// Space then ticks it.
+void AccessibilityTest::anItemTakesTheKeyboardByItsAction()
+{
+    m_form->lstSigns->setFocus(Qt::TabFocusReason);
+    QAccessibleInterface *venus = accessible(m_form->lstPlanets)->child(4);
+    QVERIFY(venus->actionInterface());
+    venus->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    QCOMPARE(QApplication::focusWidget(), m_form->lstPlanets);
+    QCOMPARE(m_form->lstPlanets->currentRow(), 4);
+    QVERIFY(venus->state().focused);
+    QCOMPARE(test::tickedRows(*m_form->lstPlanets), QStringLiteral("0,1,2,3,4,5,6,7,8,9,10,11"));
+    QTest::keyClick(m_form->lstPlanets, Qt::Key_Space);
+    QCOMPARE(test::tickedRows(*m_form->lstPlanets), QStringLiteral("0,1,2,3,5,6,7,8,9,10,11"));
 }
 
 void AccessibilityTest::menuEntriesTellTheirPlace_data()

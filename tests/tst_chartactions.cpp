@@ -10,6 +10,7 @@
 #include "tests/support/UserActions.h"
 #include "ui/ChartExport.h"
 #include "ui/Fonts.h"
+#include "ui/StyleSetting.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QRadioButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -158,9 +161,15 @@ private slots:
     void print_data();
     void print();
     void printCancelled();
+    void coloursByKeyboard_data();
+    void coloursByKeyboard();
+    void choiceSurvivesARestart();
+    void greyscalePrintIsBlackAndWhite();
 
 private:
     QPoint inWindow(QPointF onChart) const;
+    // The desktop's settings store of this test's own.
+    QTemporaryDir m_settings;
     void openMenuWithMouse();
     void choose(const QString &action);
     void checkClipboard();
@@ -170,6 +179,7 @@ private:
 
 void ChartActionsTest::init()
 {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
     QGuiApplication::clipboard()->clear();
     m_form = std::make_unique<TForm1>();
     m_form->show();
@@ -545,6 +555,121 @@ void ChartActionsTest::printCancelled()
             dialog.reject();
         });
     QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+Q_DECLARE_METATYPE(ChartStyle)
+
+void ChartActionsTest::coloursByKeyboard_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<ChartStyle>("style");
+    QTest::newRow("Distinct Colours") << 1 << ChartStyle::Distinct;
+    QTest::newRow("Black and White") << 2 << ChartStyle::Mono;
+    QTest::newRow("Original again") << 0 << ChartStyle::Original;
+}
+
+// The menu key, then Up round to Colours, Right into it, Down to the entry and Enter: the chart
+// is drawn afresh in the style, the entry is ticked the next time, and the desktop's store keeps
+// it.
+void ChartActionsTest::coloursByKeyboard()
+{
+    QFETCH(int, entry);
+    QFETCH(ChartStyle, style);
+    if (style == ChartStyle::Original) {
+        m_form->setChartStyle(ChartStyle::Mono);
+    }
+    const auto openColours = [this] {
+        m_form->Image1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_Menu);
+        QMenu *menu = m_form->Image1->findChild<QMenu *>();
+        QTRY_VERIFY(menu && menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_Up);
+        QCOMPARE(menu->activeAction()->text(), QStringLiteral("C&olours"));
+        QTest::keyClick(menu, Qt::Key_Right);
+        QTRY_VERIFY(menu->activeAction()->menu()->isVisible());
+    };
+    openColours();
+    QMenu *colours = m_form->Image1->findChild<QMenu *>()->activeAction()->menu();
+    for (int step = 0; step < entry; ++step) {
+        QTest::keyClick(colours, Qt::Key_Down);
+    }
+    QTest::keyClick(colours, Qt::Key_Return);
+    QTRY_VERIFY(!colours->isVisible());
+
+    QCOMPARE(m_form->chartStyle(), style);
+    QCOMPARE(m_form->shownChart().style, style);
+    QVERIFY(m_form->Image1->bitmap().convertToFormat(QImage::Format_RGB32) ==
+            chartBitmap(m_form->shownChart()).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(rememberedStyle(), style);
+    QVERIFY(QFile::exists(m_settings.filePath(QStringLiteral("Quorvane/Quorvane.conf"))));
+    openColours();
+    QVERIFY(colours->actions().at(entry)->isChecked());
+    QTest::keyClick(colours, Qt::Key_Escape);
+    QTest::keyClick(m_form->Image1->findChild<QMenu *>(), Qt::Key_Escape);
+}
+
+// The program's own start-up, run twice with a settings store of the test's own: the style the
+// first run chose is the chart's, the menu's and the Key's in the second; the lists start afresh.
+void ChartActionsTest::choiceSurvivesARestart()
+{
+    QTemporaryDir store;
+    for (const char *script : {"choose", "check"}) {
+        QProcess session;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), store.path());
+        environment.insert(QStringLiteral("STYLE_SESSION"), QLatin1String(script));
+        session.setProcessEnvironment(environment);
+        session.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        session.start(QStringLiteral(STYLE_SESSION), {});
+        QVERIFY(session.waitForFinished(60000));
+        QCOMPARE(session.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(session.exitCode() == 0, script);
+    }
+    QFile settings(store.filePath(QStringLiteral("Quorvane/Quorvane.conf")));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QVERIFY(settings.readAll().contains("mono"));
+}
+
+// Greys chosen in the print dialog give the black and white chart, whatever the window shows.
+void ChartActionsTest::greyscalePrintIsBlackAndWhite()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+    m_form->setChartStyle(ChartStyle::Distinct);
+    answerModal<QPrintDialog>(
+        [&] { QTest::keyClick(m_form->windowHandle(), Qt::Key_P, Qt::ControlModifier); },
+        [&](QPrintDialog &dialog) {
+            auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
+            auto *greys = dialog.findChild<QRadioButton *>(QStringLiteral("grayscale"));
+            QVERIFY(file && greys);
+            file->setText(path);
+            greys->click();
+            dialog.accept();
+        });
+    QTRY_VERIFY(QFile::exists(path));
+    const QImage page = pageImage(path);
+    if (page.isNull() && !test::started(test::missingTool(QStringLiteral("pdftoppm"),
+                                                          QStringLiteral("poppler-utils")))) {
+        return;
+    }
+    QVERIFY(!page.isNull());
+    ChartView mono = m_form->shownChart();
+    mono.style = ChartStyle::Mono;
+    const QString rendered = dir.filePath(QStringLiteral("mono.pdf"));
+    const std::optional<TFault> fault =
+        writeChart(mono, QFile::encodeName(rendered), ChartFormat::Pdf);
+    QVERIFY2(!fault, fault ? qPrintable(fault->line) : "");
+    const QImage same = pageImage(rendered);
+    QCOMPARE(page.size(), same.size());
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor a = page.pixelColor(x, y);
+            QVERIFY2(a.red() == a.green() && a.green() == a.blue(),
+                     qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+            QVERIFY2(std::abs(a.red() - same.pixelColor(x, y).red()) <= 64,
+                     qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        }
+    }
 }
 
 int main(int argc, char *argv[])

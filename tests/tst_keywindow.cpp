@@ -1,6 +1,9 @@
+#include "drawing/Drawing.h"
 #include "platform/widgets/colours/SystemColors.h"
+#include "platform/widgets/controls/Caption.h"
 #include "platform/widgets/controls/Shape.h"
 #include "tables/AstroTables.h"
+#include "tables/ChartStyles.h"
 #include "tests/support/ProgramWindows.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/UserActions.h"
@@ -9,6 +12,7 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
@@ -77,7 +81,35 @@ std::vector<Sample> legend()
     return rows;
 }
 
+// A line's sample and a ray's bar: the shape, and the line or ray it stands for.
+struct Pattern {
+    const char *shape;
+    std::optional<ChartLine> line;
+    std::size_t ray = 0;
+};
+
+std::vector<Pattern> patterns()
+{
+    std::vector<Pattern> rows;
+    const char *systemShapes[] = {"Shape0", "Shape1", "Shape2", "Shape3", "Shape4"};
+    for (int r = 0; r < 5; ++r) {
+        rows.push_back({systemShapes[r], ChartLine{ChartLine::Kind::Rulership, r, 0, 0, 0}});
+    }
+    const char *decanateShapes[] = {"Shape14", "Shape15", "Shape16"};
+    for (int k = 0; k < 3; ++k) {
+        rows.push_back({decanateShapes[k], ChartLine{ChartLine::Kind::Decanate, 0, 0, 0, k}});
+    }
+    const char *rayShapes[] = {"Shape5", "Shape6",  "Shape7", "Shape8",
+                               "Shape9", "Shape10", "Shape11"};
+    for (std::size_t ray = 0; ray < RayCount; ++ray) {
+        rows.push_back({rayShapes[ray], std::nullopt, ray});
+    }
+    return rows;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(ChartStyle)
 
 class TestKeyWindow : public QObject {
     Q_OBJECT
@@ -99,6 +131,9 @@ private slots:
     void tickingInTheMainWindowLeavesTheLegendAlone();
     void filledBeforeAnyActivation();
     void keyRestoresAMinimisedLegend();
+    void showsTheChartsStyle_data();
+    void showsTheChartsStyle();
+    void captionsAreLeftToTheirShapes();
 
 private:
     [[nodiscard]] bool openWithKeyButton();
@@ -380,6 +415,94 @@ void TestKeyWindow::keyRestoresAMinimisedLegend()
     QVERIFY(m_windows->key->isVisible());
     QCOMPARE(m_windows->key->geometry(), place);
     QCOMPARE(m_windows->key->parentWidget(), m_windows->form.get());
+}
+
+void TestKeyWindow::showsTheChartsStyle_data()
+{
+    QTest::addColumn<ChartStyle>("style");
+    QTest::addColumn<QStringList>("names"); // Shape0, Shape1, Shape5 and Shape11
+    QTest::newRow("distinct colours")
+        << ChartStyle::Distinct
+        << QStringList{"Ancient/Traditional Rulerships, grey, solid line",
+                       "Exoteric (DK) Rulerships, black, long dashes", "Ray 1, red, upright lines",
+                       "Ray 7, magenta, dots"};
+    QTest::newRow("black and white") << ChartStyle::Mono
+                                     << QStringList{"Ancient/Traditional Rulerships, solid line",
+                                                    "Exoteric (DK) Rulerships, long dashes",
+                                                    "Ray 1, upright lines", "Ray 7, dots"};
+    QTest::newRow("back to the original")
+        << ChartStyle::Original
+        << QStringList{"Ancient/Traditional Rulerships, light grey",
+                       "Exoteric (DK) Rulerships, grey", "Ray 1, red", "Ray 7, magenta"};
+}
+
+// A style chosen in the main window reaches the open legend: each line's sample in its colour
+// and dashes along it, each ray's bar hatched, and what a listener is told of each.
+void TestKeyWindow::showsTheChartsStyle()
+{
+    QFETCH(ChartStyle, style);
+    QFETCH(QStringList, names);
+    QVERIFY(openWithKeyButton());
+    if (style == ChartStyle::Original) {
+        m_windows->form->setChartStyle(ChartStyle::Mono);
+    }
+    m_windows->form->setChartStyle(style);
+    const QImage shown = m_windows->key->grab().toImage();
+    const TChartStyleTable &table = StyleTable(style);
+    for (const Pattern &row : patterns()) {
+        const TShape *sample = shape(row.shape);
+        const QPoint origin = sample->mapTo(m_windows->key.get(), QPoint(0, 0));
+        const QRgb background = shown.pixel(sample->mapTo(m_windows->key.get(), QPoint(0, -1)));
+        if (row.line) {
+            const TDashPattern dashes = LineDashes(style, *row.line);
+            const TColor color = LineColor(style, *row.line);
+            for (int x = 0; x < sample->width() - 1; ++x) {
+                const QRgb expected = dashes.draws(x + 0.5) ? test::rgb(color) : background;
+                QVERIFY2(shown.pixel(origin + QPoint(x, 1)) == expected,
+                         qPrintable(QStringLiteral("%1 at %2").arg(row.shape).arg(x)));
+            }
+        } else {
+            const THatch hatch = RayHatch(style, row.ray);
+            const QRgb fill = test::rgb(table.rayColors.at(row.ray).color);
+            for (int y = 1; y < sample->height() - 1; ++y) {
+                for (int x = 1; x < sample->width() - 1; ++x) {
+                    const QRgb expected = hatch.covers(x, y) ? test::rgb(hatch.color) : fill;
+                    QVERIFY2(
+                        shown.pixel(origin + QPoint(x, y)) == expected,
+                        qPrintable(QStringLiteral("%1 at %2, %3").arg(row.shape).arg(x).arg(y)));
+                }
+            }
+        }
+    }
+    const QStringList spoken{shape("Shape0")->accessibleName(), shape("Shape1")->accessibleName(),
+                             shape("Shape5")->accessibleName(), shape("Shape11")->accessibleName()};
+    QCOMPARE(spoken, names);
+    for (const QString &name : names) {
+        QVERIFY2(m_windows->key->accessibleDescription().contains(name), qPrintable(name));
+    }
+    // In black and white the legend is drawn as on paper, whatever the desktop's window colour.
+    if (table.paper) {
+        QCOMPARE(m_windows->key->Panel1->palette().color(QPalette::Window), QColor(Qt::white));
+    }
+}
+
+// A screen reader meets each entry once: the shape, named with its caption's words; the caption
+// beside it is left to the shape.
+void TestKeyWindow::captionsAreLeftToTheirShapes()
+{
+    QVERIFY(openWithKeyButton());
+    const QList<TCaption *> captions = m_windows->key->findChildren<TCaption *>();
+    QCOMPARE(captions.size(), 15);
+    for (TCaption *caption : captions) {
+        QAccessibleInterface *captionInterface = QAccessible::queryAccessibleInterface(caption);
+        QVERIFY(captionInterface);
+        QVERIFY2(captionInterface->state().invisible, qPrintable(caption->objectName()));
+        auto *owner = qobject_cast<TShape *>(caption->buddy());
+        QVERIFY2(owner, qPrintable(caption->objectName()));
+        QAccessibleInterface *shapeInterface = QAccessible::queryAccessibleInterface(owner);
+        QVERIFY(!shapeInterface->state().invisible);
+        QVERIFY(shapeInterface->text(QAccessible::Name).startsWith(caption->text() + u','));
+    }
 }
 
 QTEST_MAIN(TestKeyWindow)

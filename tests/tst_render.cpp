@@ -1,6 +1,7 @@
 // The chart drawn from the command line: each row runs the real binary with no display and
 // compares what it writes and prints with the main window after a user's clicks to the same end.
 #include "drawing/ChartDescription.h"
+#include "tables/ChartStyles.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/Prerequisite.h"
 #include "tests/support/ProgramRun.h"
@@ -75,6 +76,11 @@ private slots:
     void environment_data();
     void environment();
     void noFace();
+    void colours_data();
+    void colours();
+    void coloursFaults_data();
+    void coloursFaults();
+    void rememberedStyleStaysTheWindows();
 
 private:
     // Standard output goes to `output` when one is named; `variables` are set as NAME=value.
@@ -393,6 +399,105 @@ void RenderTest::noFace()
                                         "Liberation Sans Narrow (Debian package "
                                         "fonts-liberation)")});
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+Q_DECLARE_METATYPE(ChartStyle)
+
+void RenderTest::colours_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<ChartStyle>("style");
+    QTest::newRow("PNG, mono") << QStringLiteral("chart.png") << QStringList{"--colours", "mono"}
+                               << ChartStyle::Mono;
+    QTest::newRow("PNG, distinct, the name in capitals")
+        << QStringLiteral("chart.png") << QStringList{"--colours=DISTINCT"} << ChartStyle::Distinct;
+    QTest::newRow("PNG, original asked for")
+        << QStringLiteral("chart.png") << QStringList{"--colours", "original"}
+        << ChartStyle::Original;
+    QTest::newRow("SVG, mono, one system")
+        << QStringLiteral("chart.svg") << QStringList{"--systems", "esoteric", "--colours", "mono"}
+        << ChartStyle::Mono;
+    QTest::newRow("SVG, distinct") << QStringLiteral("chart.svg")
+                                   << QStringList{"--colours", "distinct"} << ChartStyle::Distinct;
+}
+
+// --colours draws the chart the window draws in that style: the same pixels, the same SVG.
+void RenderTest::colours()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, options);
+    QFETCH(ChartStyle, style);
+    const QByteArray bytes = rendered(name, options, {});
+    QVERIFY(!bytes.isEmpty());
+    TForm1 form;
+    if (options.contains(QStringLiteral("esoteric"))) {
+        test::perform(form, {"press RulersNone", "tick R3"});
+    }
+    form.setChartStyle(style);
+    if (chartFormatOf(name) == ChartFormat::Svg) {
+        QCOMPARE(bytes, chartSvg(form.shownChart()));
+        return;
+    }
+    QImage written;
+    QVERIFY(written.loadFromData(bytes));
+    QVERIFY2(written.convertToFormat(QImage::Format_RGB32) ==
+                 form.Image1->bitmap().convertToFormat(QImage::Format_RGB32),
+             "the image differs from the window's chart in the style");
+}
+
+void RenderTest::coloursFaults_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("an unknown style")
+        << QStringLiteral("--render chart.png --colours sepia")
+        << QStringLiteral("quorvane: --colours does not take 'sepia'; it takes original, distinct "
+                          "or mono");
+    QTest::newRow("a style's beginning")
+        << QStringLiteral("--render chart.png --colours=dist")
+        << QStringLiteral("quorvane: --colours does not take 'dist'; it takes original, distinct "
+                          "or mono");
+    QTest::newRow("without --render") << QStringLiteral("--colours mono")
+                                      << QStringLiteral("quorvane: --colours goes with --render");
+    QTest::newRow("with --describe alone")
+        << QStringLiteral("--describe --colours mono")
+        << QStringLiteral("quorvane: --colours goes with --render");
+    QTest::newRow("no style") << QStringLiteral("--render chart.png --colours")
+                              << QStringLiteral("quorvane: option '--colours' needs a value");
+    QTest::newRow("twice") << QStringLiteral("--render chart.png --colours mono --colours mono")
+                           << QStringLiteral("quorvane: --colours is given twice");
+}
+
+// A style the option does not know ends the program with status 2, one line on stderr naming
+// what it takes, and no file.
+void RenderTest::coloursFaults()
+{
+    QFETCH(QString, arguments);
+    QFETCH(QString, error);
+    const test::ProgramRun result = run(arguments.split(QLatin1Char(' ')));
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.errorLines.size(), 1);
+    QVERIFY2(result.errorLines.first().startsWith(error), qPrintable(result.errorLines.first()));
+    QVERIFY(result.out.isEmpty());
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// The style the window remembers is the window's: a render without --colours is the original
+// chart, whatever the desktop's settings store holds.
+void RenderTest::rememberedStyleStaysTheWindows()
+{
+    QTemporaryDir store;
+    QVERIFY(QDir(store.path()).mkpath(QStringLiteral("Quorvane")));
+    QFile settings(store.filePath(QStringLiteral("Quorvane/Quorvane.conf")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[Chart]\nColours=mono\n");
+    settings.close();
+    const QByteArray plain = rendered(QStringLiteral("chart.png"), {}, {});
+    const QByteArray remembered = rendered(QStringLiteral("chart.png"), {},
+                                           {QStringLiteral("XDG_CONFIG_HOME=") + store.path()});
+    QVERIFY(!plain.isEmpty());
+    QVERIFY(plain == remembered);
 }
 
 int main(int argc, char *argv[])

@@ -1,7 +1,15 @@
 // The saved SVG as other programs draw it: Chromium, librsvg, Inkscape and Qt SVG, each with
 // the chart's face installed and with it hidden by a fontconfig file of the test's own. Every
 // label's ink must lie inside its box and be centred within a pixel of the program's own PNG.
+#include "drawing/Drawing.h"
+#include "drawing/SelectionRules.h"
+#include "tables/ChartStyles.h"
+#include "tests/support/ExternalTools.h"
+#include "tests/support/PixelCompare.h"
 #include "tests/support/Prerequisite.h"
+#include "tests/support/TestSupport.h"
+#include "ui/ChartExport.h"
+#include "ui/Fonts.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -16,7 +24,10 @@
 #include <QUrl>
 #include <QXmlStreamReader>
 
+#include <cmath>
+#include <functional>
 #include <optional>
+#include <source_location>
 #include <string_view>
 
 namespace {
@@ -127,7 +138,155 @@ int drawWithQtSvg(int argc, char **argv)
     return renderer.isValid() && image.save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
 }
 
+// Draws the SVG at `size` into the PNG file `out` with the renderer: chromium, rsvg-convert,
+// inkscape, or Qt SVG in a process of its own; what went wrong, or nothing.
+QString drawSvg(const QString &renderer, const QString &svg, const QString &out, QSize size,
+                const QProcessEnvironment &environment, const QString &profile)
+{
+    QString program = renderer;
+    QStringList arguments;
+    if (renderer == QStringLiteral("chromium")) {
+        arguments = {QStringLiteral("--headless"),
+                     QStringLiteral("--no-sandbox"),
+                     QStringLiteral("--disable-gpu"),
+                     QStringLiteral("--no-first-run"),
+                     QStringLiteral("--disable-background-networking"),
+                     QStringLiteral("--disable-component-update"),
+                     QStringLiteral("--disable-sync"),
+                     QStringLiteral("--hide-scrollbars"),
+                     QStringLiteral("--force-device-scale-factor=1"),
+                     QStringLiteral("--user-data-dir=") + profile,
+                     QStringLiteral("--window-size=%1,%2").arg(size.width()).arg(size.height()),
+                     QStringLiteral("--screenshot=") + out,
+                     QUrl::fromLocalFile(svg).toString()};
+    } else if (renderer == QStringLiteral("rsvg-convert")) {
+        arguments = {svg, QStringLiteral("-o"), out};
+    } else if (renderer == QStringLiteral("inkscape")) {
+        arguments = {QStringLiteral("--export-type=png"),
+                     QStringLiteral("--export-filename=") + out, svg};
+    } else {
+        program = QCoreApplication::applicationFilePath();
+        arguments = {QString::fromLatin1(QtSvgMode), svg, out};
+    }
+    return run(program, arguments, environment);
+}
+
+// Whether the renderer, a program of Debian's, is installed; a renderer that is not is a skip
+// outside CI and a failure in it.
+bool installed(const QString &renderer,
+               std::source_location where = std::source_location::current())
+{
+    return renderer == QStringLiteral("Qt SVG") ||
+           test::started(test::missingTool(renderer, renderer == QStringLiteral("rsvg-convert")
+                                                         ? QStringLiteral("librsvg2-bin")
+                                                         : QString()),
+                         where);
+}
+
+// A chart in one style, as the command line draws it and as the tests know it.
+struct StyledChart {
+    const char *name;
+    QStringList options;
+    ChartSelection selection;
+};
+
+std::vector<StyledChart> styledCharts()
+{
+    return {
+        {"three systems' lines side by side",
+         {"--signs", "leo", "--planets", "sun", "--systems", "anc,esoteric,hier"},
+         test::selection({4}, {1}, {0, 3, 4}, {})},
+        {"Exoteric (DK)",
+         {"--signs", "leo", "--planets", "sun", "--systems", "exoteric-dk"},
+         test::selection({4}, {1}, {1}, {})},
+        {"Exoteric (Modern)",
+         {"--signs", "leo", "--planets", "sun", "--systems", "exoteric-m"},
+         test::selection({4}, {1}, {2}, {})},
+        {"the decanates of Aries",
+         {"--signs", "aries", "--decanates", "chaldean"},
+         test::selection({0}, test::AllTwelve, {}, {0})},
+        {"the start-up chart's stripes", {}, StartSelection().chart},
+    };
+}
+
+// The colour a consumer of the chart shows at a point of the chart, in its pixels.
+using Sampler = std::function<QRgb(double x, double y)>;
+
+bool differs(QRgb a, QRgb b, int by)
+{
+    return std::abs(qRed(a) - qRed(b)) > by || std::abs(qGreen(a) - qGreen(b)) > by ||
+           std::abs(qBlue(a) - qBlue(b)) > by;
+}
+
+// Where the consumer's boxes, their stripes and hatches, differ from the PNG's, away from the
+// labels, whose glyphs every renderer lays out its own way.
+QStringList boxesApart(const QImage &png, const Sampler &theirs, const StyledChart &chart,
+                       ChartStyle style)
+{
+    const ChartLayout layout = LayoutChart({0, 0, png.width(), png.height()});
+    const ChartView view{chart.selection, png.size(), uiFont(), 1, ColorTable::paper(), style};
+    const test::Mask labels = test::textPixels(vectorChart(view), 1);
+    QStringList apart;
+    for (const auto &[top, bottom] : {std::pair{layout.signTop, layout.signBottom},
+                                      std::pair{layout.planetTop, layout.planetBottom}}) {
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < png.width(); ++x) {
+                if (!labels.contains(x, y) &&
+                    differs(png.pixel(x, y), theirs(x + 0.5, y + 0.5), 48)) {
+                    apart << QStringLiteral("(%1, %2)").arg(x).arg(y);
+                }
+            }
+        }
+    }
+    return apart;
+}
+
+// Along each line, step by step, whether it is drawn there: the consumer may move each end of a
+// dash by a step, no more.
+QStringList dashesApart(const QImage &png, const Sampler &theirs, const StyledChart &chart,
+                        ChartStyle style)
+{
+    const ChartLayout layout = LayoutChart({0, 0, png.width(), png.height()});
+    const QRgb window = png.pixel(1, 1);
+    QStringList apart;
+    ForEachChartLine(chart.selection, [&](const ChartLine &line) {
+        const ChartLineEnds ends = LineEnds(layout, line);
+        const std::vector<test::LineStep> steps =
+            test::lineSteps(ends.startX, ends.startY, ends.endX, ends.endY);
+        int turns = 0;
+        int disagreements = 0;
+        std::optional<bool> before;
+        QString ourSteps;
+        QString theirSteps;
+        // The end steps lie on the boxes' outlines or stop short of them.
+        for (std::size_t t = 1; t + 1 < steps.size(); ++t) {
+            const test::LineStep &step = steps[t];
+            const bool ours =
+                png.pixel(step.band[0]) != window || png.pixel(step.band[1]) != window;
+            const bool their = differs(theirs(step.middle.x(), step.middle.y()), window, 96);
+            turns += before && *before != ours;
+            before = ours;
+            disagreements += ours != their;
+            ourSteps += ours ? QLatin1Char('#') : QLatin1Char('.');
+            theirSteps += their ? QLatin1Char('#') : QLatin1Char('.');
+        }
+        const bool dashed = !LineDashes(style, line).solid();
+        if ((dashed && turns < 4) || disagreements > turns + 2) {
+            apart << QStringLiteral("line %1 of %2 to %3: %4 steps apart, %5 turns:\n%6\n%7")
+                         .arg(line.system)
+                         .arg(line.sign)
+                         .arg(line.planet)
+                         .arg(disagreements)
+                         .arg(turns)
+                         .arg(ourSteps, theirSteps);
+        }
+    });
+    return apart;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(ChartStyle)
 
 class SvgRenderersTest : public QObject {
     Q_OBJECT
@@ -138,6 +297,8 @@ private slots:
     void renderers();
     void faceNamed_data();
     void faceNamed();
+    void patternsAgree_data();
+    void patternsAgree();
 
 private:
     QProcessEnvironment environment(bool faceHidden) const;
@@ -213,39 +374,11 @@ void SvgRenderersTest::renderers()
     const QString out = m_dir.filePath(QStringLiteral("drawn.png"));
     QFile::remove(out);
     const QSize size = m_png.size();
-    QString program = renderer;
-    QStringList arguments;
-    if (renderer == QStringLiteral("chromium")) {
-        const QString profile = m_dir.filePath(QStringLiteral("chromium-%1").arg(faceHidden));
-        arguments = {QStringLiteral("--headless"),
-                     QStringLiteral("--no-sandbox"),
-                     QStringLiteral("--disable-gpu"),
-                     QStringLiteral("--no-first-run"),
-                     QStringLiteral("--disable-background-networking"),
-                     QStringLiteral("--disable-component-update"),
-                     QStringLiteral("--disable-sync"),
-                     QStringLiteral("--hide-scrollbars"),
-                     QStringLiteral("--force-device-scale-factor=1"),
-                     QStringLiteral("--user-data-dir=") + profile,
-                     QStringLiteral("--window-size=%1,%2").arg(size.width()).arg(size.height()),
-                     QStringLiteral("--screenshot=") + out,
-                     QUrl::fromLocalFile(m_svg).toString()};
-    } else if (renderer == QStringLiteral("rsvg-convert")) {
-        arguments = {m_svg, QStringLiteral("-o"), out};
-    } else if (renderer == QStringLiteral("inkscape")) {
-        arguments = {QStringLiteral("--export-type=png"),
-                     QStringLiteral("--export-filename=") + out, m_svg};
-    } else {
-        program = QCoreApplication::applicationFilePath();
-        arguments = {QString::fromLatin1(QtSvgMode), m_svg, out};
-    }
-    if (program == renderer &&
-        !test::started(test::missingTool(program, renderer == QStringLiteral("rsvg-convert")
-                                                      ? QStringLiteral("librsvg2-bin")
-                                                      : QString()))) {
+    if (!installed(renderer)) {
         return;
     }
-    const QString failure = run(program, arguments, environment(faceHidden));
+    const QString failure = drawSvg(renderer, m_svg, out, size, environment(faceHidden),
+                                    m_dir.filePath(QStringLiteral("chromium-%1").arg(faceHidden)));
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QImage drawn;
     QVERIFY(drawn.load(out));
@@ -334,12 +467,100 @@ void SvgRenderersTest::faceNamed()
     }
 }
 
+void SvgRenderersTest::patternsAgree_data()
+{
+    QTest::addColumn<ChartStyle>("style");
+    QTest::addColumn<QString>("consumer");
+    for (const auto &[name, style] : {std::pair{"distinct colours", ChartStyle::Distinct},
+                                      std::pair{"black and white", ChartStyle::Mono}}) {
+        for (const char *consumer : {"chromium", "rsvg-convert", "inkscape", "pdftoppm"}) {
+            QTest::addRow("%s, %s", name, consumer) << style << QString::fromLatin1(consumer);
+        }
+    }
+}
+
+// The PNG, the SVG and the PDF of one style agree: drawn from the SVG by Chromium, librsvg and
+// Inkscape and from the PDF by poppler, the boxes' stripes and hatches are the PNG's away from
+// the labels, and the lines' dashes start and stop within a step of the PNG's. (Qt SVG 6.4 knows
+// no patterns: it shows the stripes' colours without their hatch.)
+void SvgRenderersTest::patternsAgree()
+{
+    QFETCH(ChartStyle, style);
+    QFETCH(QString, consumer);
+    if (!installed(consumer)) {
+        return;
+    }
+    const QString key = QString::fromLatin1(ChartStyleKeys.at(static_cast<std::size_t>(style)));
+    QProcessEnvironment plain = QProcessEnvironment::systemEnvironment();
+    plain.remove(QStringLiteral("DISPLAY"));
+    int index = 0;
+    for (const StyledChart &chart : styledCharts()) {
+        const QString stem = m_dir.filePath(QStringLiteral("%1-%2").arg(key).arg(index++));
+        const bool fromPdf = consumer == QStringLiteral("pdftoppm");
+        const QString document = stem + (fromPdf ? QStringLiteral(".pdf") : QStringLiteral(".svg"));
+        for (const QString &file : {stem + QStringLiteral(".png"), document}) {
+            const QString failure = run(
+                QStringLiteral(QUORVANE_PROGRAM),
+                QStringList{QStringLiteral("--render"), file, QStringLiteral("--colours"), key} +
+                    chart.options,
+                plain);
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        }
+        QImage png;
+        QVERIFY(png.load(stem + QStringLiteral(".png")));
+        const QString out = stem + QStringLiteral("-drawn.png");
+        QImage drawn;
+        Sampler theirs;
+        if (fromPdf) {
+            // At a resolution that makes each of the chart's pixels four of the page's: the chart
+            // lies at the top left of the page's 15 mm margins, as wide as they leave.
+            const auto info = test::pdfInfo(document);
+            QVERIFY(info);
+            const QSizeF page = test::pageSize(info->value(QStringLiteral("Page size")));
+            const double margin = 15 / 25.4;
+            const double dpi = 4 * png.width() / (page.width() / 72 - 2 * margin);
+            const QString failure =
+                run(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-r"), QString::number(dpi, 'f', 4), QStringLiteral("-png"),
+                     QStringLiteral("-singlefile"), document, stem + QStringLiteral("-drawn")},
+                    plain);
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+            QVERIFY(drawn.load(out));
+            const double origin = margin * dpi;
+            theirs = [&drawn, origin](double x, double y) {
+                return drawn.pixel(static_cast<int>(origin + 4 * x),
+                                   static_cast<int>(origin + 4 * y));
+            };
+        } else {
+            const QString failure = drawSvg(consumer, document, out, png.size(), environment(false),
+                                            m_dir.filePath(QStringLiteral("chromium-patterns")));
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+            QVERIFY(drawn.load(out));
+            QCOMPARE(drawn.size(), png.size());
+            theirs = [&drawn](double x, double y) {
+                return drawn.pixel(static_cast<int>(x), static_cast<int>(y));
+            };
+        }
+        const QStringList boxes = boxesApart(png, theirs, chart, style);
+        QVERIFY2(boxes.isEmpty(), qPrintable(QStringLiteral("%1: %2 box pixels apart: %3")
+                                                 .arg(QLatin1String(chart.name))
+                                                 .arg(boxes.size())
+                                                 .arg(boxes.mid(0, 8).join(QLatin1Char(' ')))));
+        const QStringList lines = dashesApart(png, theirs, chart, style);
+        QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("%1: %2")
+                                                 .arg(QLatin1String(chart.name))
+                                                 .arg(lines.join(QStringLiteral("; ")))));
+    }
+}
+
 int main(int argc, char *argv[])
 {
     if (argc == 4 && std::string_view(argv[1]) == QtSvgMode) {
         return drawWithQtSvg(argc, argv);
     }
     QGuiApplication application(argc, argv);
+    // The face the command line draws in, for the labels' places.
+    chooseUiFont();
     SvgRenderersTest test;
     return test::exitCode(QTest::qExec(&test, argc, argv));
 }

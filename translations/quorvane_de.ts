@@ -511,6 +511,14 @@ Die Sprache ist die des Desktops (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), sofern
         <source>--signs, --planets, --systems, --decanates and --scale go with --render or --describe</source>
         <translation>--signs, --planets, --systems, --decanates und --scale gehören zu --render oder --describe</translation>
     </message>
+    <message>
+        <source>the chart&apos;s colours: original, distinct (told apart by every eye) or mono (black and white)</source>
+        <translation>die Farben des Diagramms: original, distinct (für jedes Auge unterscheidbar) oder mono (schwarz-weiß)</translation>
+    </message>
+    <message>
+        <source>--colours goes with --render</source>
+        <translation>--colours gehört zu --render</translation>
+    </message>
 </context>
 <context>
     <name>Decanate</name>
@@ -645,6 +653,61 @@ Die Sprache ist die des Desktops (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), sofern
         <source>cannot write to the standard output: %1</source>
         <extracomment>The C library&apos;s reason follows.</extracomment>
         <translation>kann nicht in die Standardausgabe schreiben: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Pattern</name>
+    <message>
+        <source>solid line</source>
+        <translation>durchgezogene Linie</translation>
+    </message>
+    <message>
+        <source>long dashes</source>
+        <translation>lange Striche</translation>
+    </message>
+    <message>
+        <source>short dashes</source>
+        <translation>kurze Striche</translation>
+    </message>
+    <message>
+        <source>dashes and dots</source>
+        <translation>Strich-Punkt-Linie</translation>
+    </message>
+    <message>
+        <source>dotted line</source>
+        <translation>gepunktete Linie</translation>
+    </message>
+    <message>
+        <source>dashes</source>
+        <translation>Striche</translation>
+    </message>
+    <message>
+        <source>upright lines</source>
+        <translation>senkrechte Linien</translation>
+    </message>
+    <message>
+        <source>level lines</source>
+        <translation>waagerechte Linien</translation>
+    </message>
+    <message>
+        <source>rising lines</source>
+        <translation>steigende Linien</translation>
+    </message>
+    <message>
+        <source>squares</source>
+        <translation>Kästchen</translation>
+    </message>
+    <message>
+        <source>falling lines</source>
+        <translation>fallende Linien</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>Rauten</translation>
+    </message>
+    <message>
+        <source>dots</source>
+        <translation>Punkte</translation>
     </message>
 </context>
 <context>
@@ -983,6 +1046,30 @@ Die Sprache ist die des Desktops (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), sofern
         <extracomment>The printer&apos;s name, or the file it prints to.</extracomment>
         <translation>Das Diagramm konnte nicht auf %1 gedruckt werden.</translation>
     </message>
+    <message>
+        <source>C&amp;olours</source>
+        <translation>&amp;Farben</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>&amp;Original</source>
+        <translation>&amp;Original</translation>
+    </message>
+    <message>
+        <source>&amp;Distinct Colours</source>
+        <translation>&amp;Unterscheidbare Farben</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link</source>
+        <translation>&amp;Link kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Black and White</source>
+        <translation>&amp;Schwarz-weiß</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1218,6 +1305,12 @@ Die Sprache ist die des Desktops (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), sofern
         <source>%1.</source>
         <extracomment>The end of the Key&apos;s whole legend.</extracomment>
         <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>colour and pattern</comment>
+        <extracomment>A sample of the Key in distinct colours, spoken: its colour, then its pattern.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,14 @@ tráñšlátéd, ór élšé Éñglîšh; --láñgúágé CÓDÉ çhóóšéš �
             <source>--signs, --planets, --systems, --decanates and --scale go with --render or --describe</source>
             <translation>‹--šîgñš, --pláñétš, --šýštémš, --déçáñátéš áñd --šçálé gó wîth --réñdér ór --déšçrîbé·šîgñšpláñétššýštémšdéçáñátéš›</translation>
         </message>
+        <message>
+            <source>the chart's colours: original, distinct (told apart by every eye) or mono (black and white)</source>
+            <translation>‹thé çhárt'š çólóúrš: órîgîñál, dîštîñçt (tóld ápárt bý évérý éýé) ór móñó (bláçk áñd whîté)·théçhártšçólóúršórîgîñáldîštîñ›</translation>
+        </message>
+        <message>
+            <source>--colours goes with --render</source>
+            <translation>‹--çólóúrš góéš wîth --réñdér·çólóúršgó›</translation>
+        </message>
     </context>
     <context>
         <name>Decanate</name>
@@ -641,6 +649,61 @@ tráñšlátéd, ór élšé Éñglîšh; --láñgúágé CÓDÉ çhóóšéš �
             <source>cannot write to the standard output: %1</source>
             <extracomment>The C library's reason follows.</extracomment>
             <translation>‹çáññót wrîté tó thé štáñdárd óútpút: %1·çáññótwrîtét›</translation>
+        </message>
+    </context>
+    <context>
+        <name>Pattern</name>
+        <message>
+            <source>solid line</source>
+            <translation>‹šólîd lîñé·šól›</translation>
+        </message>
+        <message>
+            <source>long dashes</source>
+            <translation>‹lóñg dášhéš·lóñ›</translation>
+        </message>
+        <message>
+            <source>short dashes</source>
+            <translation>‹šhórt dášhéš·šhó›</translation>
+        </message>
+        <message>
+            <source>dashes and dots</source>
+            <translation>‹dášhéš áñd dótš·dášh›</translation>
+        </message>
+        <message>
+            <source>dotted line</source>
+            <translation>‹dóttéd lîñé·dót›</translation>
+        </message>
+        <message>
+            <source>dashes</source>
+            <translation>‹dášhéš·d›</translation>
+        </message>
+        <message>
+            <source>upright lines</source>
+            <translation>‹úprîght lîñéš·úprî›</translation>
+        </message>
+        <message>
+            <source>level lines</source>
+            <translation>‹lévél lîñéš·lév›</translation>
+        </message>
+        <message>
+            <source>rising lines</source>
+            <translation>‹rîšîñg lîñéš·rîš›</translation>
+        </message>
+        <message>
+            <source>squares</source>
+            <translation>‹šqúáréš·šq›</translation>
+        </message>
+        <message>
+            <source>falling lines</source>
+            <translation>‹fállîñg lîñéš·fáll›</translation>
+        </message>
+        <message>
+            <source>diamonds</source>
+            <translation>‹dîámóñdš·dî›</translation>
+        </message>
+        <message>
+            <source>dots</source>
+            <translation>‹dótš·d›</translation>
         </message>
     </context>
     <context>
@@ -979,6 +1042,30 @@ tráñšlátéd, ór élšé Éñglîšh; --láñgúágé CÓDÉ çhóóšéš �
             <extracomment>The printer's name, or the file it prints to.</extracomment>
             <translation>‹Thé çhárt çóúld ñót bé prîñtéd óñ %1.·Théçhártçóú›</translation>
         </message>
+        <message>
+            <source>C&amp;olours</source>
+            <translation>‹C&amp;ólóúrš·Có›</translation>
+        </message>
+        <message>
+            <source>Colours</source>
+            <translation>‹Cólóúrš·Có›</translation>
+        </message>
+        <message>
+            <source>&amp;Original</source>
+            <translation>‹&amp;Órîgîñál·Ór›</translation>
+        </message>
+        <message>
+            <source>&amp;Distinct Colours</source>
+            <translation>‹&amp;Dîštîñçt Cólóúrš·Dîštî›</translation>
+        </message>
+        <message>
+            <source>Copy &amp;Link</source>
+            <translation>‹Cópý &amp;Lîñk·Có›</translation>
+        </message>
+        <message>
+            <source>&amp;Black and White</source>
+            <translation>‹&amp;Bláçk áñd Whîté·Bláç›</translation>
+        </message>
     </context>
     <context>
         <name>TForm1</name>
@@ -1214,6 +1301,12 @@ tráñšlátéd, ór élšé Éñglîšh; --láñgúágé CÓDÉ çhóóšéš �
             <source>%1.</source>
             <extracomment>The end of the Key's whole legend.</extracomment>
             <translation>‹%1.·›</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <comment>colour and pattern</comment>
+            <extracomment>A sample of the Key in distinct colours, spoken: its colour, then its pattern.</extracomment>
+            <translation>‹%1, %2·›</translation>
         </message>
     </context>
     <context>

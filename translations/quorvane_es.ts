@@ -510,6 +510,14 @@ traducido, y si no el inglés; --language CODE elige uno de
         <source>--signs, --planets, --systems, --decanates and --scale go with --render or --describe</source>
         <translation>--signs, --planets, --systems, --decanates y --scale van con --render o --describe</translation>
     </message>
+    <message>
+        <source>the chart&apos;s colours: original, distinct (told apart by every eye) or mono (black and white)</source>
+        <translation>los colores del diagrama: original, distinct (distinguibles para cualquier ojo) o mono (blanco y negro)</translation>
+    </message>
+    <message>
+        <source>--colours goes with --render</source>
+        <translation>--colours va con --render</translation>
+    </message>
 </context>
 <context>
     <name>Decanate</name>
@@ -644,6 +652,61 @@ traducido, y si no el inglés; --language CODE elige uno de
         <source>cannot write to the standard output: %1</source>
         <extracomment>The C library&apos;s reason follows.</extracomment>
         <translation>no se puede escribir en la salida estándar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Pattern</name>
+    <message>
+        <source>solid line</source>
+        <translation>línea continua</translation>
+    </message>
+    <message>
+        <source>long dashes</source>
+        <translation>trazos largos</translation>
+    </message>
+    <message>
+        <source>short dashes</source>
+        <translation>trazos cortos</translation>
+    </message>
+    <message>
+        <source>dashes and dots</source>
+        <translation>trazos y puntos</translation>
+    </message>
+    <message>
+        <source>dotted line</source>
+        <translation>línea de puntos</translation>
+    </message>
+    <message>
+        <source>dashes</source>
+        <translation>trazos</translation>
+    </message>
+    <message>
+        <source>upright lines</source>
+        <translation>líneas verticales</translation>
+    </message>
+    <message>
+        <source>level lines</source>
+        <translation>líneas horizontales</translation>
+    </message>
+    <message>
+        <source>rising lines</source>
+        <translation>líneas ascendentes</translation>
+    </message>
+    <message>
+        <source>squares</source>
+        <translation>cuadros</translation>
+    </message>
+    <message>
+        <source>falling lines</source>
+        <translation>líneas descendentes</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>rombos</translation>
+    </message>
+    <message>
+        <source>dots</source>
+        <translation>puntos</translation>
     </message>
 </context>
 <context>
@@ -982,6 +1045,30 @@ traducido, y si no el inglés; --language CODE elige uno de
         <extracomment>The printer&apos;s name, or the file it prints to.</extracomment>
         <translation>No se pudo imprimir el diagrama en %1.</translation>
     </message>
+    <message>
+        <source>C&amp;olours</source>
+        <translation>Co&amp;lores</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>&amp;Original</source>
+        <translation>&amp;Originales</translation>
+    </message>
+    <message>
+        <source>&amp;Distinct Colours</source>
+        <translation>Colores &amp;distinguibles</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link</source>
+        <translation>Copiar el en&amp;lace</translation>
+    </message>
+    <message>
+        <source>&amp;Black and White</source>
+        <translation>&amp;Blanco y negro</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1217,6 +1304,12 @@ traducido, y si no el inglés; --language CODE elige uno de
         <source>%1.</source>
         <extracomment>The end of the Key&apos;s whole legend.</extracomment>
         <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>colour and pattern</comment>
+        <extracomment>A sample of the Key in distinct colours, spoken: its colour, then its pattern.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -510,6 +510,14 @@ traduite, sinon l&apos;anglais&#xa0;; --language CODE en choisit une parmi
         <source>--signs, --planets, --systems, --decanates and --scale go with --render or --describe</source>
         <translation>--signs, --planets, --systems, --decanates et --scale vont avec --render ou --describe</translation>
     </message>
+    <message>
+        <source>the chart&apos;s colours: original, distinct (told apart by every eye) or mono (black and white)</source>
+        <translation>les couleurs du diagramme&#xa0;: original, distinct (distinguées par tous les yeux) ou mono (noir et blanc)</translation>
+    </message>
+    <message>
+        <source>--colours goes with --render</source>
+        <translation>--colours va avec --render</translation>
+    </message>
 </context>
 <context>
     <name>Decanate</name>
@@ -644,6 +652,61 @@ traduite, sinon l&apos;anglais&#xa0;; --language CODE en choisit une parmi
         <source>cannot write to the standard output: %1</source>
         <extracomment>The C library&apos;s reason follows.</extracomment>
         <translation>impossible d&apos;écrire sur la sortie standard&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Pattern</name>
+    <message>
+        <source>solid line</source>
+        <translation>trait plein</translation>
+    </message>
+    <message>
+        <source>long dashes</source>
+        <translation>tirets longs</translation>
+    </message>
+    <message>
+        <source>short dashes</source>
+        <translation>tirets courts</translation>
+    </message>
+    <message>
+        <source>dashes and dots</source>
+        <translation>tirets et points</translation>
+    </message>
+    <message>
+        <source>dotted line</source>
+        <translation>pointillés</translation>
+    </message>
+    <message>
+        <source>dashes</source>
+        <translation>tirets</translation>
+    </message>
+    <message>
+        <source>upright lines</source>
+        <translation>lignes verticales</translation>
+    </message>
+    <message>
+        <source>level lines</source>
+        <translation>lignes horizontales</translation>
+    </message>
+    <message>
+        <source>rising lines</source>
+        <translation>lignes montantes</translation>
+    </message>
+    <message>
+        <source>squares</source>
+        <translation>quadrillage</translation>
+    </message>
+    <message>
+        <source>falling lines</source>
+        <translation>lignes descendantes</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>losanges</translation>
+    </message>
+    <message>
+        <source>dots</source>
+        <translation>points</translation>
     </message>
 </context>
 <context>
@@ -982,6 +1045,30 @@ traduite, sinon l&apos;anglais&#xa0;; --language CODE en choisit une parmi
         <extracomment>The printer&apos;s name, or the file it prints to.</extracomment>
         <translation>Le diagramme n&apos;a pas pu être imprimé sur %1.</translation>
     </message>
+    <message>
+        <source>C&amp;olours</source>
+        <translation>Co&amp;uleurs</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>&amp;Original</source>
+        <translation>&amp;Originales</translation>
+    </message>
+    <message>
+        <source>&amp;Distinct Colours</source>
+        <translation>Couleurs &amp;distinctes</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link</source>
+        <translation>Copier le &amp;lien</translation>
+    </message>
+    <message>
+        <source>&amp;Black and White</source>
+        <translation>&amp;Noir et blanc</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1217,6 +1304,12 @@ traduite, sinon l&apos;anglais&#xa0;; --language CODE en choisit une parmi
         <source>%1.</source>
         <extracomment>The end of the Key&apos;s whole legend.</extracomment>
         <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>colour and pattern</comment>
+        <extracomment>A sample of the Key in distinct colours, spoken: its colour, then its pattern.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -509,6 +509,14 @@ translated, or else English; --language CODE chooses one of
         <source>--signs, --planets, --systems, --decanates and --scale go with --render or --describe</source>
         <translation>--signs, --planets, --systems, --decanates और --scale, --render या --describe के साथ दिए जाते हैं</translation>
     </message>
+    <message>
+        <source>the chart&apos;s colours: original, distinct (told apart by every eye) or mono (black and white)</source>
+        <translation>चार्ट के रंग: original, distinct (जिन्हें हर आँख पहचान सके) या mono (श्वेत-श्याम)</translation>
+    </message>
+    <message>
+        <source>--colours goes with --render</source>
+        <translation>--colours, --render के साथ दिया जाता है</translation>
+    </message>
 </context>
 <context>
     <name>Decanate</name>
@@ -643,6 +651,61 @@ translated, or else English; --language CODE chooses one of
         <source>cannot write to the standard output: %1</source>
         <extracomment>The C library&apos;s reason follows.</extracomment>
         <translation>मानक आउटपुट पर नहीं लिख सकता: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Pattern</name>
+    <message>
+        <source>solid line</source>
+        <translation>ठोस रेखा</translation>
+    </message>
+    <message>
+        <source>long dashes</source>
+        <translation>लंबे डैश</translation>
+    </message>
+    <message>
+        <source>short dashes</source>
+        <translation>छोटे डैश</translation>
+    </message>
+    <message>
+        <source>dashes and dots</source>
+        <translation>डैश और बिंदु</translation>
+    </message>
+    <message>
+        <source>dotted line</source>
+        <translation>बिंदुदार रेखा</translation>
+    </message>
+    <message>
+        <source>dashes</source>
+        <translation>डैश</translation>
+    </message>
+    <message>
+        <source>upright lines</source>
+        <translation>खड़ी रेखाएँ</translation>
+    </message>
+    <message>
+        <source>level lines</source>
+        <translation>पड़ी रेखाएँ</translation>
+    </message>
+    <message>
+        <source>rising lines</source>
+        <translation>चढ़ती तिरछी रेखाएँ</translation>
+    </message>
+    <message>
+        <source>squares</source>
+        <translation>चौखाने</translation>
+    </message>
+    <message>
+        <source>falling lines</source>
+        <translation>उतरती तिरछी रेखाएँ</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>समचतुर्भुज</translation>
+    </message>
+    <message>
+        <source>dots</source>
+        <translation>बिंदु</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1044,30 @@ translated, or else English; --language CODE chooses one of
         <extracomment>The printer&apos;s name, or the file it prints to.</extracomment>
         <translation>चार्ट %1 पर छापा नहीं जा सका।</translation>
     </message>
+    <message>
+        <source>C&amp;olours</source>
+        <translation>रंग (&amp;O)</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>रंग</translation>
+    </message>
+    <message>
+        <source>&amp;Original</source>
+        <translation>मूल (&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Distinct Colours</source>
+        <translation>अलग पहचाने जाने वाले रंग (&amp;D)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link</source>
+        <translation>लिंक कॉपी करें (&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Black and White</source>
+        <translation>श्वेत-श्याम (&amp;B)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1216,6 +1303,12 @@ translated, or else English; --language CODE chooses one of
         <source>%1.</source>
         <extracomment>The end of the Key&apos;s whole legend.</extracomment>
         <translation>%1।</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>colour and pattern</comment>
+        <extracomment>A sample of the Key in distinct colours, spoken: its colour, then its pattern.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -510,6 +510,14 @@ tradotta, altrimenti l&apos;inglese; --language CODE ne sceglie una tra
         <source>--signs, --planets, --systems, --decanates and --scale go with --render or --describe</source>
         <translation>--signs, --planets, --systems, --decanates e --scale vanno con --render o --describe</translation>
     </message>
+    <message>
+        <source>the chart&apos;s colours: original, distinct (told apart by every eye) or mono (black and white)</source>
+        <translation>i colori del grafico: original, distinct (distinguibili da ogni occhio) o mono (bianco e nero)</translation>
+    </message>
+    <message>
+        <source>--colours goes with --render</source>
+        <translation>--colours va con --render</translation>
+    </message>
 </context>
 <context>
     <name>Decanate</name>
@@ -644,6 +652,61 @@ tradotta, altrimenti l&apos;inglese; --language CODE ne sceglie una tra
         <source>cannot write to the standard output: %1</source>
         <extracomment>The C library&apos;s reason follows.</extracomment>
         <translation>impossibile scrivere sullo standard output: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Pattern</name>
+    <message>
+        <source>solid line</source>
+        <translation>linea continua</translation>
+    </message>
+    <message>
+        <source>long dashes</source>
+        <translation>tratti lunghi</translation>
+    </message>
+    <message>
+        <source>short dashes</source>
+        <translation>tratti corti</translation>
+    </message>
+    <message>
+        <source>dashes and dots</source>
+        <translation>tratti e punti</translation>
+    </message>
+    <message>
+        <source>dotted line</source>
+        <translation>linea punteggiata</translation>
+    </message>
+    <message>
+        <source>dashes</source>
+        <translation>tratteggio</translation>
+    </message>
+    <message>
+        <source>upright lines</source>
+        <translation>linee verticali</translation>
+    </message>
+    <message>
+        <source>level lines</source>
+        <translation>linee orizzontali</translation>
+    </message>
+    <message>
+        <source>rising lines</source>
+        <translation>linee ascendenti</translation>
+    </message>
+    <message>
+        <source>squares</source>
+        <translation>quadretti</translation>
+    </message>
+    <message>
+        <source>falling lines</source>
+        <translation>linee discendenti</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>rombi</translation>
+    </message>
+    <message>
+        <source>dots</source>
+        <translation>punti</translation>
     </message>
 </context>
 <context>
@@ -982,6 +1045,30 @@ tradotta, altrimenti l&apos;inglese; --language CODE ne sceglie una tra
         <extracomment>The printer&apos;s name, or the file it prints to.</extracomment>
         <translation>Non è stato possibile stampare il grafico con %1.</translation>
     </message>
+    <message>
+        <source>C&amp;olours</source>
+        <translation>C&amp;olori</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Colori</translation>
+    </message>
+    <message>
+        <source>&amp;Original</source>
+        <translation>&amp;Originali</translation>
+    </message>
+    <message>
+        <source>&amp;Distinct Colours</source>
+        <translation>Colori &amp;distinguibili</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link</source>
+        <translation>Copia il co&amp;llegamento</translation>
+    </message>
+    <message>
+        <source>&amp;Black and White</source>
+        <translation>&amp;Bianco e nero</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1217,6 +1304,12 @@ tradotta, altrimenti l&apos;inglese; --language CODE ne sceglie una tra
         <source>%1.</source>
         <extracomment>The end of the Key&apos;s whole legend.</extracomment>
         <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>colour and pattern</comment>
+        <extracomment>A sample of the Key in distinct colours, spoken: its colour, then its pattern.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

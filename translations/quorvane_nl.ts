@@ -510,6 +510,14 @@ vertaald is, anders Engels; --language CODE kiest er een uit
         <source>--signs, --planets, --systems, --decanates and --scale go with --render or --describe</source>
         <translation>--signs, --planets, --systems, --decanates en --scale horen bij --render of --describe</translation>
     </message>
+    <message>
+        <source>the chart&apos;s colours: original, distinct (told apart by every eye) or mono (black and white)</source>
+        <translation>de kleuren van het diagram: original, distinct (voor elk oog te onderscheiden) of mono (zwart-wit)</translation>
+    </message>
+    <message>
+        <source>--colours goes with --render</source>
+        <translation>--colours hoort bij --render</translation>
+    </message>
 </context>
 <context>
     <name>Decanate</name>
@@ -644,6 +652,61 @@ vertaald is, anders Engels; --language CODE kiest er een uit
         <source>cannot write to the standard output: %1</source>
         <extracomment>The C library&apos;s reason follows.</extracomment>
         <translation>kan niet naar de standaarduitvoer schrijven: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Pattern</name>
+    <message>
+        <source>solid line</source>
+        <translation>doorgetrokken lijn</translation>
+    </message>
+    <message>
+        <source>long dashes</source>
+        <translation>lange streepjes</translation>
+    </message>
+    <message>
+        <source>short dashes</source>
+        <translation>korte streepjes</translation>
+    </message>
+    <message>
+        <source>dashes and dots</source>
+        <translation>streepjes en stippen</translation>
+    </message>
+    <message>
+        <source>dotted line</source>
+        <translation>stippellijn</translation>
+    </message>
+    <message>
+        <source>dashes</source>
+        <translation>streepjes</translation>
+    </message>
+    <message>
+        <source>upright lines</source>
+        <translation>verticale lijnen</translation>
+    </message>
+    <message>
+        <source>level lines</source>
+        <translation>horizontale lijnen</translation>
+    </message>
+    <message>
+        <source>rising lines</source>
+        <translation>stijgende lijnen</translation>
+    </message>
+    <message>
+        <source>squares</source>
+        <translation>hokjes</translation>
+    </message>
+    <message>
+        <source>falling lines</source>
+        <translation>dalende lijnen</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>ruiten</translation>
+    </message>
+    <message>
+        <source>dots</source>
+        <translation>stippen</translation>
     </message>
 </context>
 <context>
@@ -982,6 +1045,30 @@ vertaald is, anders Engels; --language CODE kiest er een uit
         <extracomment>The printer&apos;s name, or the file it prints to.</extracomment>
         <translation>Het diagram kon niet worden afgedrukt op %1.</translation>
     </message>
+    <message>
+        <source>C&amp;olours</source>
+        <translation>Kleu&amp;ren</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Kleuren</translation>
+    </message>
+    <message>
+        <source>&amp;Original</source>
+        <translation>&amp;Origineel</translation>
+    </message>
+    <message>
+        <source>&amp;Distinct Colours</source>
+        <translation>Onder&amp;scheidbare kleuren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link</source>
+        <translation>&amp;Link kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Black and White</source>
+        <translation>&amp;Zwart-wit</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1217,6 +1304,12 @@ vertaald is, anders Engels; --language CODE kiest er een uit
         <source>%1.</source>
         <extracomment>The end of the Key&apos;s whole legend.</extracomment>
         <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>colour and pattern</comment>
+        <extracomment>A sample of the Key in distinct colours, spoken: its colour, then its pattern.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

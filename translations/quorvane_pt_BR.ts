@@ -510,6 +510,14 @@ traduzido, ou então o inglês; --language CODE escolhe um entre
         <source>--signs, --planets, --systems, --decanates and --scale go with --render or --describe</source>
         <translation>--signs, --planets, --systems, --decanates e --scale vão com --render ou --describe</translation>
     </message>
+    <message>
+        <source>the chart&apos;s colours: original, distinct (told apart by every eye) or mono (black and white)</source>
+        <translation>as cores do diagrama: original, distinct (distinguíveis por qualquer olho) ou mono (preto e branco)</translation>
+    </message>
+    <message>
+        <source>--colours goes with --render</source>
+        <translation>--colours vai com --render</translation>
+    </message>
 </context>
 <context>
     <name>Decanate</name>
@@ -644,6 +652,61 @@ traduzido, ou então o inglês; --language CODE escolhe um entre
         <source>cannot write to the standard output: %1</source>
         <extracomment>The C library&apos;s reason follows.</extracomment>
         <translation>não foi possível escrever na saída padrão: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Pattern</name>
+    <message>
+        <source>solid line</source>
+        <translation>linha contínua</translation>
+    </message>
+    <message>
+        <source>long dashes</source>
+        <translation>traços longos</translation>
+    </message>
+    <message>
+        <source>short dashes</source>
+        <translation>traços curtos</translation>
+    </message>
+    <message>
+        <source>dashes and dots</source>
+        <translation>traços e pontos</translation>
+    </message>
+    <message>
+        <source>dotted line</source>
+        <translation>linha pontilhada</translation>
+    </message>
+    <message>
+        <source>dashes</source>
+        <translation>traços</translation>
+    </message>
+    <message>
+        <source>upright lines</source>
+        <translation>linhas verticais</translation>
+    </message>
+    <message>
+        <source>level lines</source>
+        <translation>linhas horizontais</translation>
+    </message>
+    <message>
+        <source>rising lines</source>
+        <translation>linhas ascendentes</translation>
+    </message>
+    <message>
+        <source>squares</source>
+        <translation>quadriculado</translation>
+    </message>
+    <message>
+        <source>falling lines</source>
+        <translation>linhas descendentes</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>losangos</translation>
+    </message>
+    <message>
+        <source>dots</source>
+        <translation>pontos</translation>
     </message>
 </context>
 <context>
@@ -982,6 +1045,30 @@ traduzido, ou então o inglês; --language CODE escolhe um entre
         <extracomment>The printer&apos;s name, or the file it prints to.</extracomment>
         <translation>Não foi possível imprimir o diagrama em %1.</translation>
     </message>
+    <message>
+        <source>C&amp;olours</source>
+        <translation>Co&amp;res</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Cores</translation>
+    </message>
+    <message>
+        <source>&amp;Original</source>
+        <translation>&amp;Originais</translation>
+    </message>
+    <message>
+        <source>&amp;Distinct Colours</source>
+        <translation>Cores &amp;distinguíveis</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link</source>
+        <translation>Copiar o &amp;link</translation>
+    </message>
+    <message>
+        <source>&amp;Black and White</source>
+        <translation>&amp;Preto e branco</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1217,6 +1304,12 @@ traduzido, ou então o inglês; --language CODE escolhe um entre
         <source>%1.</source>
         <extracomment>The end of the Key&apos;s whole legend.</extracomment>
         <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>colour and pattern</comment>
+        <extracomment>A sample of the Key in distinct colours, spoken: its colour, then its pattern.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

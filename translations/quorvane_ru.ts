@@ -514,6 +514,14 @@ translated, or else English; --language CODE chooses one of
         <source>--signs, --planets, --systems, --decanates and --scale go with --render or --describe</source>
         <translation>--signs, --planets, --systems, --decanates и --scale задаются вместе с --render или --describe</translation>
     </message>
+    <message>
+        <source>the chart&apos;s colours: original, distinct (told apart by every eye) or mono (black and white)</source>
+        <translation>цвета диаграммы: original, distinct (различимые любым глазом) или mono (чёрно-белые)</translation>
+    </message>
+    <message>
+        <source>--colours goes with --render</source>
+        <translation>--colours задаётся вместе с --render</translation>
+    </message>
 </context>
 <context>
     <name>Decanate</name>
@@ -648,6 +656,61 @@ translated, or else English; --language CODE chooses one of
         <source>cannot write to the standard output: %1</source>
         <extracomment>The C library&apos;s reason follows.</extracomment>
         <translation>не удаётся писать в стандартный вывод: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Pattern</name>
+    <message>
+        <source>solid line</source>
+        <translation>сплошная линия</translation>
+    </message>
+    <message>
+        <source>long dashes</source>
+        <translation>длинные штрихи</translation>
+    </message>
+    <message>
+        <source>short dashes</source>
+        <translation>короткие штрихи</translation>
+    </message>
+    <message>
+        <source>dashes and dots</source>
+        <translation>штрихи и точки</translation>
+    </message>
+    <message>
+        <source>dotted line</source>
+        <translation>точечная линия</translation>
+    </message>
+    <message>
+        <source>dashes</source>
+        <translation>штрихи</translation>
+    </message>
+    <message>
+        <source>upright lines</source>
+        <translation>вертикальные линии</translation>
+    </message>
+    <message>
+        <source>level lines</source>
+        <translation>горизонтальные линии</translation>
+    </message>
+    <message>
+        <source>rising lines</source>
+        <translation>восходящие линии</translation>
+    </message>
+    <message>
+        <source>squares</source>
+        <translation>клетки</translation>
+    </message>
+    <message>
+        <source>falling lines</source>
+        <translation>нисходящие линии</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>ромбы</translation>
+    </message>
+    <message>
+        <source>dots</source>
+        <translation>точки</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1049,30 @@ translated, or else English; --language CODE chooses one of
         <extracomment>The printer&apos;s name, or the file it prints to.</extracomment>
         <translation>Не удалось напечатать диаграмму на %1.</translation>
     </message>
+    <message>
+        <source>C&amp;olours</source>
+        <translation>&amp;Цвета</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Цвета</translation>
+    </message>
+    <message>
+        <source>&amp;Original</source>
+        <translation>&amp;Исходные</translation>
+    </message>
+    <message>
+        <source>&amp;Distinct Colours</source>
+        <translation>&amp;Различимые цвета</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link</source>
+        <translation>Копировать сс&amp;ылку</translation>
+    </message>
+    <message>
+        <source>&amp;Black and White</source>
+        <translation>&amp;Чёрно-белые</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1221,6 +1308,12 @@ translated, or else English; --language CODE chooses one of
         <source>%1.</source>
         <extracomment>The end of the Key&apos;s whole legend.</extracomment>
         <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>colour and pattern</comment>
+        <extracomment>A sample of the Key in distinct colours, spoken: its colour, then its pattern.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

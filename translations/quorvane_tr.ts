@@ -505,6 +505,14 @@ Dil, çevrilmişse masaüstünün dilidir (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),
         <source>--signs, --planets, --systems, --decanates and --scale go with --render or --describe</source>
         <translation>--signs, --planets, --systems, --decanates ve --scale, --render veya --describe ile birlikte verilir</translation>
     </message>
+    <message>
+        <source>the chart&apos;s colours: original, distinct (told apart by every eye) or mono (black and white)</source>
+        <translation>çizelgenin renkleri: original, distinct (her gözün ayırt edebileceği) ya da mono (siyah beyaz)</translation>
+    </message>
+    <message>
+        <source>--colours goes with --render</source>
+        <translation>--colours, --render ile birlikte verilir</translation>
+    </message>
 </context>
 <context>
     <name>Decanate</name>
@@ -639,6 +647,61 @@ Dil, çevrilmişse masaüstünün dilidir (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),
         <source>cannot write to the standard output: %1</source>
         <extracomment>The C library&apos;s reason follows.</extracomment>
         <translation>standart çıktıya yazılamıyor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Pattern</name>
+    <message>
+        <source>solid line</source>
+        <translation>düz çizgi</translation>
+    </message>
+    <message>
+        <source>long dashes</source>
+        <translation>uzun kesikler</translation>
+    </message>
+    <message>
+        <source>short dashes</source>
+        <translation>kısa kesikler</translation>
+    </message>
+    <message>
+        <source>dashes and dots</source>
+        <translation>kesik ve noktalar</translation>
+    </message>
+    <message>
+        <source>dotted line</source>
+        <translation>noktalı çizgi</translation>
+    </message>
+    <message>
+        <source>dashes</source>
+        <translation>kesikler</translation>
+    </message>
+    <message>
+        <source>upright lines</source>
+        <translation>dikey çizgiler</translation>
+    </message>
+    <message>
+        <source>level lines</source>
+        <translation>yatay çizgiler</translation>
+    </message>
+    <message>
+        <source>rising lines</source>
+        <translation>yükselen çizgiler</translation>
+    </message>
+    <message>
+        <source>squares</source>
+        <translation>kareler</translation>
+    </message>
+    <message>
+        <source>falling lines</source>
+        <translation>alçalan çizgiler</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>baklavalar</translation>
+    </message>
+    <message>
+        <source>dots</source>
+        <translation>noktalar</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1040,30 @@ Dil, çevrilmişse masaüstünün dilidir (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),
         <extracomment>The printer&apos;s name, or the file it prints to.</extracomment>
         <translation>Çizelge %1 ile yazdırılamadı.</translation>
     </message>
+    <message>
+        <source>C&amp;olours</source>
+        <translation>&amp;Renkler</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Renkler</translation>
+    </message>
+    <message>
+        <source>&amp;Original</source>
+        <translation>&amp;Özgün</translation>
+    </message>
+    <message>
+        <source>&amp;Distinct Colours</source>
+        <translation>&amp;Ayırt edilebilir renkler</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link</source>
+        <translation>&amp;Bağlantıyı kopyala</translation>
+    </message>
+    <message>
+        <source>&amp;Black and White</source>
+        <translation>&amp;Siyah beyaz</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1212,6 +1299,12 @@ Dil, çevrilmişse masaüstünün dilidir (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),
         <source>%1.</source>
         <extracomment>The end of the Key&apos;s whole legend.</extracomment>
         <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>colour and pattern</comment>
+        <extracomment>A sample of the Key in distinct colours, spoken: its colour, then its pattern.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

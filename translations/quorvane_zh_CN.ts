@@ -501,6 +501,14 @@ translated, or else English; --language CODE chooses one of
         <source>--signs, --planets, --systems, --decanates and --scale go with --render or --describe</source>
         <translation>--signs、--planets、--systems、--decanates 和 --scale 需与 --render 或 --describe 一起使用</translation>
     </message>
+    <message>
+        <source>the chart&apos;s colours: original, distinct (told apart by every eye) or mono (black and white)</source>
+        <translation>图表的颜色：original、distinct（任何眼睛都能分辨）或 mono（黑白）</translation>
+    </message>
+    <message>
+        <source>--colours goes with --render</source>
+        <translation>--colours 需与 --render 一起使用</translation>
+    </message>
 </context>
 <context>
     <name>Decanate</name>
@@ -635,6 +643,61 @@ translated, or else English; --language CODE chooses one of
         <source>cannot write to the standard output: %1</source>
         <extracomment>The C library&apos;s reason follows.</extracomment>
         <translation>无法写入标准输出：%1</translation>
+    </message>
+</context>
+<context>
+    <name>Pattern</name>
+    <message>
+        <source>solid line</source>
+        <translation>实线</translation>
+    </message>
+    <message>
+        <source>long dashes</source>
+        <translation>长虚线</translation>
+    </message>
+    <message>
+        <source>short dashes</source>
+        <translation>短虚线</translation>
+    </message>
+    <message>
+        <source>dashes and dots</source>
+        <translation>点划线</translation>
+    </message>
+    <message>
+        <source>dotted line</source>
+        <translation>点线</translation>
+    </message>
+    <message>
+        <source>dashes</source>
+        <translation>虚线</translation>
+    </message>
+    <message>
+        <source>upright lines</source>
+        <translation>竖线</translation>
+    </message>
+    <message>
+        <source>level lines</source>
+        <translation>横线</translation>
+    </message>
+    <message>
+        <source>rising lines</source>
+        <translation>上升斜线</translation>
+    </message>
+    <message>
+        <source>squares</source>
+        <translation>方格</translation>
+    </message>
+    <message>
+        <source>falling lines</source>
+        <translation>下降斜线</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>菱形</translation>
+    </message>
+    <message>
+        <source>dots</source>
+        <translation>圆点</translation>
     </message>
 </context>
 <context>
@@ -973,6 +1036,30 @@ translated, or else English; --language CODE chooses one of
         <extracomment>The printer&apos;s name, or the file it prints to.</extracomment>
         <translation>无法在 %1 上打印图表。</translation>
     </message>
+    <message>
+        <source>C&amp;olours</source>
+        <translation>颜色(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>&amp;Original</source>
+        <translation>原始(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Distinct Colours</source>
+        <translation>易区分的颜色(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link</source>
+        <translation>复制链接(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Black and White</source>
+        <translation>黑白(&amp;B)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1208,6 +1295,12 @@ translated, or else English; --language CODE chooses one of
         <source>%1.</source>
         <extracomment>The end of the Key&apos;s whole legend.</extracomment>
         <translation>%1。</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>colour and pattern</comment>
+        <extracomment>A sample of the Key in distinct colours, spoken: its colour, then its pattern.</extracomment>
+        <translation>%1，%2</translation>
     </message>
 </context>
 <context>

@@ -2,24 +2,26 @@
 
 #include "drawing/ChartDescription.h"
 #include "drawing/ChartHitTest.h"
+#include "drawing/SelectionRules.h"
+#include "platform/widgets/controls/Modal.h"
+#include "platform/widgets/system/Clipboard.h"
+#include "platform/widgets/system/FileSave.h"
+#include "platform/widgets/system/Printing.h"
 #include "ui/ChartExport.h"
 #include "ui/ChartFile.h"
+#include "ui/ChartLink.h"
+#include "ui/StyleSetting.h"
 #include "ui/Unit1.h"
 
 #include <QAccessible>
-#include <QApplication>
-#include <QClipboard>
+#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMessageBox>
-#include <QMimeData>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QMouseEvent>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QToolTip>
@@ -44,6 +46,11 @@ TChartActions::TChartActions(TForm1 &form)
     m_menu->addAction(tr("&Save Chart As…"), this, &TChartActions::saveChartAs);
     QAction *print = m_menu->addAction(tr("&Print Chart…"), this, &TChartActions::printChart);
     print->setShortcut(QKeySequence::Print);
+    // Where a page shows the chart: in the browser, or the site a desktop build names.
+    if (!chartLink(StartSelection().chart).isEmpty()) {
+        m_menu->addAction(tr("Copy &Link"), this, &TChartActions::copyLink);
+    }
+    addColoursMenu();
     // Anywhere in the main window, whatever control has the focus.
     for (const auto &[keys, slot] : {std::pair{QKeySequence::Copy, &TChartActions::copyChart},
                                      std::pair{QKeySequence::Print, &TChartActions::printChart}}) {
@@ -56,12 +63,43 @@ TChartActions::TChartActions(TForm1 &form)
 
 TChartActions::~TChartActions() = default;
 
+// One entry per style, the chart's own ticked, each opened by its letter as well.
+void TChartActions::addColoursMenu()
+{
+    m_menu->addSeparator();
+    QMenu *colours = m_menu->addMenu(tr("C&olours"));
+    colours->setAccessibleName(tr("Colours"));
+    auto *group = new QActionGroup(colours);
+    const std::array<QString, ChartStyleCount> names{tr("&Original"), tr("&Distinct Colours"),
+                                                     tr("&Black and White")};
+    for (std::size_t s = 0; s < ChartStyleCount; ++s) {
+        const auto style = static_cast<ChartStyle>(s);
+        QAction *entry = colours->addAction(names.at(s));
+        entry->setCheckable(true);
+        group->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, style] { chooseStyle(style); });
+        m_styles.at(s) = entry;
+    }
+    // The window's style may have been set without the menu, as at start-up.
+    connect(colours, &QMenu::aboutToShow, this, [this] {
+        m_styles.at(static_cast<std::size_t>(m_form.chartStyle()))->setChecked(true);
+    });
+}
+
+void TChartActions::chooseStyle(ChartStyle style)
+{
+    m_form.setChartStyle(style);
+    rememberStyle(style);
+}
+
 void TChartActions::copyChart()
 {
-    auto mime = std::make_unique<QMimeData>();
-    mime->setImageData(m_form.Image1->bitmap());
-    mime->setText(DescribeRulershipChart(m_form.shownSelection()));
-    QGuiApplication::clipboard()->setMimeData(mime.release());
+    copyToClipboard(m_form.Image1->bitmap(), DescribeRulershipChart(m_form.shownSelection()));
+}
+
+void TChartActions::copyLink()
+{
+    copyTextToClipboard(chartLink(m_form.shownSelection()));
 }
 
 namespace {
@@ -71,12 +109,6 @@ QStringList chartFilters()
 {
     return {TChartActions::tr("PNG image (*.png)"), TChartActions::tr("SVG drawing (*.svg)"),
             TChartActions::tr("PDF document (*.pdf)")};
-}
-
-ChartFormat formatOfFilter(const QString &filter)
-{
-    const qsizetype found = chartFilters().indexOf(filter);
-    return found < 0 ? ChartFormat::Png : static_cast<ChartFormat>(found);
 }
 
 // Print to File offers the name Save would, as a PDF in the user's documents (or home) folder:
@@ -92,70 +124,56 @@ QString printFilePath(const ChartSelection &selection)
 
 void TChartActions::saveChartAs()
 {
-    QFileDialog dialog(&m_form, tr("Save Chart As"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(chartFilters());
-    dialog.setDefaultSuffix(chartSuffix(ChartFormat::Png));
-    dialog.selectFile(chartFileName(m_form.shownSelection()));
-    // Choosing another file type changes the suffix of the name to match.
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
-        const QString suffix = chartSuffix(formatOfFilter(filter));
-        dialog.setDefaultSuffix(suffix);
-        const QFileInfo name(dialog.selectedFiles().value(0));
-        if (chartFormatOf(name.fileName())) {
-            dialog.selectFile(name.completeBaseName() + QLatin1Char('.') + suffix);
+    const SaveQuestion question{tr("Save Chart As"), chartFilters(),
+                                chartFileName(m_form.shownSelection()), m_menu->pos()};
+    askWhereToSave(m_form, question, [this](const SaveTarget &target) {
+        // A suffix typed by hand says what the user wants, whatever type is chosen.
+        const ChartFormat format =
+            chartFormatOf(target.path).value_or(static_cast<ChartFormat>(target.type));
+        const ChartBytes chart = chartFile(m_form.shownChart(), format);
+        const QString failure =
+            chart.fault ? chart.fault->line : saveFile(chart.bytes, target, TemporaryPrefix);
+        if (!failure.isEmpty()) {
+            warn(m_form, tr("Save Chart As"),
+                 //: The file's name, then the reason in the C library's words.
+                 tr("The chart could not be saved as %1: %2")
+                     .arg(QDir::toNativeSeparators(target.path), failure));
         }
     });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return;
-    }
-    const QString path = dialog.selectedFiles().constFirst();
-    // A suffix typed by hand says what the user wants, whatever type is chosen.
-    const ChartFormat format =
-        chartFormatOf(path).value_or(formatOfFilter(dialog.selectedNameFilter()));
-    if (const std::optional<TFault> fault =
-            writeChart(m_form.shownChart(), QFile::encodeName(path), format)) {
-        QMessageBox::warning(&m_form, tr("Save Chart As"),
-                             //: The file's name, then the reason in the C library's words.
-                             tr("The chart could not be saved as %1: %2")
-                                 .arg(QDir::toNativeSeparators(path), fault->line));
-    }
 }
 
 void TChartActions::printChart()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(landscapePage());
-    printer.setDocName(CaptionRulershipChart(m_form.shownSelection()));
-    printer.setOutputFileName(printFilePath(m_form.shownSelection()));
-    // The file name makes the printer a PDF writer; a print queue, where there is one, stays
-    // the first choice, and the name waits for Print to File.
-    printer.setOutputFormat(QPrinter::NativeFormat);
-    QPrintDialog dialog(&printer, &m_form);
-    dialog.setWindowTitle(tr("Print Chart"));
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
-    // A file named in the dialog is the chart's PDF on the paper chosen, written as every chart
-    // file is: whole, or not at all.
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        const QString path = printer.outputFileName();
-        if (const std::optional<TFault> fault = writeChartDocument(
-                chartPdf(m_form.shownChart(), printer.pageLayout()), QFile::encodeName(path))) {
-            QMessageBox::warning(&m_form, tr("Print Chart"),
-                                 tr("The chart could not be printed to %1: %2")
-                                     .arg(QDir::toNativeSeparators(path), fault->line));
+    const ChartView chart = m_form.shownChart();
+    const PrintJob job{tr("Print Chart"),
+                       CaptionRulershipChart(chart.selection),
+                       printFilePath(chart.selection),
+                       landscapePage(),
+                       [chart](const QPageLayout &page, bool inGreys) {
+                           return chartPdf(printedChart(chart, inGreys), page);
+                       },
+                       [chart](bool inGreys) { return vectorChart(printedChart(chart, inGreys)); },
+                       TemporaryPrefix};
+    print(m_form, job, [this](const PrintOutcome &outcome) {
+        switch (outcome.result) {
+        case PrintOutcome::Result::FileFailed:
+            warn(m_form, tr("Print Chart"),
+                 tr("The chart could not be printed to %1: %2")
+                     .arg(QDir::toNativeSeparators(outcome.where),
+                          outcome.reason.isEmpty() ? chartDocument({}).fault->line
+                                                   : outcome.reason));
+            break;
+        case PrintOutcome::Result::PrinterFailed:
+            warn(m_form, tr("Print Chart"),
+                 //: The printer's name, or the file it prints to.
+                 tr("The chart could not be printed on %1.")
+                     .arg(QDir::toNativeSeparators(outcome.where)));
+            break;
+        case PrintOutcome::Result::Printed:
+        case PrintOutcome::Result::Cancelled:
+            break;
         }
-        return;
-    }
-    if (!::printChart(m_form.shownChart(), printer)) {
-        QMessageBox::warning(&m_form, tr("Print Chart"),
-                             //: The printer's name, or the file it prints to.
-                             tr("The chart could not be printed on %1.")
-                                 .arg(printer.outputFileName().isEmpty()
-                                          ? printer.printerName()
-                                          : QDir::toNativeSeparators(printer.outputFileName())));
-    }
+    });
 }
 
 void TChartActions::showMenu(QPoint at, bool byKey)
@@ -190,6 +208,14 @@ bool TChartActions::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::ToolTip:
         return showToolTip(event);
+    case QEvent::MouseButtonPress:
+        // The press that opens the menu is the chart's: one nobody takes makes Qt in the
+        // browser close every open menu, the one it opens among them.
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+            event->accept();
+            return true;
+        }
+        break;
     case QEvent::ContextMenu:
         showMenu(static_cast<QContextMenuEvent *>(event)->pos(),
                  static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard);

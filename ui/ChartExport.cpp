@@ -4,12 +4,8 @@
 #include "drawing/Drawing.h"
 #include "platform/canvas/BitmapCanvas.h"
 #include "platform/canvas/PdfDocument.h"
-#include "platform/canvas/PicturePainter.h"
 #include "platform/canvas/SvgDocument.h"
 #include "platform/canvas/VectorCanvas.h"
-
-#include <QPainter>
-#include <QPrinter>
 
 namespace {
 
@@ -30,8 +26,8 @@ QImage chartBitmap(const ChartView &chart)
     QImage bitmap(chart.size * chart.ratio, QImage::Format_RGB32);
     bitmap.setDevicePixelRatio(chart.ratio);
     TBitmapCanvas canvas(bitmap, chart.face, chart.colors, chart.ratio);
-    canvas.keepLegible(ChartLineColors);
-    PaintChart(canvas, chart.selection);
+    canvas.keepLegible(ChartLineInks(chart.style));
+    PaintChart(canvas, chart.selection, chart.style);
     return bitmap;
 }
 
@@ -39,7 +35,7 @@ VectorPicture vectorChart(const ChartView &chart)
 {
     TVectorCanvas canvas(TRect{0, 0, chart.size.width(), chart.size.height()}, chart.face,
                          ColorTable::paper());
-    PaintChart(canvas, chart.selection);
+    PaintChart(canvas, chart.selection, chart.style);
     return canvas.picture();
 }
 
@@ -54,29 +50,29 @@ QByteArray chartPdf(const ChartView &chart, const QPageLayout &page)
                        {caption(chart), description(chart), QStringLiteral("Quorvane")}, page);
 }
 
-std::optional<TFault> writeChart(const ChartView &chart, const QByteArray &path, ChartFormat format)
+ChartBytes chartFile(const ChartView &chart, ChartFormat format)
 {
     switch (format) {
     case ChartFormat::Svg:
-        return writeChartDocument(chartSvg(chart), path);
+        return chartDocument(chartSvg(chart));
     case ChartFormat::Pdf:
-        return writeChartDocument(chartPdf(chart), path);
+        return chartDocument(chartPdf(chart));
     case ChartFormat::Png:
         break;
     }
-    return writeChartPng(chartBitmap(chart), path);
+    return chartPng(chartBitmap(chart));
 }
 
-bool printChart(const ChartView &chart, QPrinter &printer)
+ChartView printedChart(const ChartView &chart, bool inGreys)
 {
-    const QString title = caption(chart);
-    printer.setDocName(title);
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        return false;
+    ChartView printed = chart;
+    if (inGreys) {
+        printed.style = ChartStyle::Mono;
     }
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    paintPictureOnPage(painter, QRectF(0, 0, page.width(), page.height()), vectorChart(chart),
-                       title);
-    return painter.end();
+    return printed;
+}
+
+std::optional<TFault> writeChart(const ChartView &chart, const QByteArray &path, ChartFormat format)
+{
+    return writeChartBytes(chartFile(chart, format), path);
 }

@@ -7,6 +7,7 @@
 #include "platform/canvas/ColorTable.h"
 #include "platform/canvas/PdfDocument.h"
 #include "platform/canvas/VectorPicture.h"
+#include "tables/ChartStyles.h"
 #include "ui/ChartFile.h"
 
 #include <QByteArray>
@@ -15,19 +16,19 @@
 #include <QSize>
 #include <QString>
 
-class QPrinter;
-
 // The size of the main window's chart, in pixels.
 inline constexpr QSize ChartPixelSize(607, 248);
 
 // A chart as someone sees it: what it shows, its size in pixels and its face; and for the
-// picture in pixels, the device pixels per pixel and the system colours it is drawn in.
+// picture in pixels, the device pixels per pixel and the system colours it is drawn in; in every
+// form, its style.
 struct ChartView {
     ChartSelection selection;
     QSize size = ChartPixelSize;
     QFont face;
     qreal ratio = 1;
     ColorTable colors = ColorTable::paper();
+    ChartStyle style = ChartStyle::Original;
 };
 
 // The chart in pixels, as the window draws it: one pixel per device pixel, in the view's
@@ -43,10 +44,12 @@ QByteArray chartSvg(const ChartView &chart);
 // The chart as a one-page PDF, titled with its caption, its description as the subject: the
 // page that Print Chart gives on the same paper.
 QByteArray chartPdf(const ChartView &chart, const QPageLayout &page = landscapePage());
-// Writes the chart to the file named `path` (bytes, as given) in `format`; gives the reason of a
-// failure, or an empty string.
+// The chart's file in `format`: what --render writes and Save Chart As saves.
+ChartBytes chartFile(const ChartView &chart, ChartFormat format);
+// Writes the chart to the file named `path` (bytes, as given) in `format`; gives the fault, with
+// its reason as the line.
 std::optional<TFault> writeChart(const ChartView &chart, const QByteArray &path,
                                  ChartFormat format);
-// Prints the chart on one page of the printer, as large as fits, with its caption below;
-// false when the printer cannot be started.
-bool printChart(const ChartView &chart, QPrinter &printer);
+// The chart as a printer is to print it: in black and white when it prints in greys, whatever
+// the style on the screen.
+ChartView printedChart(const ChartView &chart, bool inGreys);

@@ -9,9 +9,6 @@
 #include <cctype>
 #include <string_view>
 
-namespace {
-
-// "Exoteric (DK)" -> "exoteric-dk".
 QString slug(std::string_view name)
 {
     QString text;
@@ -27,8 +24,6 @@ QString slug(std::string_view name)
     }
     return text;
 }
-
-} // namespace
 
 std::optional<ChartFormat> chartFormatOf(const QString &path)
 {
@@ -55,31 +50,39 @@ QString chartSuffix(ChartFormat format)
 
 std::optional<TFault> writeFileWhole(const QByteArray &bytes, const QByteArray &path)
 {
-    QString reason = writeWhole(bytes, path, ".quorvane-");
+    QString reason = writeWhole(bytes, path, TemporaryPrefix);
     if (reason.isEmpty()) {
         return std::nullopt;
     }
     return TFault{1, std::move(reason)};
 }
 
-std::optional<TFault> writeChartPng(const QImage &chart, const QByteArray &path)
+ChartBytes chartPng(const QImage &chart)
 {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!chart.save(&buffer, "PNG")) {
-        return TFault{1,
-                      QCoreApplication::translate("ChartFile", "the image could not be encoded")};
+        return {
+            {},
+            TFault{1, QCoreApplication::translate("ChartFile", "the image could not be encoded")}};
     }
-    return writeFileWhole(png, path);
+    return {png, std::nullopt};
 }
 
-std::optional<TFault> writeChartDocument(const QByteArray &document, const QByteArray &path)
+ChartBytes chartDocument(const QByteArray &document)
 {
     if (document.isEmpty()) {
-        return TFault{1, QCoreApplication::translate("ChartFile", "the drawing could not be made")};
+        return {
+            {},
+            TFault{1, QCoreApplication::translate("ChartFile", "the drawing could not be made")}};
     }
-    return writeFileWhole(document, path);
+    return {document, std::nullopt};
+}
+
+std::optional<TFault> writeChartBytes(const ChartBytes &chart, const QByteArray &path)
+{
+    return chart.fault ? chart.fault : writeFileWhole(chart.bytes, path);
 }
 
 QString chartFileName(const ChartSelection &selection, ChartFormat format)

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 
 class QImage;
 
@@ -21,13 +22,28 @@ std::optional<ChartFormat> chartFormatOf(const QString &path);
 // "png", "svg" or "pdf".
 QString chartSuffix(ChartFormat format);
 
+// What a chart's file holds, or the fault that kept it from being made.
+struct ChartBytes {
+    QByteArray bytes;
+    std::optional<TFault> fault;
+};
+
+// What a temporary file's name starts with while a file is written whole (WholeFile.h).
+inline constexpr const char *TemporaryPrefix = ".quorvane-";
+
 // Writes `bytes` whole to the file named `path` as writeWhole() does (WholeFile.h), under a
-// temporary name that starts ".quorvane-"; gives a failure with its reason as the line.
+// temporary name that starts with TemporaryPrefix; gives a failure with its reason as the line.
 std::optional<TFault> writeFileWhole(const QByteArray &bytes, const QByteArray &path);
-// The image encoded as PNG in memory first, so that only whole files reach the disk.
-std::optional<TFault> writeChartPng(const QImage &chart, const QByteArray &path);
+// The image encoded as PNG, in memory, so that only whole files reach the disk.
+ChartBytes chartPng(const QImage &chart);
 // A document already made: SVG or PDF. An empty one is a failure to make it.
-std::optional<TFault> writeChartDocument(const QByteArray &document, const QByteArray &path);
+ChartBytes chartDocument(const QByteArray &document);
+// Writes the chart's bytes whole, or gives the fault that kept them from being made.
+std::optional<TFault> writeChartBytes(const ChartBytes &chart, const QByteArray &path);
+
+// A name in lower case with every run of other characters than letters and digits as one dash:
+// "Exoteric (DK)" is "exoteric-dk".
+QString slug(std::string_view name);
 
 // "quorvane-" and the ticked systems' names in list order, in lower case with every run of other
 // characters as one dash, "-decanates" after a decanate system, and the format's suffix:

@@ -5,6 +5,7 @@
 #include "tables/AstroTables.h"
 #include "ui/Language.h"
 #include "ui/NameMatch.h"
+#include "ui/StyleSetting.h"
 #include "ui/Version.h"
 
 #include <QCommandLineParser>
@@ -31,6 +32,7 @@ enum class OptionKind {
     Systems,
     Decanates,
     Scale,
+    Colours,
     Language
 };
 
@@ -80,6 +82,10 @@ constexpr std::array ProgramOptions{
                   QT_TRANSLATE_NOOP("CommandLine", "device pixels per pixel of a PNG image, 1 to "
                                                    "4 (1)"),
                   OptionKind::Scale},
+    ProgramOption{"", "colours", "STYLE",
+                  QT_TRANSLATE_NOOP("CommandLine", "the chart's colours: original, distinct (told "
+                                                   "apart by every eye) or mono (black and white)"),
+                  OptionKind::Colours},
     ProgramOption{"", "language", "CODE",
                   QT_TRANSLATE_NOOP("CommandLine", "the language to speak, as below"),
                   OptionKind::Language},
@@ -417,6 +423,18 @@ std::optional<CommandLine> readRender(const QCommandLineParser &parser,
         }
         request.scale = value[0].digitValue();
     }
+    if (parser.isSet(longName(OptionKind::Colours))) {
+        const QString value = parser.value(longName(OptionKind::Colours));
+        const std::optional<ChartStyle> style = styleNamed(value);
+        if (!style) {
+            QStringList names;
+            for (const std::string_view key : ChartStyleKeys) {
+                names.push_back(text(key));
+            }
+            return rejectedValue(OptionKind::Colours, value, JoinWords(names, ListEnd::Or));
+        }
+        request.style = *style;
+    }
     for (const OptionKind kind : given) {
         if (kind >= OptionKind::Signs && kind <= OptionKind::Decanates) {
             SelectionStep step;
@@ -586,6 +604,10 @@ CommandLine TArguments::read() const
     }
     if (!parser.isSet(longName(OptionKind::Render)) && parser.isSet(longName(OptionKind::Format))) {
         return rejected(Words::tr("--format goes with --render"));
+    }
+    if (!parser.isSet(longName(OptionKind::Render)) &&
+        parser.isSet(longName(OptionKind::Colours))) {
+        return rejected(Words::tr("--colours goes with --render"));
     }
     if (!drawn && !given.empty()) {
         return rejected(Words::tr("--signs, --planets, --systems, --decanates and --scale go with "

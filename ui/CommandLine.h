@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/widgets/display/QtOptions.h"
+#include "tables/ChartStyles.h"
 #include "ui/ChartFile.h"
 #include "ui/Fault.h"
 
@@ -31,6 +32,7 @@ struct RenderRequest {
     ChartFormat format = ChartFormat::Png;
     bool describe = false;
     int scale = 1;
+    ChartStyle style = ChartStyle::Original;
     std::vector<SelectionStep> steps;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/Fonts.h"
 
+#include "drawing/TableNames.h"
 #include "platform/faces/Faces.h"
 #include "platform/widgets/controls/TextFit.h"
 #include "ui/Fault.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QWidget>
 
 namespace {
@@ -21,6 +23,14 @@ bool &replaced()
 {
     static bool standingIn = false;
     return standingIn;
+}
+
+// The faces of the language's script that the program brought (in the browser), to draw what
+// its own face cannot.
+QStringList &scriptFamilies()
+{
+    static QStringList families;
+    return families;
 }
 
 QFont::Stretch &uiStretch()
@@ -42,13 +52,15 @@ InstalledFace standIn()
     return condensed.narrow() || same.family.isEmpty() ? condensed : same;
 }
 
-// Adds, once, the faces that come with the program in the folder "fonts" beside it: where the
-// system has no such face to install (Windows), the program brings its own.
+// Adds, once, the faces that come with the program in the folder "fonts" beside it, or in its
+// resources: where the system has no such face to install (Windows, the browser), the program
+// brings its own.
 void addBundledFaces()
 {
     static bool added = false;
     if (!added) {
         addFacesFrom(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+        addBuiltInFaces();
         added = true;
     }
 }
@@ -58,6 +70,9 @@ void addBundledFaces()
 QFont uiFont(int pixelSize)
 {
     QFont font(uiFamily());
+    if (!scriptFamilies().isEmpty()) {
+        font.setFamilies(QStringList{uiFamily()} + scriptFamilies());
+    }
     font.setPixelSize(pixelSize);
     // Asked for a width, Qt stretches a face of another width to it; so only a stand-in that
     // needs its width told names one.
@@ -97,6 +112,29 @@ bool canDrawLabels()
 void installUiFont()
 {
     chooseUiFont();
+    QApplication::setFont(uiFont());
+}
+
+QStringList facesOfLanguage(const QString &code)
+{
+    // The names of the signs are in every language and use most of its letters.
+    const QFontMetrics metrics(uiFont());
+    for (const QString &name : TableNames(NameTable::Signs)) {
+        for (const char32_t c : name.toUcs4()) {
+            if (!metrics.inFontUcs4(c)) {
+                return {code + QStringLiteral("-regular.otf"), code + QStringLiteral("-bold.otf")};
+            }
+        }
+    }
+    return {};
+}
+
+void addScriptFaces(const QStringList &families)
+{
+    if (families.isEmpty()) {
+        return;
+    }
+    scriptFamilies() = families;
     QApplication::setFont(uiFont());
 }
 

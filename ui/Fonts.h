@@ -27,6 +27,15 @@ bool canDrawLabels();
 // Chooses the face and makes uiFont() the application font.
 void installUiFont();
 
+// The files of the faces the language of that code needs beside the program's face, as the web
+// build's site brings them (scripts/web.sh): CODE-regular.otf and CODE-bold.otf; none when the
+// face draws the language's names. Call it once the language is installed.
+QStringList facesOfLanguage(const QString &code);
+
+// Makes uiFont() draw what the program's face cannot in these families, in this order, and the
+// application font follow: the faces of a script that the program brought (facesOfLanguage()).
+void addScriptFaces(const QStringList &families);
+
 // Whether chooseUiFont() had to take another face.
 bool uiFontIsStandIn();
 

@@ -23,6 +23,10 @@ QString localeName(const QString &name)
 
 QString TLanguage::folder()
 {
+    // The browser's build carries them in its resources.
+    if (TranslationsFolder[0] == ':') {
+        return QString::fromLatin1(TranslationsFolder);
+    }
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
                            QLatin1String(TranslationsFolder));
 }

@@ -106,9 +106,12 @@ int renderChart(const RenderRequest &request, char *programName, TLanguage &lang
     }
     chooseUiFont();
 
-    const ChartView chart{selectionAfter(request.steps).chart, ChartPixelSize, uiFont(),
+    const ChartView chart{selectionAfter(request.steps).chart,
+                          ChartPixelSize,
+                          uiFont(),
                           static_cast<qreal>(request.scale),
-                          ColorTable::fromPalette(QGuiApplication::palette())};
+                          ColorTable::fromPalette(QGuiApplication::palette()),
+                          request.style};
     if (!request.imageFile.isEmpty()) {
         if (const std::optional<TFault> fault =
                 writeChart(chart, request.imageFile, request.format)) {

@@ -1,5 +1,6 @@
 #include "ui/Startup.h"
 
+#include "platform/faces/Faces.h"
 #include "platform/widgets/controls/Forms.h"
 #include "platform/widgets/display/PlatformStart.h"
 #include "platform/widgets/system/StandardStreams.h"
@@ -11,17 +12,21 @@
 #include "ui/Fonts.h"
 #include "ui/Language.h"
 #include "ui/Output.h"
+#include "ui/PageLink.h"
 #include "ui/RenderChart.h"
+#include "ui/StyleSetting.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 
 #include <QApplication>
+#include <QHashFunctions>
 #include <QIcon>
 
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -79,15 +84,43 @@ void withoutFallbackNotes(QtMsgType type, const QMessageLogContext &context, con
     }
 }
 
+// The windows, shown: the main window, and owned by it, so that the window system keeps them
+// with it and above it, the About box and the Key window; and the page's link.
+struct TWindows {
+    explicit TWindows(const TLanguage &language)
+        : aboutBox(&form1)
+        , keyBox(&form1)
+        , pageLink(form1)
+    {
+        // The style chosen last time; the selection starts afresh.
+        form1.setChartStyle(rememberedStyle());
+        if (uiFontIsStandIn() || language.code() != TLanguage::English) {
+            reportTextsCutOff(keyBox);
+        }
+        centerOnScreen(form1);
+        form1.show();
+    }
+
+    TForm1 form1;
+    TAboutBox aboutBox;
+    TKeyBox keyBox;
+    TPageLink pageLink;
+};
+
 } // namespace
 
 int runProgram(int &argc, char **argv)
 {
+    // A chart's PDF is the same bytes in every run: Qt's PDF writer lists its faces in the
+    // order of a hash.
+    QHashSeed::setDeterministicGlobalSeed();
     prepareStandardStreams();
     auto early = std::make_unique<TEarlyApplication>(argv[0]);
     const TArguments given(argumentBytes(argc, argv));
     TLanguage language;
-    language.choose(given.language());
+    // --language, or in the browser the page's link.
+    const std::optional<QString> asked = given.language();
+    language.choose(asked ? asked : TPageLink::languageAsked());
     language.install();
     // The usage, the version, a fault, or a chart drawn or described: no display, no window.
     const CommandLine commandLine = given.read();
@@ -126,15 +159,12 @@ int runProgram(int &argc, char **argv)
     // From the installed icon theme; a build that is not installed has none.
     QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(AppId)));
     installUiFont();
-
-    TForm1 form1;
-    // Owned by the main window: the window system keeps them with it and above it.
-    TAboutBox aboutBox(&form1);
-    TKeyBox keyBox(&form1);
-    if (uiFontIsStandIn() || language.code() != TLanguage::English) {
-        reportTextsCutOff(keyBox);
-    }
-    centerOnScreen(form1);
-    form1.show();
+    // In the browser the faces of a script the program's face lacks come from the site first.
+    std::optional<TWindows> windows;
+    bringFaces(facesOfLanguage(language.code()),
+               [&windows, &language](const QStringList &families) {
+                   addScriptFaces(families);
+                   windows.emplace(language);
+               });
     return QApplication::exec();
 }

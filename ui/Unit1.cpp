@@ -10,6 +10,7 @@
 #include "platform/widgets/colours/SystemColors.h"
 #include "platform/widgets/controls/EnterPress.h"
 #include "platform/widgets/controls/Forms.h"
+#include "platform/widgets/controls/Modal.h"
 #include "platform/widgets/controls/TextFit.h"
 #include "ui/ChartActions.h"
 #include "ui/ChartExport.h"
@@ -233,16 +234,36 @@ void TForm1::flipped(SelectionList list)
 void TForm1::RedrawChart()
 {
     m_snapshot = ticks();
-    PaintChart(Image1->Canvas(), m_snapshot);
+    PaintChart(Image1->Canvas(), m_snapshot, m_style);
     if (m_screenReaderListening) {
         describeChart();
     }
+    emit chartRedrawn();
+}
+
+void TForm1::showState(const SelectionState &state)
+{
+    showSelection(state);
+    RedrawChart();
 }
 
 ChartView TForm1::shownChart() const
 {
-    return {m_snapshot, Image1->size(), Image1->face(), Image1->bitmap().devicePixelRatio(),
-            systemColors()};
+    return {m_snapshot,     Image1->size(), Image1->face(), Image1->bitmap().devicePixelRatio(),
+            systemColors(), m_style};
+}
+
+void TForm1::setChartStyle(ChartStyle style)
+{
+    if (style == m_style) {
+        return;
+    }
+    m_style = style;
+    Image1->keepLegible(ChartLineInks(style));
+    if (KeyBox) {
+        KeyBox->showStyle(style);
+    }
+    RedrawChart();
 }
 
 void RedrawChart()
@@ -312,7 +333,7 @@ void TForm1::btnRulersNoneClick()
 
 void TForm1::btnAboutClick()
 {
-    AboutBox->exec();
+    showModal(*AboutBox);
 }
 
 // Showing the one legend again only brings it to the front, restored if it was minimised.

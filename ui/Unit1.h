@@ -3,6 +3,7 @@
 
 #include "drawing/ChartSelection.h"
 #include "drawing/SelectionRules.h"
+#include "tables/ChartStyles.h"
 #include "ui/SelectionChange.h"
 #include "ui/ui_Unit1.h"
 
@@ -33,8 +34,14 @@ public:
     SelectionState selectionState() const;
     // The selection the chart was last drawn for.
     const ChartSelection &shownSelection() const { return m_snapshot; }
-    // The chart as it was last drawn: its selection, size, face, ratio and colours.
+    // The chart as it was last drawn: its selection, size, face, ratio, colours and style.
     ChartView shownChart() const;
+    // The style the chart is drawn in, and the Key window shows; Original until one is chosen.
+    ChartStyle chartStyle() const { return m_style; }
+    // Draws the chart afresh in the style and has the Key window show it.
+    void setChartStyle(ChartStyle style);
+    // Gives the lists the ticks and font colours of `state`, then redraws the chart.
+    void showState(const SelectionState &state);
 
     // Selection rules: each ends by redrawing the chart once.
     void lstSignsClickCheck();
@@ -62,6 +69,10 @@ public:
     void lstRulersClick();
     void lstDecansClick();
 
+signals:
+    // The chart has been drawn afresh.
+    void chartRedrawn();
+
 private:
     void connectEvents();
     TCheckListBox &listOf(SelectionList list) const;
@@ -80,6 +91,7 @@ private:
 
     // Written only by RedrawChart, read only by the chart it draws.
     ChartSelection m_snapshot;
+    ChartStyle m_style = ChartStyle::Original;
     // Whether an assistive technology listens; only then are the chart's words built, so that
     // a redraw for nobody allocates nothing.
     bool m_screenReaderListening = false;

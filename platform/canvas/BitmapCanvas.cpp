@@ -8,8 +8,10 @@
 #include <QImage>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
+#include <span>
 
 TBitmapCanvas::TBitmapCanvas(QImage &image, const QFont &face, const ColorTable &system,
                              double ratio)
@@ -58,11 +60,35 @@ TRect TBitmapCanvas::ClipRect() const
 void TBitmapCanvas::LineTo(std::int32_t x, std::int32_t y)
 {
     if (Pen.style() == TPenStyle::psSolid) {
-        paintLine(PixelRows::of(m_image), m_grid.scaled(penX()), m_grid.scaled(penY()),
-                  m_grid.scaled(x), m_grid.scaled(y), m_grid.penPixels(Pen.width()),
-                  m_colors.pixel(Pen.color()));
+        const PixelRows image = PixelRows::of(m_image);
+        const std::int64_t x0 = m_grid.scaled(penX());
+        const std::int64_t y0 = m_grid.scaled(penY());
+        const std::int64_t width = m_grid.penPixels(Pen.width());
+        const QRgb pixel = m_colors.pixel(Pen.color());
+        const TDashPattern &dashes = Pen.dashes();
+        if (dashes.solid()) {
+            paintLine(image, x0, y0, m_grid.scaled(x), m_grid.scaled(y), width, pixel);
+        } else {
+            std::array<double, std::tuple_size_v<decltype(dashes.runs)>> runs{};
+            for (std::size_t i = 0; i < dashes.count(); ++i) {
+                runs.at(i) = dashes.runs.at(i) * m_grid.ratio();
+            }
+            paintDashedLine(image, x0, y0, m_grid.scaled(x), m_grid.scaled(y), width, pixel,
+                            std::span(runs.data(), dashes.count()));
+        }
     }
     MoveTo(x, y);
+}
+
+void TBitmapCanvas::fillWithBrush(const PixelRows &image, DeviceRect rect)
+{
+    const QRgb brush = m_colors.pixel(Brush.color());
+    const THatch &hatch = Brush.hatch();
+    if (hatch.none()) {
+        fillRect(image, rect, brush);
+    } else {
+        fillHatched(image, rect, brush, hatch, m_colors.pixel(hatch.color), m_grid.ratio());
+    }
 }
 
 void TBitmapCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
@@ -76,21 +102,24 @@ void TBitmapCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2,
         if (solidBrush) {
             // The column and row left out are those of the frame's grid, so that stripes
             // tile a box's inside at any ratio and stop at its outline.
-            fillRect(image, m_grid.place(x1, y1, std::int64_t{x2} - 1, std::int64_t{y2} - 1),
-                     m_colors.pixel(Brush.color()));
+            fillWithBrush(image, m_grid.place(x1, y1, std::int64_t{x2} - 1, std::int64_t{y2} - 1));
         }
         return;
     }
     const QRgb pen = m_colors.pixel(Pen.color());
     const auto [outer, band, roomy] = m_grid.outline(x1, y1, x2, y2, Pen.width());
+    const DeviceRect inside{outer.left + band, outer.top + band, outer.right - band,
+                            outer.bottom - band};
     if (roomy && image.clipped(outer) == outer) {
-        fillFramed(image, outer, band, pen, solidBrush, m_colors.pixel(Brush.color()));
+        const bool plain = Brush.hatch().none();
+        fillFramed(image, outer, band, pen, solidBrush && plain, m_colors.pixel(Brush.color()));
+        if (solidBrush && !plain) {
+            fillWithBrush(image, inside);
+        }
         return;
     }
     if (solidBrush) {
-        fillRect(image,
-                 {outer.left + band, outer.top + band, outer.right - band, outer.bottom - band},
-                 m_colors.pixel(Brush.color()));
+        fillWithBrush(image, inside);
     }
     fillRect(image, {outer.left, outer.top, outer.right, std::min(outer.top + band, outer.bottom)},
              pen);
@@ -106,8 +135,8 @@ void TBitmapCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2,
 void TBitmapCanvas::FillRect(const TRect &rect)
 {
     if (Brush.style() == TBrushStyle::bsSolid) {
-        fillRect(PixelRows::of(m_image), m_grid.place(rect.Left, rect.Top, rect.Right, rect.Bottom),
-                 m_colors.pixel(Brush.color()));
+        fillWithBrush(PixelRows::of(m_image),
+                      m_grid.place(rect.Left, rect.Top, rect.Right, rect.Bottom));
     }
 }
 
@@ -166,7 +195,7 @@ std::optional<GlyphPlacement> TBitmapCanvas::placeText(const TRect &rect, std::i
     const PixelRows image = PixelRows::of(m_image);
     const DeviceRect box = m_grid.place(rect.Left, rect.Top, rect.Right, rect.Bottom);
     if (Brush.style() == TBrushStyle::bsSolid) {
-        fillRect(image, box, m_colors.pixel(Brush.color()));
+        fillWithBrush(image, box);
     }
     const DeviceRect clip = image.clipped(box);
     if (clip.empty()) {

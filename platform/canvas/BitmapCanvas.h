@@ -52,6 +52,8 @@ private:
     // The colours drawn with: the system colours given, with a light window where the inks
     // need one.
     void resolveColors();
+    // The brush's colour, and its hatch over it, across the rectangle.
+    void fillWithBrush(const PixelRows &image, DeviceRect rect);
     // Fills the text's rectangle when the brush is solid; nothing when it misses the image.
     std::optional<GlyphPlacement> placeText(const TRect &rect, std::int32_t x, std::int32_t y,
                                             QStringView text);

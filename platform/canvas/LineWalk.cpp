@@ -2,7 +2,9 @@
 
 #include "platform/canvas/RowFill.h"
 
+#include <cmath>
 #include <limits>
+#include <span>
 
 namespace {
 
@@ -51,14 +53,10 @@ struct BandWalk {
     std::int64_t divisor;
 };
 
-// Paints one band and moves to the next. The band moves one pixel across whenever the
-// remainder passes the divisor; which way it moves is known beforehand, so each step needs one
-// comparison, a branch that predicts well since a line's steps repeat a short pattern.
-// Width is the band's width when fixed at compile time, 0 when not; Clipped keeps each band to
-// the image, for lines whose end bands do not both lie on it.
-// Inlined into the walk: a call per step would cost more than the step.
-template <bool Rising, int Width, bool Clipped>
-[[gnu::always_inline]] inline void stepBand(BandWalk &walk, QRgb pixel)
+// Paints one band. Width is the band's width when fixed at compile time, 0 when not; Clipped
+// keeps it to the image, for lines whose end bands do not both lie on it.
+template <int Width, bool Clipped>
+[[gnu::always_inline]] inline void paintBand(const BandWalk &walk, QRgb pixel)
 {
     const std::int64_t width = Width > 0 ? Width : walk.width;
     std::int64_t from = 0;
@@ -70,6 +68,13 @@ template <bool Rising, int Width, bool Clipped>
     for (std::int64_t k = from; k < to; ++k) {
         walk.pixels[walk.band + k * walk.minorPitch] = pixel;
     }
+}
+
+// Moves to the next band. The band moves one pixel across whenever the remainder passes the
+// divisor; which way it moves is known beforehand, so each step needs one comparison, a branch
+// that predicts well since a line's steps repeat a short pattern.
+template <bool Rising, bool Clipped> [[gnu::always_inline]] inline void moveBand(BandWalk &walk)
+{
     walk.band += walk.majorStep;
     walk.rest += walk.increment;
     if constexpr (Rising) {
@@ -87,6 +92,15 @@ template <bool Rising, int Width, bool Clipped>
             walk.minor -= borrow ? 1 : 0;
         }
     }
+}
+
+// Paints one band and moves to the next. Inlined into the walk: a call per step would cost
+// more than the step.
+template <bool Rising, int Width, bool Clipped>
+[[gnu::always_inline]] inline void stepBand(BandWalk &walk, QRgb pixel)
+{
+    paintBand<Width, Clipped>(walk, pixel);
+    moveBand<Rising, Clipped>(walk);
 }
 
 // Two steps a turn, halving the loop's own work.
@@ -130,10 +144,138 @@ void walkUnclipped(const BandWalk &walk, QRgb pixel)
     }
 }
 
-} // namespace
+// Which steps of a line fall in its dashes: a step is drawn when the middle of its pixel, measured
+// along the line from its start, lies in a drawn run. A line that runs towards lower coordinates
+// meets its pixels' middles half a pixel before their own coordinate, one that runs the other way
+// half a pixel after it: the places a renderer that strokes the exact line cuts its dashes at.
+// Moved on one step at a time; the next place where the pattern turns is worked out only when a
+// step reaches it.
+class DashCursor {
+public:
+    DashCursor(std::span<const double> runs, double stepLength, std::int64_t firstStep,
+               bool backwards)
+        : m_runs(runs)
+        , m_stepLength(stepLength)
+        , m_stepsPerPixel(1 / stepLength)
+        , m_middle(backwards ? -0.5 : 0.5)
+        , m_step(firstStep)
+    {
+        for (const double run : runs) {
+            m_period += run;
+        }
+        // The start point's own pixel, whose middle a backwards line meets before it starts,
+        // lies in the first run, as the solid line paints both end points.
+        const double at = std::max(0.0, middleOf(firstStep));
+        const double periods = std::floor(at / m_period);
+        m_start = periods * m_period;
+        double offset = at - m_start;
+        while (m_run + 1 < runs.size() && offset >= runs[m_run]) {
+            offset -= runs[m_run];
+            m_end += runs[m_run];
+            ++m_run;
+        }
+        m_end += runs[m_run];
+        // An odd number of runs alternates from one period to the next, as in SVG.
+        const bool oddPeriod = std::fmod(periods, 2.0) != 0 && runs.size() % 2 != 0;
+        m_drawn = (m_run % 2 == 0) != oddPeriod;
+        m_turn = stepAt(m_start + m_end);
+    }
 
-void paintLine(const PixelRows &image, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-               std::int64_t y1, std::int64_t width, QRgb pixel)
+    // Whether the current step is drawn; then moves to the next.
+    bool next()
+    {
+        const bool drawn = m_drawn;
+        if (++m_step >= m_turn) {
+            turn();
+        }
+        return drawn;
+    }
+
+private:
+    double middleOf(std::int64_t step) const
+    {
+        return (static_cast<double>(step) + m_middle) * m_stepLength;
+    }
+    // The first step whose middle lies at `position` or beyond: the quotient rounded up, which
+    // truncation toward zero gives for a negative one and one less for a positive fraction.
+    // std::ceil would be a call of the C library at every turn of the pattern.
+    std::int64_t stepAt(double position) const
+    {
+        const double steps = position * m_stepsPerPixel - m_middle;
+        const auto truncated = static_cast<std::int64_t>(steps);
+        return truncated + (steps > static_cast<double>(truncated) ? 1 : 0);
+    }
+    // A run shorter than a step may be passed over whole.
+    void turn()
+    {
+        while (m_step >= m_turn) {
+            m_drawn = !m_drawn;
+            if (++m_run == m_runs.size()) {
+                m_run = 0;
+                m_start += m_period;
+                m_end = 0;
+            }
+            m_end += m_runs[m_run];
+            m_turn = stepAt(m_start + m_end);
+        }
+    }
+
+    std::span<const double> m_runs;
+    double m_stepLength;
+    double m_stepsPerPixel;
+    double m_middle;
+    double m_period = 0;
+    std::int64_t m_step;
+    // The period the current step lies in starts at m_start; its current run ends m_end on.
+    double m_start = 0;
+    double m_end = 0;
+    std::size_t m_run = 0;
+    bool m_drawn = true;
+    std::int64_t m_turn = 0;
+};
+
+template <bool Rising, int Width, bool Clipped>
+void walkDashedBands(BandWalk walk, QRgb pixel, DashCursor dashes)
+{
+    for (std::int64_t t = walk.steps; t > 0; --t) {
+        if (dashes.next()) {
+            paintBand<Width, Clipped>(walk, pixel);
+        }
+        moveBand<Rising, Clipped>(walk);
+    }
+}
+
+template <int Width, bool Clipped>
+void walkDashedLine(const BandWalk &walk, QRgb pixel, const DashCursor &dashes)
+{
+    if (walk.increment >= 0) {
+        walkDashedBands<true, Width, Clipped>(walk, pixel, dashes);
+    } else {
+        walkDashedBands<false, Width, Clipped>(walk, pixel, dashes);
+    }
+}
+
+// The chart's pens, unrolled as the solid line's are.
+template <bool Clipped> void walkDashed(const BandWalk &walk, QRgb pixel, const DashCursor &dashes)
+{
+    switch (walk.width) {
+    case 2:
+        walkDashedLine<2, Clipped>(walk, pixel, dashes);
+        break;
+    case 3:
+        walkDashedLine<3, Clipped>(walk, pixel, dashes);
+        break;
+    case 4:
+        walkDashedLine<4, Clipped>(walk, pixel, dashes);
+        break;
+    default:
+        walkDashedLine<0, Clipped>(walk, pixel, dashes);
+    }
+}
+
+// A line, solid when `runs` is empty.
+void paintLineIn(const PixelRows &image, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                 std::int64_t y1, std::int64_t width, QRgb pixel, std::span<const double> runs)
 {
     const std::int64_t lo = -(width / 2);
     const std::int64_t hi = lo + width; // exclusive
@@ -197,9 +339,36 @@ void paintLine(const PixelRows &image, std::int64_t x0, std::int64_t y0, std::in
     // The minor coordinate only ever moves one way, so when the bands at both ends lie on the
     // image all the others do too, and none needs clipping.
     const auto bandInside = [&](std::int64_t m) { return m + lo >= 0 && m + hi <= minorExtent; };
-    if (!bandInside(minor) || !bandInside(minor0 + minorAt(last).quotient)) {
+    const bool clipped = !bandInside(minor) || !bandInside(minor0 + minorAt(last).quotient);
+    if (!runs.empty()) {
+        // How far along the line one step goes.
+        const double slope = static_cast<double>(dMinor) / static_cast<double>(length);
+        const double stepLength = std::sqrt(1 + slope * slope);
+        const DashCursor dashes(runs, stepLength, first, step < 0);
+        if (clipped) {
+            walkDashed<true>(walk, pixel, dashes);
+        } else {
+            walkDashed<false>(walk, pixel, dashes);
+        }
+        return;
+    }
+    if (clipped) {
         walkLine<0, true>(walk, pixel);
         return;
     }
     walkUnclipped(walk, pixel);
+}
+
+} // namespace
+
+void paintLine(const PixelRows &image, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+               std::int64_t y1, std::int64_t width, QRgb pixel)
+{
+    paintLineIn(image, x0, y0, x1, y1, width, pixel, {});
+}
+
+void paintDashedLine(const PixelRows &image, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                     std::int64_t y1, std::int64_t width, QRgb pixel, std::span<const double> runs)
+{
+    paintLineIn(image, x0, y0, x1, y1, width, pixel, runs);
 }

@@ -7,6 +7,8 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -21,11 +23,36 @@ QRectF rectOf(const TRect &r)
             static_cast<qreal>(r.Right) - r.Left, static_cast<qreal>(r.Bottom) - r.Top};
 }
 
-void paint(QPainter &painter, const VectorPicture & /*picture*/, const VectorRect &rect)
+// The part of a rectangle, less `inset` on every side, that the picture shows: a rectangle
+// may reach far beyond it, to the ends of the 32-bit range.
+TRect shownPart(const TRect &r, std::int32_t inset, const TRect &bounds)
+{
+    const auto moved = [](std::int32_t edge, std::int64_t by) {
+        return static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(edge + by, std::numeric_limits<std::int32_t>::min(),
+                                     std::numeric_limits<std::int32_t>::max()));
+    };
+    return {std::max(moved(r.Left, inset), bounds.Left), std::max(moved(r.Top, inset), bounds.Top),
+            std::min(moved(r.Right, -std::int64_t{inset}), bounds.Right),
+            std::min(moved(r.Bottom, -std::int64_t{inset}), bounds.Bottom)};
+}
+
+void paint(QPainter &painter, const VectorPicture &picture, const VectorRect &rect)
 {
     const QRectF area = rectOf(rect.rect);
     if (rect.fill) {
         painter.fillRect(area, colorOf(*rect.fill));
+    }
+    // The hatch's cells inside the outline, as one path of rectangles.
+    if (rect.fill && rect.hatch) {
+        const std::int32_t inset = rect.outline ? rect.outlineWidth : 0;
+        QPainterPath cells;
+        cells.setFillRule(Qt::WindingFill);
+        for (const TRect &cell :
+             hatchRects(*rect.hatch, shownPart(rect.rect, inset, picture.bounds))) {
+            cells.addRect(rectOf(cell));
+        }
+        painter.fillPath(cells, colorOf(rect.hatch->color));
     }
     if (rect.outline) {
         // Stroked along the middle of its band, inside the rectangle.
@@ -39,7 +66,16 @@ void paint(QPainter &painter, const VectorPicture & /*picture*/, const VectorRec
 
 void paint(QPainter &painter, const VectorPicture & /*picture*/, const VectorLine &line)
 {
-    painter.setPen(QPen(colorOf(line.color), line.width, Qt::SolidLine, Qt::FlatCap));
+    QPen pen(colorOf(line.color), line.width, Qt::SolidLine, Qt::FlatCap);
+    if (!line.dashes.solid()) {
+        // A pen measures its dashes in its own widths.
+        QList<qreal> runs;
+        for (std::size_t i = 0; i < line.dashes.count(); ++i) {
+            runs << static_cast<qreal>(line.dashes.runs.at(i)) / line.width;
+        }
+        pen.setDashPattern(runs);
+    }
+    painter.setPen(pen);
     painter.drawLine(QPointF(line.x1, line.y1), QPointF(line.x2, line.y2));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/canvas/Patterns.h"
 #include "platform/canvas/PixelRows.h"
 
 #include <cstddef>
@@ -17,3 +18,9 @@ void fillRect(const PixelRows &image, DeviceRect rect, QRgb pixel);
 // on the image.
 void fillFramed(const PixelRows &image, DeviceRect outer, std::int64_t penWidth, QRgb pen,
                 bool filled, QRgb brush);
+
+// The part of the rectangle that lies on the image in `brush`, with the hatch's tile over it
+// in `ink`: the tile's canvas pixels are `ratio` device pixels each, laid from the image's
+// origin, and a device pixel takes the tile's bit at its middle.
+void fillHatched(const PixelRows &image, DeviceRect rect, QRgb brush, const THatch &hatch, QRgb ink,
+                 double ratio);

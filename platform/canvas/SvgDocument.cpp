@@ -9,6 +9,8 @@
 #include <QXmlStreamWriter>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -79,6 +81,8 @@ private:
     void shape(const VectorRect &rect);
     void shape(const VectorLine &line);
     void shape(const VectorText &text);
+    // The id of the pattern that lays the hatch, written where it is first needed.
+    QString pattern(const VectorHatch &hatch);
     // The text's place moved by (dx, dy), and its style.
     void textAttributes(const VectorText &text, std::int64_t dx, std::int64_t dy);
     void number(const QString &name, std::int64_t value)
@@ -90,6 +94,7 @@ private:
     QFont m_face;
     QString m_family;
     int m_clips = 0;
+    std::vector<std::pair<VectorHatch, QString>> m_patterns;
 };
 
 void SvgWriter::write(const VectorPicture &picture, const QString &title,
@@ -148,6 +153,48 @@ void SvgWriter::shape(const VectorRect &rect)
         m_xml.writeAttribute(QStringLiteral("transform"),
                              QStringLiteral("translate(%1 %1)").arg(half));
     }
+    // The hatch lies over the fill inside the outline, as a pattern of its own colour alone: a
+    // renderer that knows no patterns (Qt SVG 6.4) still shows the fill.
+    if (rect.fill && rect.hatch) {
+        const QString id = pattern(*rect.hatch);
+        m_xml.writeEmptyElement(QStringLiteral("rect"));
+        const std::int64_t inset = rect.outline ? rect.outlineWidth : 0;
+        number(QStringLiteral("x"), r.Left + inset);
+        number(QStringLiteral("y"), r.Top + inset);
+        number(QStringLiteral("width"), std::int64_t{r.Right} - r.Left - 2 * inset);
+        number(QStringLiteral("height"), std::int64_t{r.Bottom} - r.Top - 2 * inset);
+        m_xml.writeAttribute(QStringLiteral("fill"), QStringLiteral("url(#%1)").arg(id));
+    }
+}
+
+// One tile of the hatch from the picture's origin, its cells as rectangles.
+QString SvgWriter::pattern(const VectorHatch &hatch)
+{
+    for (const auto &[known, id] : m_patterns) {
+        if (known == hatch) {
+            return id;
+        }
+    }
+    const QString id = QStringLiteral("hatch-%1").arg(m_patterns.size() + 1);
+    m_patterns.emplace_back(hatch, id);
+    constexpr std::int32_t Size = THatch::Size;
+    m_xml.writeStartElement(QStringLiteral("defs"));
+    m_xml.writeStartElement(QStringLiteral("pattern"));
+    m_xml.writeAttribute(QStringLiteral("id"), id);
+    m_xml.writeAttribute(QStringLiteral("patternUnits"), QStringLiteral("userSpaceOnUse"));
+    number(QStringLiteral("width"), Size);
+    number(QStringLiteral("height"), Size);
+    m_xml.writeAttribute(QStringLiteral("fill"), colorName(hatch.color));
+    for (const TRect &cell : hatchRects(hatch, {0, 0, Size, Size})) {
+        m_xml.writeEmptyElement(QStringLiteral("rect"));
+        number(QStringLiteral("x"), cell.Left);
+        number(QStringLiteral("y"), cell.Top);
+        number(QStringLiteral("width"), cell.Right - cell.Left);
+        number(QStringLiteral("height"), cell.Bottom - cell.Top);
+    }
+    m_xml.writeEndElement();
+    m_xml.writeEndElement();
+    return id;
 }
 
 void SvgWriter::shape(const VectorLine &line)
@@ -159,6 +206,13 @@ void SvgWriter::shape(const VectorLine &line)
     number(QStringLiteral("y2"), line.y2);
     m_xml.writeAttribute(QStringLiteral("stroke"), colorName(line.color));
     number(QStringLiteral("stroke-width"), line.width);
+    if (!line.dashes.solid()) {
+        QStringList runs;
+        for (std::size_t i = 0; i < line.dashes.count(); ++i) {
+            runs << QString::number(line.dashes.runs.at(i));
+        }
+        m_xml.writeAttribute(QStringLiteral("stroke-dasharray"), runs.join(QLatin1Char(' ')));
+    }
 }
 
 void SvgWriter::textAttributes(const VectorText &text, std::int64_t dx, std::int64_t dy)

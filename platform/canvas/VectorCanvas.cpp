@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 TVectorCanvas::TVectorCanvas(TRect bounds, const QFont &face, const ColorTable &colors)
     : m_colors(colors)
@@ -34,7 +35,8 @@ void TVectorCanvas::LineTo(std::int32_t x, std::int32_t y)
             m_picture.shapes.emplace_back(VectorRect::filled(
                 {edge(lo), edge(top), edge(lo + Pen.width()), edge(top + Pen.width())}, color));
         } else {
-            m_picture.shapes.emplace_back(VectorLine{penX(), penY(), x, y, color, Pen.width()});
+            m_picture.shapes.emplace_back(
+                VectorLine{penX(), penY(), x, y, color, Pen.width(), Pen.dashes()});
         }
     }
     MoveTo(x, y);
@@ -49,8 +51,7 @@ void TVectorCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2,
     if (Pen.style() == TPenStyle::psClear) {
         // The last column and row are left out.
         if (solidBrush && x2 - 1 > x1 && y2 - 1 > y1) {
-            m_picture.shapes.emplace_back(
-                VectorRect::filled({x1, y1, x2 - 1, y2 - 1}, m_colors.pixel(Brush.color())));
+            fill({x1, y1, x2 - 1, y2 - 1});
         }
         return;
     }
@@ -61,9 +62,10 @@ void TVectorCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2,
         m_picture.shapes.emplace_back(VectorRect::filled({x1, y1, x2, y2}, pen));
         return;
     }
-    VectorRect box{{x1, y1, x2, y2}, std::nullopt, pen, Pen.width()};
+    VectorRect box{{x1, y1, x2, y2}, std::nullopt, pen, Pen.width(), std::nullopt};
     if (solidBrush) {
         box.fill = m_colors.pixel(Brush.color());
+        box.hatch = hatch();
     }
     m_picture.shapes.emplace_back(box);
 }
@@ -78,8 +80,19 @@ void TVectorCanvas::FillRect(const TRect &rect)
 void TVectorCanvas::fill(const TRect &rect)
 {
     if (rect.Right > rect.Left && rect.Bottom > rect.Top) {
-        m_picture.shapes.emplace_back(VectorRect::filled(rect, m_colors.pixel(Brush.color())));
+        VectorRect filled = VectorRect::filled(rect, m_colors.pixel(Brush.color()));
+        filled.hatch = hatch();
+        m_picture.shapes.emplace_back(filled);
     }
+}
+
+std::optional<VectorHatch> TVectorCanvas::hatch() const
+{
+    const THatch &hatch = Brush.hatch();
+    if (hatch.none()) {
+        return std::nullopt;
+    }
+    return VectorHatch{hatch.rows, m_colors.pixel(hatch.color)};
 }
 
 void TVectorCanvas::TextRect(const TRect &rect, std::int32_t x, std::int32_t y, QStringView text)
@@ -152,4 +165,44 @@ int TVectorCanvas::TextHeight(QStringView /*text*/)
 {
     const QFont font = labelFont(m_picture.face, m_picture.face.pixelSize(), Font.style());
     return QFontMetrics(font).height();
+}
+
+std::vector<TRect> hatchRects(const VectorHatch &hatch, const TRect &area)
+{
+    const THatch tile{hatch.rows, clBlack};
+    const auto runsOf = [&](std::int32_t y) {
+        std::vector<TRect> runs;
+        for (std::int32_t x = area.Left; x < area.Right;) {
+            if (!tile.covers(x, y)) {
+                ++x;
+                continue;
+            }
+            const std::int32_t left = x;
+            while (x < area.Right && tile.covers(x, y)) {
+                ++x;
+            }
+            runs.push_back({left, y, x, y + 1});
+        }
+        return runs;
+    };
+    std::vector<TRect> rects;
+    // The rectangles still open at the row above, to be made taller by a run just like them.
+    std::vector<std::size_t> open;
+    for (std::int32_t y = area.Top; y < area.Bottom; ++y) {
+        std::vector<std::size_t> stillOpen;
+        for (const TRect &run : runsOf(y)) {
+            const auto above = std::find_if(open.begin(), open.end(), [&](std::size_t i) {
+                return rects[i].Left == run.Left && rects[i].Right == run.Right;
+            });
+            if (above != open.end()) {
+                rects[*above].Bottom = y + 1;
+                stillOpen.push_back(*above);
+            } else {
+                stillOpen.push_back(rects.size());
+                rects.push_back(run);
+            }
+        }
+        open = std::move(stillOpen);
+    }
+    return rects;
 }

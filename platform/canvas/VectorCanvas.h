@@ -26,6 +26,8 @@ public:
 
 private:
     void fill(const TRect &rect);
+    // The brush's hatch in its resolved colour, when it has one.
+    std::optional<VectorHatch> hatch() const;
     // The text at (x, y) in the font's style, neither filled nor ringed yet.
     VectorText placeText(const TRect &rect, std::int32_t x, std::int32_t y, QStringView text) const;
 

@@ -8,32 +8,45 @@
 #include <QFont>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <variant>
 #include <vector>
 
+// A brush's hatch (THatch) in a resolved colour, laid from the picture's origin.
+struct VectorHatch {
+    std::array<std::uint8_t, THatch::Size> rows{};
+    std::uint32_t color = 0;
+
+    friend bool operator==(const VectorHatch &, const VectorHatch &) = default;
+};
+
 // A filled and/or outlined rectangle covering `rect` (Right and Bottom exclusive), its
-// outline `outlineWidth` pixels wide inside it.
+// outline `outlineWidth` pixels wide inside it; its fill, when it has one, hatched over when
+// `hatch` is given.
 struct VectorRect {
     TRect rect;
     std::optional<std::uint32_t> fill;
     std::optional<std::uint32_t> outline;
     std::int32_t outlineWidth = 0;
+    std::optional<VectorHatch> hatch;
 
     static VectorRect filled(const TRect &rect, std::uint32_t color)
     {
-        return {rect, color, std::nullopt, 0};
+        return {rect, color, std::nullopt, 0, std::nullopt};
     }
 
     friend bool operator==(const VectorRect &, const VectorRect &) = default;
 };
 
-// A straight line of `width` pixels centred on the segment between the end points.
+// A straight line of `width` pixels centred on the segment between the end points, in dashes
+// from (x1, y1) on unless they are solid.
 struct VectorLine {
     std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::uint32_t color = 0;
     std::int32_t width = 1;
+    TDashPattern dashes;
 
     friend bool operator==(const VectorLine &, const VectorLine &) = default;
 };
@@ -54,6 +67,10 @@ struct VectorText {
 };
 
 using VectorShape = std::variant<VectorRect, VectorLine, VectorText>;
+
+// The canvas pixels of `area` that the hatch covers, as rectangles: each row's runs, joined with
+// the same runs of the rows below, left to right and top to bottom.
+std::vector<TRect> hatchRects(const VectorHatch &hatch, const TRect &area);
 
 struct VectorPicture {
     // The drawing area: the picture's size.

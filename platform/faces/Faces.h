@@ -4,6 +4,9 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 // A face that the system's matching gives.
 struct InstalledFace {
@@ -26,3 +29,13 @@ bool anyFaceInstalled();
 // Adds every TrueType face in `folder` to Qt's font database for this run of the program; a
 // missing folder adds none. Needs the application object.
 void addFacesFrom(const QString &folder);
+
+// Adds the faces built into the program (its resources, in the browser's build) for this run;
+// a build without them adds none. Needs the application object.
+void addBuiltInFaces();
+
+// Makes the faces in the files named ready for this run, then calls `ready` with the families
+// added. In the browser they are files of the site, in its folder "fonts", fetched and added
+// first (one that cannot be fetched is told on the console and left out); elsewhere the
+// system's own faces serve, and `ready` is called at once, with none.
+void bringFaces(const QStringList &files, std::function<void(const QStringList &)> ready);

@@ -1,6 +1,6 @@
 #include "platform/faces/LabelFont.h"
 
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -31,7 +31,7 @@ QFont labelFont(const QFont &face, int pixelSize, TFontStyles style)
 
 QFont hintedAsOnLinux(QFont face)
 {
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
     face.setHintingPreference(screensScaled() ? QFont::PreferNoHinting
                                               : QFont::PreferVerticalHinting);
 #endif

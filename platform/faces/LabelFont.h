@@ -10,7 +10,8 @@
 QFont labelFont(const QFont &face, int pixelSize, TFontStyles style);
 
 // The face hinted as fontconfig hints it on Debian: slightly, which also places glyphs by the
-// face's own advances, and not at all on a scaled screen. Qt's FreeType engine on Windows
-// hints fully unless asked, which moves the glyphs and rounds the advances; asked the same,
-// FreeType gives the same glyphs on both. On Linux the face is left to fontconfig.
+// face's own advances, and not at all on a scaled screen. Qt's FreeType engine without
+// fontconfig (on Windows, in the browser) hints fully unless asked, which moves the glyphs and
+// rounds the advances; asked the same, FreeType gives the same glyphs everywhere. On Linux the
+// face is left to fontconfig.
 QFont hintedAsOnLinux(QFont face);

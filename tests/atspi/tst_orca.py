@@ -62,17 +62,27 @@ STEPS = [
       "Ray 5", "Ray 6", "Ray 7, magenta", "Sacred Planet, name upright",
       "Non-sacred Planet, name in italics"],
      ["magenta Ray 7"]),
+    # Its flat review line by line, up from OK: each entry once, its caption left to its sample.
+    ("flat review: the Key's last entry", ["KP_Home"], ["Ray 7, magenta"], ["magenta Ray 7"]),
+    ("flat review: up the Key to its first entry", ["KP_Home"] * 14,
+     ["Ray 1, red", "1st Decanate, red", "Ancient/Traditional Rulerships, light grey"],
+     ["red Ray 1", "red 1st Decanate", "light grey Ancient/Traditional Rulerships"]),
     ("the Key window closes", ["Return"], ["Key"], []),
     ("the About box opens", ["shift+Tab", "shift+Tab", "space"],
      ["About", "Quorvane Viewing Utility", "Version 1.0"], []),
     ("the About box closes", ["Return"], ["About"], []),
     # The menu by its name, and each entry with its place; the window that opened it stays
     # unread while the menu has the keyboard.
-    ("the chart's menu", ["Tab"] * 4 + ["shift+F10"], ["Copy Chart", "Chart menu, 1 of 3"],
+    ("the chart's menu", ["Tab"] * 4 + ["shift+F10"], ["Copy Chart", "Chart menu, 1 of 4"],
      ["Quorvane frame"]),
-    ("the menu's next entry", ["Down"], ["Save Chart As…", "Chart menu, 2 of 3"],
+    ("the menu's next entry", ["Down"], ["Save Chart As…", "Chart menu, 2 of 4"],
      ["Quorvane frame"]),
     ("out of the menu", ["Escape"], ["Rulership chart image"], ["rules Aries", "takes part"]),
+    # Its last entry opens the Colours, the chart's own style ticked.
+    ("the Colours menu", ["shift+F10", "Up", "Right"],
+     ["Colours", "Original", "checked", "Colours menu, 1 of 3"], ["Quorvane frame"]),
+    ("Black and White chosen", ["Down", "Down", "Return"],
+     ["Black and White", "Colours menu, 3 of 3", "Rulership chart image"], ["rules Aries"]),
 ]
 
 

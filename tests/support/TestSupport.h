@@ -7,11 +7,14 @@
 #include "platform/widgets/controls/CheckListBox.h"
 
 #include <QImage>
+#include <QPoint>
+#include <QPointF>
 #include <QRgb>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 #include <set>
 #include <string_view>
@@ -48,6 +51,19 @@ inline const std::initializer_list<int> AllTwelve = {0, 1, 2, 3, 4, 5, 6, 7, 8, 
 QImage renderChart(const ChartSelection &selection, int width = 607, int height = 248);
 
 QRgb rgb(TColor color);
+
+// One step of a line from (x0, y0) to (x1, y1) as the bitmap canvas paints it with a pen two
+// pixels wide, one step per pixel along its longer axis: the band's two pixels across it, and
+// the ideal line's middle at that step, where a renderer that strokes the exact band covers.
+struct LineStep {
+    QPoint band[2];
+    QPointF middle;
+};
+std::vector<LineStep> lineSteps(int x0, int y0, int x1, int y1);
+
+// An 8 x 8 hatch, the pixels that `covered` says it covers, in its least form among all 64 of
+// its shifts: the same for one hatch wherever it is laid from, different for two hatches.
+std::vector<bool> shiftFreeHatch(const std::function<bool(int x, int y)> &covered);
 
 // Every colour the image holds.
 QSet<QRgb> colours(const QImage &image);

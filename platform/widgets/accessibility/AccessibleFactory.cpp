@@ -1,11 +1,14 @@
 #include "platform/widgets/accessibility/AccessibleFactory.h"
 
 #include "platform/widgets/accessibility/Announcement.h"
+#include "platform/widgets/accessibility/CaptionAccessible.h"
 #include "platform/widgets/accessibility/CheckListAccessible.h"
 #include "platform/widgets/accessibility/ImageAccessible.h"
 #include "platform/widgets/accessibility/LinkAccessible.h"
 #include "platform/widgets/accessibility/MenuItemAccessible.h"
+#include "platform/widgets/accessibility/PlatformBridge.h"
 #include "platform/widgets/accessibility/WindowAccessible.h"
+#include "platform/widgets/controls/Caption.h"
 #include "platform/widgets/controls/CheckListBox.h"
 #include "platform/widgets/controls/Image.h"
 #include "platform/widgets/controls/Label.h"
@@ -58,6 +61,9 @@ QAccessibleInterface *ourInterface(const QString &className, QObject *object)
         // A label that takes no focus is plain text; Qt's own interface tells it.
         return label->focusPolicy() != Qt::NoFocus ? new LinkAccessible(label) : nullptr;
     }
+    if (className == QLatin1String("TCaption")) {
+        return new CaptionAccessible(static_cast<TCaption *>(object));
+    }
     if (className == QLatin1String("TShape")) {
         return new QAccessibleWidget(static_cast<TShape *>(object), QAccessible::Graphic);
     }
@@ -79,6 +85,7 @@ QAccessibleInterface *ourInterface(const QString &className, QObject *object)
 void installAccessibleFactory()
 {
     QAccessible::installFactory(ourInterface);
+    startPlatformBridge();
 }
 
 // Before any window exists, so that no control is first seen through Qt's own interfaces.

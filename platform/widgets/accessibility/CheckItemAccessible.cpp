@@ -96,13 +96,21 @@ void *CheckItemAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QStringList CheckItemAccessible::actionNames() const
 {
-    return {toggleAction()};
+    return {toggleAction(), setFocusAction()};
 }
 
+// SetFocus moves the keyboard to the item as the arrow keys would, and ticks nothing.
 void CheckItemAccessible::doAction(const QString &actionName)
 {
-    if (actionName == toggleAction() && isValid()) {
+    if (!isValid()) {
+        return;
+    }
+    if (actionName == toggleAction()) {
         m_list->userToggle(m_row);
+    } else if (actionName == setFocusAction()) {
+        m_list->activateWindow();
+        m_list->setFocus(Qt::OtherFocusReason);
+        m_list->setCurrentRow(m_row);
     }
 }
 

@@ -9,7 +9,7 @@ class TCheckListBox;
 
 // One item of a check-list box: a check box named by the item's text, checked as the item is
 // ticked. Its Toggle action ticks as Space on the item does, through the list's clickCheck,
-// and never merely selects it.
+// and never merely selects it; its SetFocus action makes it the focused list's current item.
 class CheckItemAccessible : public LeafAccessible, public QAccessibleActionInterface {
 public:
     CheckItemAccessible(TCheckListBox *list, int row);

@@ -20,6 +20,21 @@ QStringList platformPluginNames(const QStringList &folders)
         asking.emplace(argc, argv);
     }
     QStringList names;
+    const auto addKeys = [&names](const QJsonObject &metaData) {
+        for (const QJsonValue key :
+             metaData.value(u"MetaData").toObject().value(u"Keys").toArray()) {
+            if (!names.contains(key.toString(), Qt::CaseInsensitive)) {
+                names << key.toString();
+            }
+        }
+    };
+    // A static Qt (the browser's) links its platform into the program.
+    for (const QStaticPlugin &plugin : QPluginLoader::staticPlugins()) {
+        if (plugin.metaData().value(u"IID").toString().contains(
+                u"QPA.QPlatformIntegrationFactoryInterface")) {
+            addKeys(plugin.metaData());
+        }
+    }
     QStringList searched = folders;
     for (const QString &folder : QCoreApplication::libraryPaths()) {
         searched << folder + QStringLiteral("/platforms");
@@ -27,13 +42,7 @@ QStringList platformPluginNames(const QStringList &folders)
     for (const QString &folder : searched) {
         const QDir plugins(folder);
         for (const QString &file : plugins.entryList(QDir::Files)) {
-            const QJsonObject metaData =
-                QPluginLoader(plugins.filePath(file)).metaData().value(u"MetaData").toObject();
-            for (const QJsonValue key : metaData.value(u"Keys").toArray()) {
-                if (!names.contains(key.toString(), Qt::CaseInsensitive)) {
-                    names << key.toString();
-                }
-            }
+            addKeys(QPluginLoader(plugins.filePath(file)).metaData());
         }
     }
     return names;

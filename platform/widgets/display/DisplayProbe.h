@@ -19,12 +19,13 @@ public:
     bool answers() const;
 
 private:
-    xcb_connection_t *m_connection;
+    // Unused where there is no X11 (Windows, the browser).
+    [[maybe_unused]] xcb_connection_t *m_connection;
 };
 
 // Whether a Wayland compositor listens at `socket`: a path, or a name in XDG_RUNTIME_DIR.
 bool waylandCompositorAnswers(const QByteArray &socket);
 
-// The names of the platform plugins that Qt would find: in `folders` first, then in its own
-// plugin folders (QT_PLUGIN_PATH, qt.conf and the built-in one).
+// The names of the platform plugins that Qt would find: those linked into the program, those in
+// `folders`, then in its own plugin folders (QT_PLUGIN_PATH, qt.conf and the built-in one).
 QStringList platformPluginNames(const QStringList &folders);

@@ -75,8 +75,10 @@ TPlatformStart::~TPlatformStart()
 
 const char *TPlatformStart::defaultPlatform()
 {
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN)
     return "windows";
+#elif defined(Q_OS_WASM)
+    return "wasm";
 #else
     return "xcb";
 #endif

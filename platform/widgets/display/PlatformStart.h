@@ -18,7 +18,8 @@ public:
     TPlatformStart(const TPlatformStart &) = delete;
     TPlatformStart &operator=(const TPlatformStart &) = delete;
 
-    // The platform Qt starts when none is asked for: "xcb" (X11), or "windows" on Windows.
+    // The platform Qt starts when none is asked for: "xcb" (X11), "windows" on Windows, "wasm" in
+    // the browser.
     static const char *defaultPlatform();
 
     // The platform to ask Qt for where none is asked (by Qt's options, `asked`, or by

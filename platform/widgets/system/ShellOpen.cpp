@@ -1,6 +1,5 @@
 #include "platform/widgets/system/ShellOpen.h"
 
-#include <QDesktopServices>
 #include <QStringList>
 #include <QUrl>
 
@@ -36,5 +35,5 @@ QUrl openableUrl(const QString &text)
 bool shellOpen(const QString &target)
 {
     const QUrl url = openableUrl(target);
-    return !url.isEmpty() && QDesktopServices::openUrl(url);
+    return !url.isEmpty() && openOnSystem(url);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -13,3 +14,7 @@ using TShellOpen = std::function<bool(const QString &target)>;
 // file path. Anything else, and a text that is no valid address, is refused and never reaches
 // the desktop; refusing returns false.
 bool shellOpen(const QString &target);
+
+// Hands a web or mailto address that shellOpen() found valid to the system: the desktop's
+// browser or mail program; in the browser, a new tab, or the mail program.
+bool openOnSystem(const QUrl &url);

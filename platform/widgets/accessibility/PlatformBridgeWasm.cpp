@@ -1,0 +1,10 @@
+#include "platform/widgets/accessibility/PlatformBridge.h"
+
+#include "platform/widgets/accessibility/PageMirror.h"
+#include "platform/widgets/display/KeyboardReturn.h"
+
+void startPlatformBridge()
+{
+    PageMirror::start();
+    KeyboardReturn::start();
+}
