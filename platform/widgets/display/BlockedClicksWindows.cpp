@@ -1,7 +1,9 @@
 #include "platform/widgets/display/BlockedClicks.h"
 
-// Windows itself activates the modal window when the user clicks a window it blocks.
-bool TBlockedClicks::nativeEventFilter(const QByteArray &, void *, qintptr *)
+// Windows itself activates the modal window when the user clicks a window it blocks; in the
+// browser Qt's own windows have no X server behind them.
+std::unique_ptr<QAbstractNativeEventFilter>
+blockedClicksFilter(QWidget &, std::function<bool(const QWindow &)>, std::function<void()>)
 {
-    return false;
+    return nullptr;
 }
