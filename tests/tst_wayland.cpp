@@ -17,6 +17,7 @@
 #include <QPoint>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,6 +65,10 @@ public:
     // Where the window's own content starts in its surface (Qt's title bar when it draws one).
     QPoint contentOffset(const QString &title) const;
     const QString &keyboardFocus() const { return m_keyboard; }
+    // Whether the program has taken the keyboard's last arrival: Qt makes the window active only
+    // when a round trip to the compositor (wl_display.sync) comes back after the arrival, and
+    // keys that come before go to no active window (Alt+X then ends nothing).
+    bool keyboardTaken() const { return m_keyboardTaken; }
     // The surfaces the keyboard entered, in order.
     const QStringList &keyboardEntered() const { return m_entered; }
     // What the program asked of the window's state, in order ("set_maximized" ...).
@@ -99,6 +104,9 @@ private:
     QList<QString> m_order;
     QString m_keyboard;
     QStringList m_entered;
+    // The round trips asked for and not answered yet.
+    QSet<QString> m_syncs;
+    bool m_keyboardTaken = false;
     QString m_pointer;
     QPoint m_pointerAt;
     QMap<QString, int> m_presses;
@@ -131,7 +139,11 @@ void Conversation::take(const QString &line)
     const QString what = match.captured(3);
     const QStringList values = match.captured(4).split(QStringLiteral(", "));
     const auto newId = [](const QString &value) { return value.section(QLatin1Char(' '), -1); };
-    if (what == QLatin1String("get_xdg_surface")) {
+    if (object == QLatin1String("wl_display@1") && what == QLatin1String("sync")) {
+        m_syncs.insert(newId(values.value(0)));
+    } else if (what == QLatin1String("done") && m_syncs.remove(object)) {
+        m_keyboardTaken = !m_keyboard.isEmpty();
+    } else if (what == QLatin1String("get_xdg_surface")) {
         m_surfaceOfXdg[newId(values.value(0))] = values.value(1);
     } else if (what == QLatin1String("get_toplevel")) {
         const QString id = newId(values.value(0));
@@ -164,8 +176,10 @@ void Conversation::take(const QString &line)
         if (what == QLatin1String("enter")) {
             m_keyboard = values.value(1);
             m_entered << m_keyboard;
+            m_keyboardTaken = false;
         } else if (what == QLatin1String("leave")) {
             m_keyboard.clear();
+            m_keyboardTaken = false;
         }
     } else if (object.startsWith(QLatin1String("wl_pointer@"))) {
         if (what == QLatin1String("enter") || what == QLatin1String("motion")) {
@@ -449,12 +463,13 @@ bool WaylandTest::click(QPoint at)
     return false;
 }
 
-// The compositor gave the keyboard to the window titled so.
+// The compositor gave the keyboard to the window titled so, and the program has taken it.
 bool WaylandTest::focused(const QString &title)
 {
     return waitFor([&] {
         const QString surface = m_conversation->surface(title);
-        return !surface.isEmpty() && m_conversation->keyboardFocus() == surface;
+        return !surface.isEmpty() && m_conversation->keyboardFocus() == surface &&
+               m_conversation->keyboardTaken();
     });
 }
 

@@ -26,11 +26,13 @@ bool ownedBy(const QWidget &owner, const QWidget *widget)
 
 TDialog::TDialog(QWidget *parent)
     : QDialog(parent)
-    , m_blockedClicks(
-          *this, [this](const QWindow &window) { return blocks(window); }, [this] { bringBack(); })
+    , m_blockedClicks(blockedClicksFilter(
+          *this, [this](const QWindow &window) { return blocks(window); }, [this] { bringBack(); }))
 {
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TDialog::focusWindowChanged);
-    qApp->installNativeEventFilter(&m_blockedClicks);
+    if (m_blockedClicks) {
+        qApp->installNativeEventFilter(m_blockedClicks.get());
+    }
 }
 
 // It is asked from another of the program's windows, which has the keyboard. On Wayland Qt learns

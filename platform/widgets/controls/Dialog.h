@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QPoint>
 
+#include <memory>
 #include <optional>
 
 class QWindow;
@@ -40,5 +41,5 @@ private:
     // Where the dialog was when it was last hidden, while it is being shown there again.
     std::optional<QPoint> m_leftAt;
     bool m_settling = false;
-    TBlockedClicks m_blockedClicks;
+    std::unique_ptr<QAbstractNativeEventFilter> m_blockedClicks;
 };

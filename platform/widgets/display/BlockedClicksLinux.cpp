@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -153,7 +154,27 @@ void activateForClick(xcb_connection_t *connection, xcb_window_t root, xcb_windo
     xcb_flush(connection);
 }
 
-} // namespace
+// The filter blockedClicksFilter makes on X11.
+class TBlockedClicks : public QAbstractNativeEventFilter {
+public:
+    TBlockedClicks(QWidget &modal, std::function<bool(const QWindow &)> blocks,
+                   std::function<void()> bringBack)
+        : m_modal(modal)
+        , m_blocks(std::move(blocks))
+        , m_bringBack(std::move(bringBack))
+    {
+    }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+
+private:
+    QWidget &m_modal;
+    std::function<bool(const QWindow &)> m_blocks;
+    std::function<void()> m_bringBack;
+    // The time of the last click taken: the X server reports a press for each device, master and
+    // physical, and one activation answers them all.
+    xcb_timestamp_t m_lastTaken = XCB_CURRENT_TIME;
+};
 
 bool TBlockedClicks::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
@@ -185,4 +206,13 @@ bool TBlockedClicks::nativeEventFilter(const QByteArray &eventType, void *messag
             Qt::QueuedConnection);
     }
     return true;
+}
+
+} // namespace
+
+std::unique_ptr<QAbstractNativeEventFilter>
+blockedClicksFilter(QWidget &modal, std::function<bool(const QWindow &)> blocks,
+                    std::function<void()> bringBack)
+{
+    return std::make_unique<TBlockedClicks>(modal, std::move(blocks), std::move(bringBack));
 }
