@@ -33,11 +33,16 @@ QString TLanguage::folder()
 
 QStringList TLanguage::available()
 {
+    // Told apart by hand: a name filter would build a regular expression, a start-up's
+    // noticeable share in the browser.
+    constexpr QLatin1StringView Suffix(".qm");
     QStringList codes{English};
-    const QStringList files =
-        QDir(folder()).entryList({Prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
-    for (const QString &file : files) {
-        codes.push_back(file.sliced(Prefix.size()).chopped(3));
+    for (const QString &file : QDir(folder()).entryList(QDir::Files, QDir::Name)) {
+        if (file.size() > Prefix.size() + Suffix.size() &&
+            file.startsWith(Prefix, Qt::CaseInsensitive) &&
+            file.endsWith(Suffix, Qt::CaseInsensitive)) {
+            codes.push_back(file.sliced(Prefix.size()).chopped(Suffix.size()));
+        }
     }
     return codes;
 }

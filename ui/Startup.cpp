@@ -84,27 +84,42 @@ void withoutFallbackNotes(QtMsgType type, const QMessageLogContext &context, con
     }
 }
 
-// The windows, shown: the main window, and owned by it, so that the window system keeps them
-// with it and above it, the About box and the Key window; and the page's link.
+// The windows: the main window, shown, and owned by it, so that the window system keeps them
+// with it and above it, the About box and the Key window; and the page's link. The first frame
+// shows neither dialog: they are built after it, or at once when one is wanted sooner.
 struct TWindows {
     explicit TWindows(const TLanguage &language)
-        : aboutBox(&form1)
-        , keyBox(&form1)
-        , pageLink(form1)
+        : pageLink(form1)
+        , checkTexts(uiFontIsStandIn() || language.code() != TLanguage::English)
     {
         // The style chosen last time; the selection starts afresh.
         form1.setChartStyle(rememberedStyle());
-        if (uiFontIsStandIn() || language.code() != TLanguage::English) {
-            reportTextsCutOff(keyBox);
-        }
+        QObject::connect(&form1, &TForm1::dialogsWanted, &form1, [this] { makeDialogs(); });
         centerOnScreen(form1);
         form1.show();
+        afterFirstPaint(form1, [this] { makeDialogs(); });
+    }
+
+    void makeDialogs()
+    {
+        if (keyBox) {
+            return;
+        }
+        aboutBox.emplace(&form1);
+        keyBox.emplace(&form1);
+        if (form1.chartStyle() != keyBox->style()) {
+            keyBox->showStyle(form1.chartStyle());
+        }
+        if (checkTexts) {
+            reportTextsCutOff(*keyBox);
+        }
     }
 
     TForm1 form1;
-    TAboutBox aboutBox;
-    TKeyBox keyBox;
     TPageLink pageLink;
+    const bool checkTexts;
+    std::optional<TAboutBox> aboutBox;
+    std::optional<TKeyBox> keyBox;
 };
 
 } // namespace

@@ -333,12 +333,14 @@ void TForm1::btnRulersNoneClick()
 
 void TForm1::btnAboutClick()
 {
+    emit dialogsWanted();
     showModal(*AboutBox);
 }
 
 // Showing the one legend again only brings it to the front, restored if it was minimised.
 void TForm1::btnKeyClick()
 {
+    emit dialogsWanted();
     KeyBox->bringToFront();
 }
 

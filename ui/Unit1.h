@@ -72,6 +72,9 @@ public:
 signals:
     // The chart has been drawn afresh.
     void chartRedrawn();
+    // The About box or the Key window is about to be shown: whoever builds them builds them
+    // now if they are not built yet.
+    void dialogsWanted();
 
 private:
     void connectEvents();

@@ -53,15 +53,22 @@ GlyphRun GlyphCache::rasterise(QStringView text, TFontStyles style) const
     run.style = style;
 
     const QString &qtext = run.text;
-    const QFontMetrics logical(labelFont(m_face, m_face.pixelSize(), style));
-    run.width = logical.horizontalAdvance(qtext);
-    run.height = logical.height();
-
     const QFont deviceFont = labelFont(m_face, m_devicePixelSize, style);
     const QFontMetrics device(deviceFont);
+    const int deviceWidth = device.horizontalAdvance(qtext);
+    // At one device pixel per pixel the text is measured once: shaping it is most of the work.
+    if (m_devicePixelSize == m_face.pixelSize()) {
+        run.width = deviceWidth;
+        run.height = device.height();
+    } else {
+        const QFontMetrics logical(labelFont(m_face, m_face.pixelSize(), style));
+        run.width = logical.horizontalAdvance(qtext);
+        run.height = logical.height();
+    }
+
     // Room for overhangs on every side: italic slants and negative bearings.
     const int pad = device.height();
-    QImage mask(device.horizontalAdvance(qtext) + 2 * pad, device.height() + 2 * pad,
+    QImage mask(deviceWidth + 2 * pad, device.height() + 2 * pad,
                 QImage::Format_ARGB32_Premultiplied);
     mask.fill(Qt::transparent);
     {

@@ -26,6 +26,9 @@ InstalledFace condensedSans();
 // Whether any installed face can draw text: with none, Qt draws each letter as a box.
 bool anyFaceInstalled();
 
+// The names of the TrueType files in `folder`, by name; none for a missing folder.
+QStringList faceFiles(const QString &folder);
+
 // Adds every TrueType face in `folder` to Qt's font database for this run of the program; a
 // missing folder adds none. Needs the application object.
 void addFacesFrom(const QString &folder);

@@ -45,6 +45,16 @@ EMSCRIPTEN_BINDINGS(quorvane_faces)
     emscripten::function("quorvaneFacesFetched", &facesFetched);
 }
 
+// Written in place: QFile::copy() goes through a temporary file with a random name, slower
+// in the page's memory, where nobody else sees a file half written.
+bool written(const QString &from, const QString &to)
+{
+    QFile source(from);
+    QFile target(to);
+    return source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly) &&
+           target.write(source.readAll()) == source.size();
+}
+
 // clang-format off
 EM_JS(void, fetchFaceFiles, (const char *files, const char *folder), {
     const into = UTF8ToString(folder);
@@ -73,9 +83,9 @@ void addBuiltInFaces()
     const QString folder = QStringLiteral(QUORVANE_FACE_FOLDER);
     const QDir faces(QLatin1Char(':') + folder);
     QDir().mkpath(folder);
-    for (const QString &file : faces.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
+    for (const QString &file : faceFiles(faces.path())) {
         const QString path = folder + QLatin1Char('/') + file;
-        if (QFile::exists(path) || QFile::copy(faces.filePath(file), path)) {
+        if (QFile::exists(path) || written(faces.filePath(file), path)) {
             QFontDatabase::addApplicationFont(path);
         }
     }

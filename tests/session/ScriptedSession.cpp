@@ -30,8 +30,24 @@ void check(bool ok, const char *what)
     }
 }
 
+// About pressed as the script starts, before the box is built after the main window's first
+// frame: it is built then and opens all the same.
+void aboutAtOnce()
+{
+    QTimer::singleShot(0, qApp, [] {
+        check(AboutBox && AboutBox->isVisible() && QApplication::activeModalWidget() == AboutBox,
+              "About pressed at once opened no About box");
+        if (AboutBox) {
+            test::clickOn(*AboutBox->OKButton);
+        }
+    });
+    test::clickOn(*Form1->btnAbout);
+    check(AboutBox && !AboutBox->isVisible(), "OK did not close the About box opened at once");
+}
+
 void play()
 {
+    aboutAtOnce();
     check(QTest::qWaitForWindowExposed(Form1), "the main window never showed");
     TForm1 &form = *Form1;
 

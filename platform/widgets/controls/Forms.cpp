@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -80,6 +81,32 @@ private:
     QWidget &m_window;
 };
 
+// Watches the window for its first paint, then queues the work: the frame is finished first.
+class TAfterFirstPaint : public QObject {
+public:
+    TAfterFirstPaint(QWidget &window, std::function<void()> then)
+        : QObject(&window)
+        , m_window(window)
+        , m_then(std::move(then))
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::Paint) {
+            m_window.removeEventFilter(this);
+            QTimer::singleShot(0, &m_window, std::move(m_then));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget &m_window;
+    std::function<void()> m_then;
+};
+
 } // namespace
 
 // On Windows a window keeps its size only with the thin border: the thick one offers a resize
@@ -110,4 +137,9 @@ void centerOnScreen(QWidget &window)
     }
     placeCentred(window);
     new TCentreOnceFramed(window);
+}
+
+void afterFirstPaint(QWidget &window, std::function<void()> then)
+{
+    new TAfterFirstPaint(window, std::move(then));
 }

@@ -1,6 +1,8 @@
 // Window chrome shared by the program's fixed-size windows.
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 // A fixed-size main window with a system menu and a minimise box, no maximise box.
@@ -15,3 +17,7 @@ void makeDialogFrame(QWidget &window);
 // larger than the area goes to the area's top-left corner. Does nothing on Wayland, where a
 // client does not place its windows.
 void centerOnScreen(QWidget &window);
+
+// Runs `then` once, from the event loop, after the window's first frame has been painted and
+// handed to the window system: work that frame does not show waits for it there.
+void afterFirstPaint(QWidget &window, std::function<void()> then);
