@@ -86,7 +86,7 @@ page_folder() {
     rm -rf "$folder"
     mkdir -p "$folder"
     sed "s/@WASM_BYTES@/$(stat -c %s "$program.wasm")/" web/index.html >"$folder/index.html"
-    cp web/page.js web/page.css "$folder/"
+    cp web/page.js web/webgl.js web/page.css "$folder/"
     cp "$program.js" "$folder/quorvane.js"
     cp "$program.wasm" "$folder/quorvane.wasm"
     cp desktop/org.example.Quorvane.svg "$folder/quorvane.svg"

@@ -67,18 +67,45 @@
         : response.arrayBuffer().then(WebAssembly.compile);
     });
 
+  // Whether WebGL works, asked off the page's thread where the browser can; a worker that could
+  // not make a context is checked here as well, as some browsers have WebGL on the page alone.
+  const webGl = new Promise(function (resolve) {
+    if (typeof Worker !== "function" || typeof OffscreenCanvas !== "function") {
+      resolve(webGlWorks());
+      return;
+    }
+    const worker = new Worker("webgl.js");
+    worker.onmessage = function (event) {
+      worker.terminate();
+      resolve(event.data || webGlWorks());
+    };
+    worker.onerror = function () {
+      worker.terminate();
+      resolve(webGlWorks());
+    };
+  });
+  const noWebGl = "Quorvane cannot run in this browser: it needs WebGL, which this browser " +
+                  "does not have or has turned off (look for hardware acceleration in its " +
+                  "settings).";
+  let stopped = false;
+
+  function stop(text) {
+    stopped = true;
+    fail(text);
+  }
+
   function start() {
-    // Making a WebGL context takes a while (a third of a second with a software renderer): it
-    // is tried while the program downloads.
-    if (!webGlWorks()) {
-      fail("Quorvane cannot run in this browser: it needs WebGL, which this browser does not " +
-           "have or has turned off (look for hardware acceleration in its settings).");
-      return;
-    }
     if (typeof createQtAppInstance !== "function") {
-      fail(unreachable);
+      stop(unreachable);
       return;
     }
+    // The program starts while the answer is awaited: it needs WebGL only for its first frame.
+    // Without it, the page says so, and the program's frames fail on the console.
+    webGl.then(function (works) {
+      if (!works) {
+        stop(noWebGl);
+      }
+    });
     createQtAppInstance({
       qtContainerElements: [canvas],
       instantiateWasm: function (imports, ready) {
@@ -90,7 +117,7 @@
           })
           .catch(function (error) {
             console.error(error);
-            fail(unreachable);
+            stop(unreachable);
           });
         return {};
       },
@@ -99,7 +126,9 @@
         module.ENV.LANGUAGE = languages.join(":").replace(/-/g, "_");
       }],
       postRun: [function () {
-        loading.hidden = true;
+        if (!stopped) {
+          loading.hidden = true;
+        }
       }],
       print: function (text) {
         console.log(text);
@@ -108,7 +137,10 @@
         console.warn(text);
       },
       onAbort: function () {
-        fail("Quorvane stopped with an error; reload the page to start it again.");
+        webGl.then(function (works) {
+          stop(works ? "Quorvane stopped with an error; reload the page to start it again."
+                     : noWebGl);
+        });
       },
     });
   }
