@@ -85,41 +85,41 @@ void withoutFallbackNotes(QtMsgType type, const QMessageLogContext &context, con
 }
 
 // The windows: the main window, shown, and owned by it, so that the window system keeps them
-// with it and above it, the About box and the Key window; and the page's link. The first frame
-// shows neither dialog: they are built after it, or at once when one is wanted sooner.
+// with it and above it, the Key window and the About box; and the page's link. The first frame
+// does not show the About box, the costliest to build: it is built after that frame, or at once
+// when it is wanted sooner. The Key window is built with the main window: built after that
+// frame, it was read by Orca with two captions as loose labels, and Orca's review found nothing
+// in it.
 struct TWindows {
     explicit TWindows(const TLanguage &language)
-        : pageLink(form1)
+        : keyBox(&form1)
+        , pageLink(form1)
         , checkTexts(uiFontIsStandIn() || language.code() != TLanguage::English)
     {
         // The style chosen last time; the selection starts afresh.
         form1.setChartStyle(rememberedStyle());
-        QObject::connect(&form1, &TForm1::dialogsWanted, &form1, [this] { makeDialogs(); });
+        QObject::connect(&form1, &TForm1::aboutBoxWanted, &form1, [this] { makeAboutBox(); });
         centerOnScreen(form1);
         form1.show();
-        afterFirstPaint(form1, [this] { makeDialogs(); });
+        afterFirstPaint(form1, [this] { makeAboutBox(); });
     }
 
-    void makeDialogs()
+    void makeAboutBox()
     {
-        if (keyBox) {
+        if (aboutBox) {
             return;
         }
         aboutBox.emplace(&form1);
-        keyBox.emplace(&form1);
-        if (form1.chartStyle() != keyBox->style()) {
-            keyBox->showStyle(form1.chartStyle());
-        }
         if (checkTexts) {
-            reportTextsCutOff(*keyBox);
+            reportTextsCutOff(keyBox);
         }
     }
 
     TForm1 form1;
+    TKeyBox keyBox;
     TPageLink pageLink;
     const bool checkTexts;
     std::optional<TAboutBox> aboutBox;
-    std::optional<TKeyBox> keyBox;
 };
 
 } // namespace

@@ -333,14 +333,13 @@ void TForm1::btnRulersNoneClick()
 
 void TForm1::btnAboutClick()
 {
-    emit dialogsWanted();
+    emit aboutBoxWanted();
     showModal(*AboutBox);
 }
 
 // Showing the one legend again only brings it to the front, restored if it was minimised.
 void TForm1::btnKeyClick()
 {
-    emit dialogsWanted();
     KeyBox->bringToFront();
 }
 

@@ -72,9 +72,8 @@ public:
 signals:
     // The chart has been drawn afresh.
     void chartRedrawn();
-    // The About box or the Key window is about to be shown: whoever builds them builds them
-    // now if they are not built yet.
-    void dialogsWanted();
+    // The About box is about to be shown: whoever builds it builds it now if it has not yet.
+    void aboutBoxWanted();
 
 private:
     void connectEvents();

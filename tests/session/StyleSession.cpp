@@ -70,11 +70,7 @@ void choose(TForm1 &form)
 void verify(TForm1 &form)
 {
     check(form.chartStyle() == ChartStyle::Mono, "the chart did not start in black and white");
-    check(KeyBox && KeyBox->isVisible() && KeyBox->style() == ChartStyle::Mono,
-          "the Key did not start in it");
-    if (KeyBox) {
-        test::clickOn(*KeyBox->Button1);
-    }
+    check(KeyBox && KeyBox->style() == ChartStyle::Mono, "the Key did not start in it");
     check(form.ticks() == StartSelection().chart, "the lists did not start afresh");
     ChartView mono = form.shownChart();
     check(mono.style == ChartStyle::Mono &&
@@ -96,15 +92,9 @@ void verify(TForm1 &form)
 
 void play()
 {
-    // Key pressed as the script starts, before the window is built after the main window's
-    // first frame: it is built then, in the style.
-    const bool checking = qgetenv("STYLE_SESSION") == "check";
-    if (checking) {
-        test::clickOn(*Form1->btnKey);
-    }
     check(QTest::qWaitForWindowExposed(Form1), "the main window never showed");
     TForm1 &form = *Form1;
-    if (!checking) {
+    if (qgetenv("STYLE_SESSION") == "choose") {
         choose(form);
     } else {
         verify(form);
