@@ -70,3 +70,11 @@ build_qt() {
     rm -rf "$work"
     trap - EXIT INT TERM
 }
+
+# built_with_qt BUILD-FOLDER: a build made with another Qt (an older recipe) keeps that Qt in its
+# CMake cache, so it is started afresh.
+built_with_qt() {
+    if [ -f "$1/CMakeCache.txt" ] && ! grep -q "^Qt6_DIR:.*=$qt/" "$1/CMakeCache.txt"; then
+        rm -rf "$1"
+    fi
+}

@@ -69,10 +69,7 @@ echo "Qt for WebAssembly: $qt"
 # The program, optimised for size: what the browser downloads is most of what it waits for.
 # The tests are the Linux build's, run against the page (tests/web).
 build=$repo/build-web
-# A build made with another Qt (an older recipe) keeps that Qt in its cache: it starts afresh.
-if [ -f "$build/CMakeCache.txt" ] && ! grep -q "^Qt6_DIR:.*=$qt/" "$build/CMakeCache.txt"; then
-    rm -rf "$build"
-fi
+built_with_qt "$build"
 "$qt/bin/qt-cmake" -S "$repo" -B "$build" -G Ninja \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$emscripten_toolchain" -DBUILD_TESTING=OFF \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-Os -DNDEBUG" \

@@ -41,6 +41,7 @@ echo "Qt for Windows: $qt"
 # so the optimiser is told -O2; every program lands in bin/, where its DLLs are put.
 build=$repo/build-windows
 bin=$build/bin
+built_with_qt "$build"
 "$qt/bin/qt-cmake" -S "$repo" -B "$build" -G Ninja -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DCMAKE_EXE_LINKER_FLAGS=-s -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
