@@ -4,6 +4,7 @@ when the test ends."""
 
 import os
 import shutil
+import signal
 import socket
 import subprocess
 import tempfile
@@ -13,6 +14,7 @@ import time
 class Desktop:
     def __init__(self):
         self._processes = []
+        self._pid_files = []
         self.folder = tempfile.mkdtemp(prefix="quorvane-atspi-")
         os.chmod(self.folder, 0o700)
         # The AT-SPI bus puts its socket in XDG_RUNTIME_DIR; a folder of our own keeps it apart
@@ -106,6 +108,11 @@ class Desktop:
         """A process of the desktop's own, ended with it."""
         return self._start(command, **options)
 
+    def end_on_close(self, program, pid_file):
+        """A process of `program` that another one starts in the background, found by the file
+        it writes its id to, ended with the desktop."""
+        self._pid_files.append((program, pid_file))
+
     def start_program(self, command, extra_environment):
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb", **extra_environment)
         return self._start(command, env=environment, cwd=self.folder)
@@ -130,4 +137,33 @@ class Desktop:
             if process.stdout:
                 process.stdout.close()
         self._processes.clear()
+        for program, pid_file in self._pid_files:
+            _end_by_pid_file(program, pid_file)
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def _end_by_pid_file(program, pid_file):
+    try:
+        with open(pid_file) as named:
+            pid = int(named.read().split()[0])
+        # The id may have gone to another process since.
+        with open("/proc/%d/cmdline" % pid, "rb") as command:
+            if os.path.basename(command.read().split(b"\0")[0]) != program.encode():
+                return
+        os.kill(pid, signal.SIGTERM)
+    except (OSError, ValueError, IndexError):
+        return
+    deadline = time.monotonic() + 5
+    while _running(pid):
+        if time.monotonic() > deadline:
+            os.kill(pid, signal.SIGKILL)
+            return
+        time.sleep(0.05)
+
+
+def _running(pid):
+    try:
+        with open("/proc/%d/stat" % pid) as stat:
+            return stat.read().rpartition(")")[2].split()[0] != "Z"
+    except OSError:
+        return False

@@ -48,16 +48,22 @@ class Orca:
             os.environ[name] = value
         os.environ.pop("PULSE_SERVER", None)
         # Its own settings but straight to ALSA: with no sound server its default output, Pulse,
-        # blocks the second utterance and Orca with it.
-        settings = os.path.join(desktop.folder, "speech-dispatcher")
+        # blocks the second utterance and Orca with it. They are the user's settings, which a
+        # server that Orca starts itself reads too: speech-dispatcher may crash on a loaded
+        # machine (once in 30 loaded runs of the desktop tier), and Orca then reconnects,
+        # starting one, and says again what was lost; with the system's settings that server
+        # opens Pulse and Orca hangs.
+        settings = os.path.join(os.environ["XDG_CONFIG_HOME"], "speech-dispatcher")
         shutil.copytree("/etc/speech-dispatcher", settings)
         with open(os.path.join(settings, "speechd.conf"), "a") as conf:
             conf.write('\nAudioOutputMethod "alsa"\n')
-        self._speech = desktop.start(["speech-dispatcher", "--run-single", "--timeout", "0",
-                                      "--config-dir", settings],
+        self._speech = desktop.start(["speech-dispatcher", "--run-single", "--timeout", "0"],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        speech = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher")
+        desktop.end_on_close("speech-dispatcher",
+                             os.path.join(speech, "pid", "speech-dispatcher.pid"))
         # It takes seconds to load its voices; Orca must find it listening.
-        socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+        socket = os.path.join(speech, "speechd.sock")
         deadline = time.monotonic() + 60
         while not os.path.exists(socket):
             if time.monotonic() > deadline or self._speech.poll() is not None:
