@@ -50,9 +50,8 @@ class Orca:
         # Its own settings but straight to ALSA: with no sound server its default output, Pulse,
         # blocks the second utterance and Orca with it. They are the user's settings, which a
         # server that Orca starts itself reads too: speech-dispatcher may crash on a loaded
-        # machine (once in 30 loaded runs of the desktop tier), and Orca then reconnects,
-        # starting one, and says again what was lost; with the system's settings that server
-        # opens Pulse and Orca hangs.
+        # machine, and Orca then reconnects, starting one, and says again what was lost; with
+        # the system's settings that server opens Pulse and Orca hangs.
         settings = os.path.join(os.environ["XDG_CONFIG_HOME"], "speech-dispatcher")
         shutil.copytree("/etc/speech-dispatcher", settings)
         with open(os.path.join(settings, "speechd.conf"), "a") as conf:
@@ -76,6 +75,10 @@ class Orca:
         self._logged = 0
         if not self.wait_for_speech(["screen reader on"], 60):
             raise RuntimeError("Orca did not start: %s" % self.describe_failure())
+
+    def speech_server_crashed(self):
+        """Whether the speech server started for Orca died of a signal."""
+        return (self._speech.poll() or 0) < 0
 
     def describe_failure(self):
         if self.process.poll() is not None:

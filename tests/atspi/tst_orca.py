@@ -94,6 +94,9 @@ def key(*names):
 
 class OrcaTest(unittest.TestCase):
     def setUp(self):
+        self.start_desktop()
+
+    def start_desktop(self):
         self.desktop = None
         try:
             self.desktop = Desktop()
@@ -106,6 +109,16 @@ class OrcaTest(unittest.TestCase):
         self.addCleanup(self.desktop.close)
 
     def test_what_orca_says(self):
+        # speech-dispatcher 0.11 crashes now and then on a loaded machine, and Orca may hang
+        # waiting for its answer (docs/desktops.md): the steps then start again, once, on a
+        # desktop of their own. The program is judged by one whole run of them.
+        if not self.run_steps():
+            self.desktop.close()
+            self.start_desktop()
+            self.assertTrue(self.run_steps(), "speech-dispatcher crashed in both runs")
+
+    def run_steps(self):
+        """Says False, having judged nothing of the step, when the speech server crashed."""
         orca = self.orca
         # QUORVANE_SPEECH_REPORT=1 prints what Orca said at each step.
         report = os.environ.get("QUORVANE_SPEECH_REPORT")
@@ -123,11 +136,15 @@ class OrcaTest(unittest.TestCase):
                 said = orca.since_mark()
                 if report:
                     print("%s: %s" % (name, said), file=sys.stderr)
+                if orca.speech_server_crashed():
+                    print("%s: speech-dispatcher crashed" % name, file=sys.stderr)
+                    return False
                 self.assertTrue(heard, "%s: Orca said %r" % (name, said))
                 self.assertTrue(fenced, "%s: Orca never echoed the fence key" % name)
                 for word in unexpected:
                     self.assertNotIn(word.lower(), said.lower(), name)
                 self.assertNotIn("focused child of", orca.log_since_mark(), name)
+        return True
 
 
 if __name__ == "__main__":
