@@ -21,12 +21,3 @@ void addFacesFrom(const QString &folder)
         QFontDatabase::addApplicationFont(faces.filePath(file));
     }
 }
-
-#ifndef Q_OS_WASM
-void addBuiltInFaces() {}
-
-void bringFaces(const QStringList & /*files*/, std::function<void(const QStringList &)> ready)
-{
-    ready({});
-}
-#endif
